@@ -1,0 +1,168 @@
+#include "engine/runtime/entity.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "engine/runtime/fault.h"
+#include "engine/runtime/scene.h"
+
+namespace engine {
+
+namespace {
+
+glm::quat from_euler(glm::vec3 deg) {
+  glm::vec3 r = glm::radians(deg);
+  // Roll about Z first, then pitch about X, then yaw about Y.
+  return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+         glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+float wrap360(float deg) {
+  float d = std::fmod(deg, 360.0f);
+  if (d < 0) d += 360.0f;
+  if (d >= 359.9995f) d = 0.0f;
+  return d;
+}
+
+glm::vec3 to_euler(glm::quat q) {
+  // Inverse of from_euler: R = Ry * Rx * Rz.
+  glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+  // m[col][row]; element (row 1, col 2) = -sin(pitch)
+  float sp = -m[2][1];
+  sp = std::clamp(sp, -1.0f, 1.0f);
+  float pitch = std::asin(sp);
+  float yaw, roll;
+  if (std::abs(sp) < 0.99999f) {
+    yaw = std::atan2(m[2][0], m[2][2]);
+    roll = std::atan2(m[0][1], m[1][1]);
+  } else {
+    yaw = std::atan2(-m[0][2], m[0][0]);
+    roll = 0.0f;
+  }
+  return {wrap360(glm::degrees(pitch)), wrap360(glm::degrees(yaw)), wrap360(glm::degrees(roll))};
+}
+
+}  // namespace
+
+Entity::Entity(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {
+  id_ = EntityTable::add(this);
+}
+
+Entity::~Entity() { EntityTable::remove(id_); }
+
+Runtime& Entity::runtime() const { return scene_->runtime(); }
+
+bool Entity::building() const { return scene_->building(); }
+
+bool Entity::parent_active() const { return parent_ ? parent_->active_ : true; }
+
+void Entity::set_shown(bool shown) {
+  if (shown_self_ == shown) return;
+  shown_self_ = shown;
+  if (!activated_once_ || destroying_) return;  // taken in later with its flag as set
+  bool should = shown && parent_active();
+  if (should && !active_) scene_->activate(*this);
+  if (!should && active_) scene_->deactivate(*this);
+}
+
+void Entity::destroy() { scene_->queue_destroy(*this); }
+
+void Entity::set_parent(Entity* parent, bool keep_world) {
+  if (parent == parent_ || parent == this) return;
+  for (Entity* p = parent; p; p = p->parent_)
+    if (p == this) throw Fault("cannot parent '" + name_ + "' under its own child");
+  glm::vec3 wp = position();
+  glm::quat wr = rotation();
+  glm::vec3 ws = lossy_scale();
+  if (parent_) {
+    auto& sib = parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  }
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (keep_world) {
+    set_position(wp);
+    set_rotation(wr);
+    glm::vec3 ps = parent_ ? parent_->lossy_scale() : glm::vec3(1.0f);
+    local_scale = ws / glm::max(ps, glm::vec3(1e-6f));
+  }
+  if (!activated_once_ || destroying_) return;
+  bool should = shown_self_ && parent_active();
+  if (should && !active_) scene_->activate(*this);
+  if (!should && active_) scene_->deactivate(*this);
+}
+
+Entity& Entity::child(long long index) const {
+  if (index < 0 || static_cast<size_t>(index) >= children_.size())
+    throw IndexFault(index, children_.size());
+  return *children_[static_cast<size_t>(index)];
+}
+
+Entity* Entity::find_child(const std::string& name) const {
+  for (auto* c : children_)
+    if (c->name_ == name) return c;
+  for (auto* c : children_)
+    if (auto* f = c->find_child(name)) return f;
+  return nullptr;
+}
+
+glm::mat4 Entity::world_matrix() const {
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), local_position) * glm::mat4_cast(local_rotation) *
+                glm::scale(glm::mat4(1.0f), local_scale);
+  return parent_ ? parent_->world_matrix() * m : m;
+}
+
+glm::vec3 Entity::position() const {
+  return parent_ ? parent_->to_world(local_position) : local_position;
+}
+
+void Entity::set_position(glm::vec3 p) { local_position = parent_ ? parent_->to_local(p) : p; }
+
+glm::quat Entity::rotation() const {
+  return parent_ ? parent_->rotation() * local_rotation : local_rotation;
+}
+
+void Entity::set_rotation(glm::quat q) {
+  local_rotation = parent_ ? glm::inverse(parent_->rotation()) * q : q;
+}
+
+glm::vec3 Entity::euler() const { return to_euler(rotation()); }
+void Entity::set_euler(glm::vec3 degrees) { set_rotation(from_euler(degrees)); }
+glm::vec3 Entity::local_euler() const { return to_euler(local_rotation); }
+void Entity::set_local_euler(glm::vec3 degrees) { local_rotation = from_euler(degrees); }
+
+glm::vec3 Entity::lossy_scale() const {
+  return parent_ ? parent_->lossy_scale() * local_scale : local_scale;
+}
+
+void Entity::look_at(glm::vec3 target, glm::vec3 up) {
+  glm::vec3 dir = target - position();
+  if (glm::length(dir) < 1e-6f) return;
+  dir = glm::normalize(dir);
+  if (std::abs(glm::dot(dir, glm::normalize(up))) > 0.9999f) up = glm::vec3(0, 0, 1);
+  // Left-handed: +Z forward, +Y up, +X = up x forward.
+  glm::vec3 right = glm::normalize(glm::cross(up, dir));
+  glm::vec3 real_up = glm::cross(dir, right);
+  glm::mat3 m(right, real_up, dir);
+  set_rotation(glm::quat_cast(m));
+}
+
+void Entity::rotate(glm::vec3 degrees) { local_rotation = local_rotation * from_euler(degrees); }
+
+glm::vec3 Entity::to_world(glm::vec3 local_point) const {
+  return glm::vec3(world_matrix() * glm::vec4(local_point, 1.0f));
+}
+
+glm::vec3 Entity::to_local(glm::vec3 world_point) const {
+  return glm::vec3(glm::inverse(world_matrix()) * glm::vec4(world_point, 1.0f));
+}
+
+void Entity::attach(std::unique_ptr<Component> c) {
+  c->entity_ = this;
+  Component& ref = *c;
+  components_.push_back(std::move(c));
+  if (activated_once_ && !destroying_) scene_->queue_component(ref);
+}
+
+}  // namespace engine

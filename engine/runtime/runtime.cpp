@@ -1,0 +1,141 @@
+#include "engine/runtime/runtime.h"
+
+#include <algorithm>
+
+#include "engine/runtime/behaviour.h"
+
+namespace engine {
+
+Runtime::Runtime(SceneList scenes, uint64_t seed)
+    : random_(seed), routines_(clock_, log_), scenes_(std::move(scenes)) {}
+
+Runtime::~Runtime() {
+  if (scene_) {
+    scene_->unload();
+    scene_.reset();
+  }
+  routines_.stop_all();
+}
+
+void Runtime::remove_system(System& s) {
+  systems_.erase(std::remove(systems_.begin(), systems_.end(), &s), systems_.end());
+}
+
+int Runtime::scene_index(const std::string& name) const {
+  for (size_t i = 0; i < scenes_.size(); ++i)
+    if (scenes_[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+Scene& Runtime::scene() const {
+  if (!scene_) throw MissingReference("no scene is loaded");
+  return *scene_;
+}
+
+void Runtime::load_scene(const std::string& name) {
+  int index = scene_index(name);
+  if (index < 0) throw Fault("no scene named '" + name + "' in the scene list");
+  load_scene(index);
+}
+
+void Runtime::load_scene(int index) {
+  if (index < 0 || static_cast<size_t>(index) >= scenes_.size())
+    throw IndexFault(index, scenes_.size());
+  if (!in_frame_) {
+    build(index);
+    return;
+  }
+  pending_index_ = index;
+  background_.reset();
+}
+
+std::shared_ptr<SceneLoad> Runtime::load_scene_background(const std::string& name) {
+  int index = scene_index(name);
+  if (index < 0) throw Fault("no scene named '" + name + "' in the scene list");
+  background_ = std::make_shared<SceneLoad>(index);
+  pending_index_ = -1;
+  return background_;
+}
+
+void Runtime::build(int index) {
+  for (System* s : systems_) s->scene_unloading(*this);
+  if (scene_) {
+    scene_->unload();
+    scene_.reset();
+  }
+  routines_.stop_all();  // loading a scene ends every routine of the old one
+  fixed_accumulator_ = 0;
+  const SceneEntry& entry = scenes_[static_cast<size_t>(index)];
+  scene_ = std::make_unique<Scene>(*this, entry.name, index);
+  try {
+    if (entry.build) entry.build(*scene_);
+  } catch (const std::exception& e) {
+    log_.write("fault while building scene '" + entry.name + "': " + e.what());
+  }
+  for (System* s : systems_) s->scene_loaded(*this);
+  if (on_scene_loaded) on_scene_loaded(entry.name);
+  scene_->finish_building();
+}
+
+// One frame, in this order:
+//   1. the clock advances (real time capped at 1/3 s, times the time scale);
+//   2. systems gather input;
+//   3. entities made since the last frame are taken in (created/shown hooks);
+//   4. first-frame hooks of scripts that have not started;
+//   5. fixed physics steps of 0.02 s of game time (contacts delivered after each);
+//   6. every-frame hooks;
+//   7. routines whose wait is over resume;
+//   8. late-frame hooks;
+//   9. render;
+//  10. deferred destruction, then a pending scene load;
+//  11. systems close the frame (the store commits the frame's writes).
+void Runtime::step(double real_dt) {
+  in_frame_ = true;
+  clock_.advance(real_dt);
+  for (System* s : systems_) s->frame_begin(*this);
+  if (scene_) {
+    scene_->take_in_new();
+    scene_->run_starts();
+    constexpr int kMaxSteps = 17;  // a capped frame at time scale 1 is still simulated whole
+    fixed_accumulator_ += clock_.dt_exact();
+    int steps = 0;
+    while (fixed_accumulator_ + 1e-9 >= Clock::kFixedStep && steps < kMaxSteps) {
+      for (System* s : systems_) s->fixed_step(*this, Clock::kFixedStep);
+      fixed_accumulator_ -= Clock::kFixedStep;
+      ++steps;
+    }
+    if (steps == kMaxSteps) fixed_accumulator_ = std::min(fixed_accumulator_, Clock::kFixedStep);
+    scene_->run_updates();
+    routines_.resume_due();
+    scene_->run_late_updates();
+  }
+  for (System* s : systems_) s->render(*this);
+  if (scene_) scene_->flush_destroyed();
+
+  if (pending_index_ >= 0) {
+    int index = pending_index_;
+    pending_index_ = -1;
+    build(index);
+  } else if (background_) {
+    auto load = background_;
+    if (load->progress_ < 0.9f) {
+      load->progress_ = std::min(0.9f, load->progress_ + 0.45f);
+    } else {
+      background_.reset();
+      build(load->index_);
+      load->progress_ = 1.0f;
+      load->done_ = true;
+    }
+  }
+  for (System* s : systems_) s->frame_end(*this);
+  in_frame_ = false;
+}
+
+void Runtime::report(const Component* owner, const char* hook, const std::string& what) {
+  std::string who = owner ? readable_type_name(typeid(*owner)) + "." + hook + " on '" +
+                                owner->entity().name() + "'"
+                          : std::string(hook);
+  log_.write("fault in " + who + ": " + what);
+}
+
+}  // namespace engine

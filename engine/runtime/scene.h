@@ -1,0 +1,77 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/entity.h"
+
+namespace engine {
+
+class Behaviour;
+class Runtime;
+
+// The loaded scene: its entities and the lists of scripts whose hooks run.
+// Finding by name or tag sees shown entities only. Destruction waits for the
+// end of the frame.
+class Scene {
+ public:
+  Scene(Runtime& runtime, std::string name, int build_index);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& name() const { return name_; }
+  int build_index() const { return build_index_; }
+  Runtime& runtime() const { return runtime_; }
+  bool building() const { return building_; }
+
+  Entity& create(std::string name, Entity* parent = nullptr);
+  Entity* find(const std::string& name) const;
+  Entity* find_tag(const std::string& tag) const;
+  std::vector<Entity*> find_all_tag(const std::string& tag) const;
+  // Any entity by name, shown or not (for builders, dumps and scripted play).
+  Entity* find_any(const std::string& name) const;
+  const std::vector<std::unique_ptr<Entity>>& entities() const { return entities_; }
+  std::vector<Entity*> roots() const;
+  size_t update_count() const { return updaters_.size() - update_holes_; }
+
+  // Frame phases, called by the runtime in its order.
+  void take_in_new();
+  void run_starts();
+  void run_updates();
+  void run_late_updates();
+  void flush_destroyed();
+  // Hides and destroys everything, with hooks (the scene is going).
+  void unload();
+  void finish_building();
+
+ private:
+  friend class Entity;
+  friend class Behaviour;
+  void activate(Entity& e);
+  void deactivate(Entity& e);
+  void activate_component(Component& c);
+  void deactivate_component(Component& c);
+  void behaviour_live(Behaviour& b);
+  void behaviour_unlive(Behaviour& b);
+  void queue_destroy(Entity& e);
+  void queue_component(Component& c);
+  void destroy_tree(Entity& e, bool erase);
+  void compact(std::vector<Behaviour*>& list, size_t& holes, bool late);
+
+  Runtime& runtime_;
+  std::string name_;
+  int build_index_;
+  bool building_ = true;
+  std::vector<std::unique_ptr<Entity>> entities_;
+  std::vector<EntityId> new_entities_;
+  std::vector<std::pair<EntityId, Component*>> new_components_;
+  std::vector<Behaviour*> starting_;
+  std::vector<Behaviour*> updaters_;
+  std::vector<Behaviour*> laters_;
+  size_t update_holes_ = 0;
+  size_t late_holes_ = 0;
+  std::vector<EntityId> destroy_queue_;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/runtime/behaviour.h"
+#include "engine/runtime/runtime.h"
+
+namespace testing_support {
+
+// A fresh runtime with a fixed frame time and a seeded random, for tests.
+// load() builds a small fixture scene and takes it in, as a scene load does.
+class TestWorld {
+ public:
+  static constexpr double kFrame = 1.0 / 60.0;
+
+  explicit TestWorld(engine::SceneList scenes = {}, uint64_t seed = 7)
+      : rt(std::move(scenes), seed) {}
+
+  engine::Scene& load(std::function<void(engine::Scene&)> build,
+                      const std::string& name = "Fixture") {
+    rt.add_scene({name, std::move(build)});
+    rt.load_scene(static_cast<int>(rt.scene_list().size()) - 1);
+    return rt.scene();
+  }
+  void frames(int n, double dt = kFrame) {
+    for (int i = 0; i < n; ++i) rt.step(dt);
+  }
+  const engine::Log& log() { return rt.log(); }
+
+  engine::Runtime rt;
+};
+
+}  // namespace testing_support
