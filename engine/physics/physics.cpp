@@ -9,7 +9,7 @@
 #include "engine/physics/collider_record.h"
 #include "engine/physics/collision_groups.h"
 #include "engine/physics/convert.h"
-#include "engine/physics/ray_filter.h"
+#include "engine/physics/box_ray_cast.h"
 #include "engine/physics/step_listener.h"
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/runtime.h"
@@ -555,15 +555,13 @@ std::optional<RayHit> Physics::cast(const btCollisionObject* skip, glm::vec3 ori
   if (!(len > 1e-9f) || !(max_distance > 0.0f)) return std::nullopt;
   prepare();
   glm::vec3 dir = direction / len;
-  btVector3 from = to_bt(origin), to = to_bt(origin + dir * max_distance);
-  RayFilter cb(mask, triggers, skip);
-  bullet_->world().rayTest(from, to, cb);
-  if (!cb.hasHit() || !cb.collider) return std::nullopt;
+  BoxRayCast cb(to_bt(origin), to_bt(origin + dir * max_distance), mask, triggers, skip);
+  cb.run(bullet_->world());
+  if (!cb.hit()) return std::nullopt;
   RayHit h;
-  h.distance = cb.m_closestHitFraction * max_distance;
+  h.distance = cb.fraction * max_distance;
   h.point = origin + dir * h.distance;
-  glm::vec3 n = to_glm(cb.normal);
-  h.normal = glm::length(n) > 1e-6f ? glm::normalize(n) : glm::vec3(0, 1, 0);
+  h.normal = glm::normalize(to_glm(cb.normal));
   h.collider = cb.collider;
   h.entity = &cb.collider->entity();
   return h;

@@ -1,0 +1,18 @@
+#include "engine/kit/keyboard_source.h"
+
+namespace engine {
+
+void KeyboardSource::fill(VehicleControls& out, const DriveContext& ctx) {
+  float target = (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
+  out.steer = ramp.update(target, ctx.dt);
+  out.throttle = up ? 1.0f : 0.0f;
+  out.brake = down ? 1.0f : 0.0f;
+  out.handbrake = handbrake;
+}
+
+void KeyboardSource::release_all() {
+  up = down = left = right = handbrake = false;
+  ramp.reset();
+}
+
+}  // namespace engine
