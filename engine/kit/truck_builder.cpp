@@ -80,8 +80,13 @@ Trailer& TruckBuilder::trailer(Scene& scene, const std::string& name, glm::vec3 
       t.wheels.push_back(make_wheel(scene, e, "Wheel " + side + std::to_string(z < -4 ? 2 : 1),
                                     {x, kWheelRadius, z}, kWheelRadius));
     }
-  for (float x : {-1.0f, 1.0f})
-    t.legs.push_back(make_wheel(scene, e, x < 0 ? "Leg L" : "Leg R", {x, 0.2f, 3.2f}, 0.2f));
+  // The legs carry more than half the trailer on two feet; stiffer springs
+  // hold the nose level with a truck's fifth wheel.
+  for (float x : {-1.0f, 1.0f}) {
+    Wheel leg = make_wheel(scene, e, x < 0 ? "Leg L" : "Leg R", {x, 0.2f, 3.2f}, 0.2f);
+    leg.spring = 2.8f;
+    t.legs.push_back(leg);
+  }
   t.kingpin = kKingpin;
   return t;
 }

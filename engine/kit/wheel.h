@@ -14,6 +14,7 @@ struct Wheel {
   bool steers = false;
   bool driven = false;
   bool handbrake = false;
+  float spring = 1.0f;  // a wheel carrying more than its share wants a stiffer spring
   Ref<Entity> visual;
 };
 

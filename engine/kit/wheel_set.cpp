@@ -48,9 +48,9 @@ void WheelSet::build(Physics& physics, Body& body, const std::vector<Wheel>& whe
     glm::vec3 hard = wh.position + glm::vec3(0, t.rest_length, 0) - body.centre_of_mass();
     btWheelInfo& info = vehicle_->addWheel(to_bt(hard), btVector3(0, -1, 0), btVector3(-1, 0, 0),
                                            t.rest_length, wh.radius, bt, wh.steers);
-    info.m_suspensionStiffness = stiffness;
-    info.m_wheelsDampingCompression = t.compression_damping * critical;
-    info.m_wheelsDampingRelaxation = t.relaxation_damping * critical;
+    info.m_suspensionStiffness = stiffness * wh.spring;
+    info.m_wheelsDampingCompression = t.compression_damping * critical * std::sqrt(wh.spring);
+    info.m_wheelsDampingRelaxation = t.relaxation_damping * critical * std::sqrt(wh.spring);
     info.m_frictionSlip = t.grip;
     info.m_rollInfluence = t.roll_influence;
     info.m_maxSuspensionTravelCm = t.travel * 100.0f;

@@ -10,7 +10,8 @@ namespace testing_support {
 // (and, when asked, its trailer a little behind it) facing +Z at the origin.
 class RoadWorld : public PhysicsWorld {
  public:
-  explicit RoadWorld(bool with_trailer = false, float trailer_gap = 0.0f) {
+  explicit RoadWorld(bool with_trailer = false, float trailer_gap = 0.0f,
+                     std::function<void(engine::Scene&)> build_more = {}) {
     load([&](engine::Scene& sc) {
       engine::Entity& ground = sc.create("Ground");
       ground.local_position = {0, -0.5f, 0};
@@ -29,7 +30,6 @@ class RoadWorld : public PhysicsWorld {
 
   engine::Vehicle* truck = nullptr;
   engine::Trailer* trailer = nullptr;
-  std::function<void(engine::Scene&)> build_more;
 };
 
 // Holds the same controls every step.
