@@ -52,7 +52,8 @@ bool Trailer::couple(Vehicle& truck) {
         roll = glm::radians(roll_limit_degrees);
   joint_->setAngularLowerLimit(btVector3(-yaw, -pitch, -roll));
   joint_->setAngularUpperLimit(btVector3(yaw, pitch, roll));
-  runtime().service<Physics>().world().addConstraint(joint_.get(), true);
+  physics_ = &runtime().service<Physics>();
+  physics_->world().addConstraint(joint_.get(), true);
   tractor_ = &truck;
   truck.trailer_ = this;
   set_legs(false);
@@ -62,8 +63,7 @@ bool Trailer::couple(Vehicle& truck) {
 
 void Trailer::drop_constraint() {
   if (joint_) {
-    if (auto* p = entity().runtime().find_service<Physics>())
-      p->world().removeConstraint(joint_.get());
+    physics_->world().removeConstraint(joint_.get());
     joint_.reset();
   }
   if (tractor_) tractor_->trailer_ = nullptr;

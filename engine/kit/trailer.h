@@ -13,6 +13,7 @@ class btGeneric6DofConstraint;
 namespace engine {
 
 class Body;
+class Physics;
 class Vehicle;
 
 // A semi-trailer: its own axles at the back, landing legs at the front, and a
@@ -67,6 +68,7 @@ class Trailer : public Behaviour, public StepListener {
 
   WheelSet set_;
   std::unique_ptr<btGeneric6DofConstraint> joint_;
+  Physics* physics_ = nullptr;  // the world the joint is in
   Vehicle* tractor_ = nullptr;
   bool armed_ = true;  // may couple by itself
   bool registered_ = false;

@@ -52,7 +52,7 @@ void Vehicle::on_hidden() {
   if (!registered_) return;
   registered_ = false;
   if (auto* p = runtime().find_service<Physics>()) p->remove_listener(*this);
-  Hitches::of(runtime()).remove(*this);
+  if (auto* h = runtime().find_service<Hitches>()) h->remove(*this);
   if (trailer_) trailer_->lose_tractor();
   set_.clear();
   input_.release_all();  // fingers lifted while hidden never reach us

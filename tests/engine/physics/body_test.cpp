@@ -123,3 +123,22 @@ TEST(Body, HiddenAndShownAgainItStartsAtRestWhereItsEntityIs) {
   EXPECT_NEAR(glm::length(e->position() - glm::vec3(5, 0, 5)), 0.0f, 1e-4f);
   EXPECT_NEAR(glm::length(b.velocity()), 0.0f, 1e-4f);
 }
+
+TEST(Body, PhysicsInstalledAfterTheSceneWasBuiltTakesItsBodiesAndCollidersIn) {
+  testing_support::TestWorld w;
+  Entity* box = nullptr;
+  w.load([&](engine::Scene& sc) {
+    Entity& ground = sc.create("Ground");
+    ground.add<BoxCollider>(glm::vec3(20, 1, 20));
+    box = &sc.create("Box");
+    box->local_position = {0, 3, 0};
+    box->add<Body>(10.0f);
+    box->add<BoxCollider>(glm::vec3(1.0f));
+  });
+  auto& physics = engine::Physics::install(w.rt);
+  EXPECT_EQ(&engine::Physics::install(w.rt), &physics) << "one per runtime";
+  EXPECT_EQ(physics.body_count(), 1u);
+  EXPECT_EQ(physics.collider_count(), 2u);
+  w.frames(120, 0.02);
+  EXPECT_NEAR(box->position().y, 1.0f, 0.05f) << "fell onto the ground";
+}

@@ -17,9 +17,10 @@ TEST(RayCast, FindsTheNearestColliderOnTheMaskWithPointNormalAndEntity) {
   EXPECT_EQ(layers.define("Walls"), walls) << "naming twice finds the same layer";
   Entity* cab = nullptr;
   w.load([&](engine::Scene& sc) {
+    // Roads are boxes kilometres across; hits on them must stay exact.
     Entity& ground = sc.create("Ground");
     ground.local_position = {0, -0.5f, 0};
-    ground.add<BoxCollider>(glm::vec3(100, 1, 100));
+    ground.add<BoxCollider>(glm::vec3(4000, 1, 4000));
     Entity& wall = sc.create("Wall");
     wall.set_layer(walls);
     wall.local_position = {0, 1, 10};
@@ -58,6 +59,14 @@ TEST(RayCast, FindsTheNearestColliderOnTheMaskWithPointNormalAndEntity) {
        0,
        {}},
       {"down to the ground", {3, 4, 0}, {0, -1, 0}, all, false, "Ground", 4.0f, {0, 1, 0}},
+      {"a grazing ray far out",
+       {1500, 0.8f, 0},
+       {0.3f, -1, 0},
+       all,
+       false,
+       "Ground",
+       0.8352f,
+       {0, 1, 0}},
       {"back to the cab", {0, 1, 0}, {0, 0, -1}, all, false, "Cab", 9.0f, {0, 0, 1}},
       {"only the player layer",
        {0, 1, -20},
