@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,9 +76,10 @@ class Behaviour : public Component {
   bool queued_start_ = false;
   bool wants_update_ = true;
   bool wants_late_ = true;
-  long update_slot_ = -1;
-  long late_slot_ = -1;
-  std::vector<RoutineHandle> routines_;
+  // Kept small: a frame walks every live script, so its size is its cost.
+  int32_t update_slot_ = -1;
+  int32_t late_slot_ = -1;
+  uint32_t first_routine_ = UINT32_MAX;  // the routines it owns, linked through Routines
 };
 
 }  // namespace engine
