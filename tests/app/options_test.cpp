@@ -5,9 +5,17 @@
 
 TEST(Options, BadCommandLinesExitWithStatusTwo) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--bogus"},          {"--frames"},           {"--frames", "ten"}, {"--frames", "-3"},
-      {"--seconds", "1x"},  {"--career", "moon"},   {"--seed", "abc"},   {"--memory-mb", "-1"},
-      {"--scene", "Nowhere", "--headless"},         {"save"},            {"--save"},
+      {"--bogus"},
+      {"--frames"},
+      {"--frames", "ten"},
+      {"--frames", "-3"},
+      {"--seconds", "1x"},
+      {"--career", "moon"},
+      {"--seed", "abc"},
+      {"--memory-mb", "-1"},
+      {"--scene", "Nowhere", "--headless"},
+      {"save"},
+      {"--save"},
   };
   for (auto& args : bad) {
     testing::internal::CaptureStderr();
@@ -20,10 +28,10 @@ TEST(Options, BadCommandLinesExitWithStatusTwo) {
 
 TEST(Options, ReadsEveryFlag) {
   std::string error;
-  auto o = app::parse_options({"--headless", "--frames", "120", "--seconds", "2.5", "--scene",
-                               "GamePlay", "--career", "city", "--dump", "--save", "/tmp/x.db",
-                               "--seed", "42", "--memory-mb", "3000", "--log"},
-                              &error);
+  auto o = app::parse_options(
+      {"--headless", "--frames", "120", "--seconds", "2.5", "--scene", "GamePlay", "--career",
+       "city", "--dump", "--save", "/tmp/x.db", "--seed", "42", "--memory-mb", "3000", "--log"},
+      &error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless && o->dump && o->log && o->seed_given);
   EXPECT_EQ(o->frames, 120);
