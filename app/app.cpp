@@ -5,8 +5,10 @@
 #include "app/dump.h"
 #include "app/headless.h"
 #include "app/options.h"
+#include "app/save_command.h"
 #include "app/services.h"
 #include "engine/runtime/runtime.h"
+#include "engine/store/store.h"
 #include "scenes/scene_list.h"
 
 namespace app {
@@ -49,6 +51,10 @@ int run(const std::vector<std::string>& args) {
     std::printf("%s", usage().c_str());
     return 0;
   }
+
+  if (!o.save_command.empty())
+    return run_save_command(o.save_command,
+                            o.save_path.empty() ? engine::Store::default_path() : o.save_path);
 
   engine::Runtime rt(scenes::scene_list(), o.seed_given ? o.seed : 1);
   rt.log().set_echo(o.log);

@@ -41,9 +41,11 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
     }
     return &args[++i];
   };
-  if (!args.empty() && args[0] == "save") {
-    // Everything after "save" belongs to the save command, except --save PATH.
-    for (i = 1; i < args.size(); ++i) {
+  // "save ..." is the save inspector; --save PATH may stand before or after it.
+  size_t word = (args.size() >= 3 && args[0] == "--save") ? 2 : 0;
+  if (args.size() > word && args[word] == "save") {
+    if (word == 2) o.save_path = args[1];
+    for (i = word + 1; i < args.size(); ++i) {
       if (args[i] == "--save") {
         const std::string* v = value("--save");
         if (!v) return std::nullopt;

@@ -46,4 +46,8 @@ TEST(Options, ReadsEveryFlag) {
   ASSERT_TRUE(s);
   EXPECT_EQ(s->save_command, (std::vector<std::string>{"set", "coins", "int", "5"}));
   EXPECT_EQ(s->save_path, "/tmp/y.db");
+  auto before = app::parse_options({"--save", "/tmp/z.db", "save", "list"}, &error);
+  ASSERT_TRUE(before) << error;
+  EXPECT_EQ(before->save_command, std::vector<std::string>{"list"});
+  EXPECT_EQ(before->save_path, "/tmp/z.db");
 }
