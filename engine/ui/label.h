@@ -7,17 +7,13 @@
 namespace engine {
 
 // Where text sits in its rectangle.
+// clang-format off
 enum class TextAlign {
-  TopLeft,
-  Top,
-  TopRight,
-  Left,
-  Center,
-  Right,
-  BottomLeft,
-  Bottom,
-  BottomRight
+  TopLeft,    Top,    TopRight,
+  Left,       Center, Right,
+  BottomLeft, Bottom, BottomRight
 };
+// clang-format on
 
 // A line (or lines) of text in its rectangle. Scene dumps show the text.
 class Label : public Component {
