@@ -13,23 +13,31 @@ namespace {
 
 struct Walker {
   const std::function<void(const DrawItem&)>& fn;
-  void visit(Entity& e, const glm::mat4& parent, float opacity, const ScreenRect* clip, int depth) {
+  void visit(Entity& e, const glm::mat4& parent, const glm::vec2* parent_size, float opacity,
+             const ScreenRect* clip, int depth) {
     if (!e.shown()) return;
-    for (auto& c : e.components())
-      if (auto* g = dynamic_cast<const Group*>(c.get())) opacity *= g->opacity();
-    glm::mat4 m = parent * UiMatrix::local(e);
+    Rect* r = e.get<Rect>();
+    if (r) {
+      if (const Group* g = r->parts().group) opacity *= g->opacity();
+    } else if (const Group* g = e.get<Group>()) {
+      opacity *= g->opacity();
+    }
+    glm::mat4 m = UiMatrix::compose(parent, UiMatrix::local(e));
+    glm::vec2 size;
     ScreenRect inner;
     const ScreenRect* child_clip = clip;
-    if (Rect* r = e.get<Rect>()) {
+    if (r) {
       DrawItem item;
       item.entity = &e;
       item.rect = r;
       item.world = m;
-      item.area = UiMatrix::bounds(m, r->local_rect());
+      ScreenRect local = r->local_rect_within(parent_size);
+      size = local.size();
+      item.area = UiMatrix::bounds(m, local);
       item.opacity = opacity;
       if (clip) item.clipped = true, item.clip = *clip;
-      item.image = e.get<Image>();
-      item.label = e.get<Label>();
+      item.image = r->parts().image;
+      item.label = r->parts().label;
       item.depth = depth;
       fn(item);
       if (r->clips_children) {
@@ -39,7 +47,7 @@ struct Walker {
     }
     // By index: a callback that adds children must not break the walk.
     for (size_t i = 0; i < e.children().size(); ++i)
-      visit(*e.children()[i], m, opacity, child_clip, depth + 1);
+      visit(*e.children()[i], m, r ? &size : nullptr, opacity, child_clip, depth + 1);
   }
 };
 
@@ -51,7 +59,7 @@ void DrawWalk::walk(const std::vector<Entity*>& roots,
   for (Entity* root : roots) {
     glm::mat4 above = root->parent() ? root->parent()->world_matrix() : glm::mat4(1.0f);
     float opacity = root->parent() ? Group::opacity_at(*root->parent()) : 1.0f;
-    w.visit(*root, above, opacity, nullptr, 0);
+    w.visit(*root, above, nullptr, opacity, nullptr, 0);
   }
 }
 

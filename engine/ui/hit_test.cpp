@@ -13,16 +13,23 @@ namespace {
 
 struct Search {
   glm::vec2 p;
-  Entity* visit(Entity& e, const glm::mat4& parent, const ScreenRect* clip, bool controls_on) {
+  Entity* visit(Entity& e, const glm::mat4& parent, const glm::vec2* parent_size,
+                const ScreenRect* clip, bool controls_on) {
     if (!e.shown()) return nullptr;
-    if (auto* g = e.get<Group>()) {
+    Rect* r = e.get<Rect>();
+    Group* g = r ? r->parts().group : e.get<Group>();
+    if (g) {
       if (!g->catches_pointer) return nullptr;
       controls_on = controls_on && g->interactable;
     }
-    glm::mat4 m = parent * UiMatrix::local(e);
-    Rect* r = e.get<Rect>();
+    glm::mat4 m = UiMatrix::compose(parent, UiMatrix::local(e));
     ScreenRect area;
-    if (r) area = UiMatrix::bounds(m, r->local_rect());
+    glm::vec2 size;
+    if (r) {
+      ScreenRect local = r->local_rect_within(parent_size);
+      size = local.size();
+      area = UiMatrix::bounds(m, local);
+    }
     ScreenRect inner;
     const ScreenRect* child_clip = clip;
     if (r && r->clips_children) {
@@ -32,28 +39,25 @@ struct Search {
     }
     const auto& kids = e.children();
     for (size_t i = kids.size(); i-- > 0;)
-      if (Entity* hit = visit(*kids[i], m, child_clip, controls_on)) return hit;
+      if (Entity* hit = visit(*kids[i], m, r ? &size : nullptr, child_clip, controls_on))
+        return hit;
     if (!r || !area.contains(p) || (clip && !clip->contains(p))) return nullptr;
-    return HitTest::takes_pointer(e, controls_on) ? &e : nullptr;
+    return HitTest::takes_pointer(*r, controls_on) ? &e : nullptr;
   }
 };
 
 }  // namespace
 
-bool HitTest::takes_pointer(const Entity& e, bool controls_on) {
-  bool has_control = false;
-  bool catches = false;
-  for (auto& c : e.components()) {
-    if (auto* ctl = dynamic_cast<const Control*>(c.get())) {
-      has_control = true;
-      if (controls_on && ctl->interactable() && ctl->active()) return true;
-    } else if (auto* img = dynamic_cast<const Image*>(c.get())) {
-      catches = catches || img->catches_pointer;
-    } else if (auto* r = dynamic_cast<const Rect*>(c.get())) {
-      catches = catches || r->catches_pointer;
-    }
+bool HitTest::takes_pointer(const Rect& r, bool controls_on) {
+  const UiParts& parts = r.parts();
+  if (!parts.controls.empty()) {
+    // A control decides for its element: one that does not react lets the
+    // pointer through, even where its picture is drawn.
+    for (const Control* c : parts.controls)
+      if (controls_on && c->interactable() && c->active()) return true;
+    return false;
   }
-  return !has_control && catches;
+  return (parts.image && parts.image->catches_pointer) || r.catches_pointer;
 }
 
 Entity* HitTest::topmost(const std::vector<Entity*>& roots, glm::vec2 p) {
@@ -61,7 +65,8 @@ Entity* HitTest::topmost(const std::vector<Entity*>& roots, glm::vec2 p) {
   for (size_t i = roots.size(); i-- > 0;) {
     Entity* root = roots[i];
     glm::mat4 above = root->parent() ? root->parent()->world_matrix() : glm::mat4(1.0f);
-    if (Entity* hit = s.visit(*root, above, nullptr, Group::interactable_at(*root))) return hit;
+    if (Entity* hit = s.visit(*root, above, nullptr, nullptr, Group::interactable_at(*root)))
+      return hit;
   }
   return nullptr;
 }

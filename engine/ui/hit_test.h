@@ -5,6 +5,7 @@
 namespace engine {
 
 class Entity;
+class Rect;
 
 // Finds the element the pointer reaches: the topmost shown element under the
 // point that takes the pointer. Later siblings lie over earlier ones and
@@ -15,8 +16,8 @@ class HitTest {
  public:
   // roots in draw order (the last is on top).
   static Entity* topmost(const std::vector<Entity*>& roots, glm::vec2 screen_point);
-  // Whether e itself takes the pointer (ignoring where it is).
-  static bool takes_pointer(const Entity& e, bool controls_on);
+  // Whether the element itself takes the pointer (wherever it is).
+  static bool takes_pointer(const Rect& r, bool controls_on);
 };
 
 }  // namespace engine

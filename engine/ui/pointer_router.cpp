@@ -79,7 +79,10 @@ Button* PointerRouter::click_target(Entity* hit) {
 }
 
 void PointerRouter::press(const Canvas& canvas, int pointer, glm::vec2 p) {
-  std::erase_if(presses_, [&](const Press& x) { return x.pointer == pointer; });
+  if (Press* stale = find(pointer)) {  // its release never came
+    if (Button* b = button_of(stale->clicker); b && !stale->cancelled) b->press_ended();
+    std::erase_if(presses_, [&](const Press& x) { return x.pointer == pointer; });
+  }
   Press pr;
   pr.pointer = pointer;
   pr.start = pr.last = p;

@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "engine/runtime/entity.h"
+#include "engine/ui/control.h"
+#include "engine/ui/group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_matrix.h"
 
 namespace engine {
@@ -91,6 +95,13 @@ void Rect::fill_parent(float inset) {
   set_anchored_position(glm::vec2(0.0f));
 }
 
+ScreenRect Rect::local_rect_within(const glm::vec2* parent_size) const {
+  glm::vec2 s = size_offset_;
+  if (parent_size) s += (anchor_max_ - anchor_min_) * *parent_size;
+  glm::vec2 lo = -pivot_ * s;
+  return {lo, lo + s};
+}
+
 ScreenRect Rect::local_rect() const {
   glm::vec2 s = size();
   glm::vec2 lo = -pivot_ * s;
@@ -103,6 +114,21 @@ ScreenRect Rect::screen_rect() const {
 
 glm::vec3 Rect::world_position() const { return entity().position(); }
 void Rect::set_world_position(glm::vec3 p) { entity().set_position(p); }
+
+const UiParts& Rect::parts() const {
+  const auto& comps = entity().components();
+  if (parts_.count == comps.size()) return parts_;
+  parts_ = UiParts{};
+  parts_.count = comps.size();
+  for (auto& c : comps) {
+    Component* x = c.get();
+    if (auto* g = dynamic_cast<Group*>(x); g && !parts_.group) parts_.group = g;
+    if (auto* i = dynamic_cast<Image*>(x); i && !parts_.image) parts_.image = i;
+    if (auto* l = dynamic_cast<Label*>(x); l && !parts_.label) parts_.label = l;
+    if (auto* k = dynamic_cast<Control*>(x)) parts_.controls.push_back(k);
+  }
+  return parts_;
+}
 
 Rect* Rect::parent_rect() const {
   Entity* p = entity().parent();

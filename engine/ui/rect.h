@@ -3,6 +3,7 @@
 
 #include "engine/runtime/component.h"
 #include "engine/ui/screen_rect.h"
+#include "engine/ui/ui_parts.h"
 
 namespace engine {
 
@@ -46,6 +47,9 @@ class Rect : public Component {
 
   // The rectangle in its own space, the pivot at the origin.
   ScreenRect local_rect() const;
+  // The same, given the parent's size (null: no parent rectangle); for walks
+  // that go down the tree and know it already.
+  ScreenRect local_rect_within(const glm::vec2* parent_size) const;
   // On the screen, in pixels (the bounds, if something above it is rotated).
   ScreenRect screen_rect() const;
   glm::vec2 screen_center() const { return screen_rect().center(); }
@@ -59,6 +63,9 @@ class Rect : public Component {
 
   // The rectangle above it, or null at the top of an interface tree.
   Rect* parent_rect() const;
+
+  // The group, picture, text and controls on this element.
+  const UiParts& parts() const;
 
   // Catches the pointer with no picture of its own (an invisible touch area).
   bool catches_pointer = false;
@@ -76,6 +83,7 @@ class Rect : public Component {
   glm::vec2 anchor_max_{0.5f};
   glm::vec2 pivot_{0.5f};
   glm::vec2 size_offset_{100.0f};
+  mutable UiParts parts_;
 };
 
 }  // namespace engine

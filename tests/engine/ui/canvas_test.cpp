@@ -7,6 +7,7 @@
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pointer_listener.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "tests/support/ui_world.h"
@@ -229,6 +230,14 @@ TEST(Canvas, PointerHooksReachThePanelScriptOverItsChildrenButNotThroughASlider)
 
   w.drag({700, 700}, {710, 700}, 1);  // the panel has no picture: nothing there takes the pointer
   EXPECT_TRUE(log->seen.empty());
+
+  // A scene can bind the slider's own press (to mark it the active one, say).
+  auto& relay = slider->entity().add<engine::PointerListener>();
+  int pressed = 0;
+  relay.down.add([&](const engine::PointerEvent&) { ++pressed; });
+  w.frames(1);
+  w.tap({600, 520});
+  EXPECT_EQ(pressed, 1);
 }
 
 TEST(Canvas, ButtonInAScrollViewClicksOnATapButNotWhenTheDragScrolls) {
