@@ -23,6 +23,11 @@ void ScrollView::on_created() {
   if (Rect* v = viewport()) v->clips_children = true;
 }
 
+void ScrollView::on_hidden() {
+  has_pointer_ = dragging_ = moved_ = false;
+  velocity_ = glm::vec2(0.0f);
+}
+
 void ScrollView::set_viewport(Rect& r) {
   viewport_ = Ref<Rect>(r);
   r.clips_children = true;

@@ -71,6 +71,8 @@ class ScrollView : public Control {
 
  protected:
   void on_created() override;
+  // A view hidden mid-drag never hears that drag's release; start afresh.
+  void on_hidden() override;
 
  private:
   struct Extent {

@@ -67,6 +67,20 @@ TEST(ScrollView, DraggingMovesTheContentWithTheFingerUpToItsEnds) {
   EXPECT_NEAR(l.view->horizontal_position(), 0.0f, 1e-6);
   EXPECT_NEAR(l.content->screen_rect().min.y, 0.0f, 1e-3) << "no vertical room";
 
+  // Hidden in the middle of a drag: the release goes nowhere, the next drag still works.
+  w.input.touch_begin(1, {400, 150});
+  w.frames(1);
+  w.input.touch_move(1, {350, 150});
+  w.frames(1);
+  l.view->entity().set_shown(false);
+  w.input.touch_end(1);
+  w.frames(1);
+  l.view->entity().set_shown(true);
+  l.view->set_horizontal_position(0.0f);
+  w.drag({400, 150}, {250, 150}, 3);
+  EXPECT_NEAR(l.content->screen_rect().min.x, -150.0f, 1e-3);
+
+  l.view->set_horizontal_position(0.0f);
   l.view->horizontal = false;
   w.drag({400, 150}, {100, 150}, 3);
   EXPECT_NEAR(l.view->horizontal_position(), 0.0f, 1e-6) << "the axis is switched off";
