@@ -77,7 +77,7 @@ TEST(ScrollView, DraggingMovesTheContentWithTheFingerUpToItsEnds) {
   w.frames(1);
   l.view->entity().set_shown(true);
   l.view->set_horizontal_position(0.0f);
-  w.drag({400, 150}, {250, 150}, 3);
+  w.drag({400, 150}, {250, 150}, 3, /*another finger*/ 2);
   EXPECT_NEAR(l.content->screen_rect().min.x, -150.0f, 1e-3);
 
   l.view->set_horizontal_position(0.0f);
