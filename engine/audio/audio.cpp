@@ -49,7 +49,7 @@ void Audio::set_paused(bool paused) { mixer_->set_paused(paused); }
 
 bool Audio::is_playing(const std::string& clip_name) const {
   for (const auto& p : voices_.playing())
-    if (p.clip == clip_name) return true;
+    if (p.clip == clip_name && !p.paused) return true;
   return false;
 }
 

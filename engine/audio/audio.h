@@ -44,6 +44,7 @@ class Audio : public System {
   VoiceTable& voices() { return voices_; }
   const std::vector<SoundSource*>& sources() const { return sources_; }
   std::vector<PlayingSound> playing() const { return voices_.playing(); }
+  // Some source plays this clip (paused ones do not count).
   bool is_playing(const std::string& clip_name) const;
 
   void frame_end(Runtime& runtime) override;

@@ -33,6 +33,7 @@ struct PlayingSound {
   std::string owner;
   bool one_shot;
   bool muted;
+  bool paused;
   float volume;
   double time;  // seconds into the clip
 };

@@ -63,8 +63,8 @@ std::vector<PlayingSound> VoiceTable::playing() const {
   std::vector<PlayingSound> out;
   for (const Voice& v : voices_) {
     if (v.finished) continue;
-    out.push_back({v.id, v.clip->name(), v.owner, v.one_shot, v.settings.muted, v.settings.volume,
-                   v.position / v.clip->sample_rate()});
+    out.push_back({v.id, v.clip->name(), v.owner, v.one_shot, v.settings.muted, v.settings.paused,
+                   v.settings.volume, v.position / v.clip->sample_rate()});
   }
   return out;
 }
