@@ -18,6 +18,10 @@ Audio::Audio(std::unique_ptr<Mixer> mixer) {
 Audio::~Audio() { mixer_.reset(); }
 
 Audio& Audio::install(Runtime& runtime, std::unique_ptr<Mixer> mixer) {
+  if (Audio* have = runtime.find_service<Audio>()) {  // one per runtime
+    if (mixer) have->set_mixer(std::move(mixer));
+    return *have;
+  }
   auto audio = std::make_unique<Audio>(std::move(mixer));
   Audio& ref = *audio;
   runtime.own<Audio>(std::move(audio));

@@ -16,6 +16,7 @@ Device::Device(Runtime& runtime)
       in_effect_(QualityLevel::table()[kDefaultQuality]) {}
 
 Device& Device::install(Runtime& runtime) {
+  if (Device* have = runtime.find_service<Device>()) return *have;  // one per runtime
   auto device = std::make_unique<Device>(runtime);
   Device& ref = *device;
   runtime.own<Device>(std::move(device));

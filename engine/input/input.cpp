@@ -16,6 +16,7 @@ std::pair<int, int> thing_of(int kind_group, int code) { return {kind_group, cod
 }  // namespace
 
 Input& Input::install(Runtime& rt) {
+  if (Input* have = rt.find_service<Input>()) return *have;  // one per runtime
   auto owned = std::make_unique<Input>();
   Input& in = *owned;
   rt.own<Input>(std::move(owned));

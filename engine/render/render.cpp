@@ -15,6 +15,7 @@ Render::Render(Runtime& runtime) : runtime_(runtime) {
 }
 
 Render& Render::install(Runtime& runtime) {
+  if (Render* have = runtime.find_service<Render>()) return *have;  // one per runtime
   auto render = std::make_unique<Render>(runtime);
   Render& ref = *render;
   runtime.own<Render>(std::move(render));

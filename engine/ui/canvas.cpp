@@ -13,6 +13,7 @@
 namespace engine {
 
 Canvas& Canvas::install(Runtime& rt) {
+  if (Canvas* have = rt.find_service<Canvas>()) return *have;  // one per runtime
   auto owned = std::make_unique<Canvas>();
   Canvas& c = *owned;
   rt.own<Canvas>(std::move(owned));

@@ -15,8 +15,8 @@ namespace testing_support {
 // is one pixel.
 class UiWorld : public TestWorld {
  public:
-  engine::Input& input = engine::Input::install(rt);
-  engine::Canvas& canvas = engine::Canvas::install(rt);
+  engine::Input& input = rt.service<engine::Input>();
+  engine::Canvas& canvas = rt.service<engine::Canvas>();
   engine::Entity* root = nullptr;
 
   engine::Scene& load_ui(std::function<void(engine::Scene&, engine::Entity& root)> build) {

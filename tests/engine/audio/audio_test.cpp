@@ -169,9 +169,10 @@ TEST(Audio, PausingTheAppHoldsEverySoundWhereItIs) {
 TEST(Audio, UnknownClipIsAFaultAndMissingServiceIsReported) {
   SoundWorld s;
   EXPECT_THROW(s.horn->play_once("no_such_clip"), engine::MissingReference);
-  TestWorld bare;
+  engine::Runtime bare;  // no services at all
   SoundSource* src = nullptr;
-  bare.load([&](engine::Scene& sc) { src = &sc.create("x").add<SoundSource>(); });
+  bare.add_scene({"bare", [&](engine::Scene& sc) { src = &sc.create("x").add<SoundSource>(); }});
+  bare.load_scene(0);
   EXPECT_THROW(src->play(), engine::MissingReference) << "no sound service in this runtime";
   EXPECT_NO_THROW(src->stop());
 }

@@ -102,6 +102,7 @@ TEST(Device, ScreenRequestsAreKeptAndHeadlessOrientationTurnsTheScreen) {
   d.set_target_frame_rate(0);
   EXPECT_EQ(d.target_frame_rate(), -1) << "0 asks for the display's own rate";
 
+  d.set_screen_size(1280, 720);
   EXPECT_EQ(d.orientation(), Orientation::landscape_left);
   d.set_orientation(Orientation::portrait);
   EXPECT_EQ(d.screen_width(), 720);
