@@ -25,11 +25,7 @@ RoutineHandle Behaviour::start_routine(Routine r) {
 
 void Behaviour::stop_routine(RoutineHandle h) { runtime().routines().stop(h); }
 
-void Behaviour::stop_routines() {
-  auto list = routines_;
-  for (auto h : list) runtime().routines().stop(h);
-  routines_.clear();
-}
+void Behaviour::stop_routines() { runtime().routines().stop_owned(*this); }
 
 Entity* Behaviour::find(const std::string& name) const { return scene().find(name); }
 Entity* Behaviour::find_tag(const std::string& tag) const { return scene().find_tag(tag); }

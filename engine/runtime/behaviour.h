@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ class Audio;
 class Device;
 class Physics;
 class Canvas;
+class Render;
 
 // A script attached to an entity. The scene calls its hooks; it reaches the
 // engine only through the accessors below.
@@ -58,6 +60,7 @@ class Behaviour : public Component {
   Device& device() const { return runtime().service<Device>(); }
   Physics& physics() const { return runtime().service<Physics>(); }
   Canvas& canvas() const { return runtime().service<Canvas>(); }
+  Render& render() const { return runtime().service<Render>(); }
   Entity* find(const std::string& name) const;
   Entity* find_tag(const std::string& tag) const;
   void load_scene(const std::string& name) const { runtime().load_scene(name); }
@@ -75,9 +78,10 @@ class Behaviour : public Component {
   bool queued_start_ = false;
   bool wants_update_ = true;
   bool wants_late_ = true;
-  long update_slot_ = -1;
-  long late_slot_ = -1;
-  std::vector<RoutineHandle> routines_;
+  // Kept small: a frame walks every live script, so its size is its cost.
+  int32_t update_slot_ = -1;
+  int32_t late_slot_ = -1;
+  uint32_t first_routine_ = UINT32_MAX;  // the routines it owns, linked through Routines
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <string>
+
+#include "engine/runtime/component_pool.h"
 
 namespace engine {
 
@@ -16,6 +19,10 @@ class Component {
   Component() = default;
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
+  static void* operator new(std::size_t size) { return ComponentPool::allocate(size); }
+  static void operator delete(void* p, std::size_t size) noexcept {
+    ComponentPool::release(p, size);
+  }
 
   Entity& entity() const { return *entity_; }
   Scene& scene() const;

@@ -45,7 +45,10 @@ RoutineHandle Routines::start(Behaviour& owner, Routine routine) {
   h.promise().slot = slot;
   ++live_;
   RoutineHandle handle{slot, r.gen};
-  owner.routines_.push_back(handle);
+  r.prev = kNone;
+  r.next = owner.first_routine_;
+  if (r.next != kNone) records_[r.next].prev = slot;
+  owner.first_routine_ = slot;
   resume(slot);  // runs at once up to its first wait
   return handle;
 }
@@ -75,15 +78,26 @@ void Routines::stop_all() {
     }
 }
 
+void Routines::stop_owned(Behaviour& owner) {
+  uint32_t slot = owner.first_routine_;
+  while (slot != kNone) {
+    uint32_t next = records_[slot].next;
+    stop({slot, records_[slot].gen});
+    slot = next;
+  }
+}
+
 void Routines::finish(uint32_t slot) {
   Record& r = records_[slot];
   if (!r.used) return;
   if (r.owner) {
-    auto& list = r.owner->routines_;
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [&](RoutineHandle x) { return x.slot == slot && x.gen == r.gen; }),
-               list.end());
+    if (r.prev != kNone)
+      records_[r.prev].next = r.next;
+    else
+      r.owner->first_routine_ = r.next;
+    if (r.next != kNone) records_[r.next].prev = r.prev;
   }
+  r.prev = r.next = kNone;
   Routine::Handle h = r.h;
   r.h = {};
   r.used = false;

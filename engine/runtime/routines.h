@@ -25,6 +25,7 @@ class Routines {
   void stop(RoutineHandle h);
   bool running(RoutineHandle h) const;
   void stop_all();
+  void stop_owned(Behaviour& owner);
   size_t count() const { return live_; }
 
   // Once per frame, after the every-frame hooks.
@@ -35,6 +36,7 @@ class Routines {
   void wait_until(uint32_t slot, std::function<bool()> pred);
 
  private:
+  static constexpr uint32_t kNone = UINT32_MAX;
   struct Record {
     Routine::Handle h;
     Behaviour* owner = nullptr;
@@ -43,6 +45,8 @@ class Routines {
     bool running = false;
     bool cancel = false;
     uint64_t wait_frame = 0;  // frame in which the current wait began
+    uint32_t prev = kNone;    // the owner's other routines
+    uint32_t next = kNone;
     std::function<bool()> pred;
   };
   struct Due {

@@ -149,11 +149,11 @@ void Scene::behaviour_live(Behaviour& b) {
     return;
   }
   if (b.wants_update_ && b.update_slot_ < 0) {
-    b.update_slot_ = static_cast<long>(updaters_.size());
+    b.update_slot_ = static_cast<int32_t>(updaters_.size());
     updaters_.push_back(&b);
   }
   if (b.wants_late_ && b.late_slot_ < 0) {
-    b.late_slot_ = static_cast<long>(laters_.size());
+    b.late_slot_ = static_cast<int32_t>(laters_.size());
     laters_.push_back(&b);
   }
 }
@@ -218,7 +218,7 @@ void Scene::compact(std::vector<Behaviour*>& list, size_t& holes, bool late) {
   for (size_t i = 0; i < list.size(); ++i) {
     if (!list[i]) continue;
     list[out] = list[i];
-    (late ? list[out]->late_slot_ : list[out]->update_slot_) = static_cast<long>(out);
+    (late ? list[out]->late_slot_ : list[out]->update_slot_) = static_cast<int32_t>(out);
     ++out;
   }
   list.resize(out);

@@ -1,0 +1,114 @@
+#include "app/app.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "app/dump.h"
+#include "app/headless.h"
+#include "app/options.h"
+#include "app/save_command.h"
+#include "app/script.h"
+#include "app/script_runner.h"
+#include "app/services.h"
+#include "engine/runtime/runtime.h"
+#include "engine/store/store.h"
+#include "scenes/scene_list.h"
+
+namespace app {
+
+namespace {
+
+// Where the game opens: --scene, else the career's first screen, else the
+// first scene of the list.
+int first_scene(const engine::Runtime& rt, const Options& o, std::string* error) {
+  std::string name = o.scene;
+  if (name.empty() && o.career == "city") name = "Menu";
+  if (name.empty() && o.career == "semi") name = "Splash";
+  if (name.empty()) return rt.scene_list().empty() ? -1 : 0;
+  int index = rt.scene_index(name);
+  if (index < 0) {
+    std::string known;
+    for (auto& s : rt.scene_list()) known += (known.empty() ? "" : ", ") + s.name;
+    *error = "no scene named '" + name +
+             "' (this build has: " + (known.empty() ? std::string("none") : known) + ")";
+  }
+  return index;
+}
+
+}  // namespace
+
+int run(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return run(args);
+}
+
+// Reads and checks a play script before anything starts.
+std::unique_ptr<ScriptRunner> load_script(const std::string& path, std::string* error) {
+  std::ifstream in(path);
+  if (!in) {
+    *error = "cannot read script '" + path + "'";
+    return nullptr;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string why;
+  auto commands = parse_script(text.str(), &why);
+  if (!commands) {
+    *error = path + ":" + why;
+    return nullptr;
+  }
+  return std::make_unique<ScriptRunner>(std::move(*commands), std::cout);
+}
+
+int run(const std::vector<std::string>& args) {
+  std::string error;
+  auto parsed = parse_options(args, &error);
+  if (!parsed) {
+    std::fprintf(stderr, "fifthwheel: %s\n%s", error.c_str(), usage().c_str());
+    return 2;
+  }
+  Options o = *parsed;
+  if (o.help) {
+    std::printf("%s", usage().c_str());
+    return 0;
+  }
+
+  if (!o.save_command.empty())
+    return run_save_command(o.save_command,
+                            o.save_path.empty() ? engine::Store::default_path() : o.save_path);
+
+  std::unique_ptr<ScriptRunner> script;
+  if (!o.script.empty() && !(script = load_script(o.script, &error))) {
+    std::fprintf(stderr, "fifthwheel: %s\n", error.c_str());
+    return 2;
+  }
+
+  engine::Runtime rt(scenes::scene_list(), o.seed_given ? o.seed : 1);
+  rt.log().set_echo(o.log);
+  int start = first_scene(rt, o, &error);
+  if (!error.empty()) {
+    std::fprintf(stderr, "fifthwheel: %s\n", error.c_str());
+    return 2;
+  }
+  if (!install_services(rt, o, &error)) {
+    std::fprintf(stderr, "fifthwheel: %s\n", error.c_str());
+    return 1;
+  }
+  rt.on_scene_loaded = [](const std::string& name) {
+    std::printf("scene %s\n", name.c_str());
+    std::fflush(stdout);
+  };
+  if (start < 0) {
+    std::fprintf(stderr, "fifthwheel: this build has no scenes yet\n");
+    return 1;
+  }
+  rt.load_scene(start);
+  int status = run_headless(rt, o, script.get());
+  if (o.dump && rt.has_scene()) std::printf("%s", dump_scene(rt.scene()).c_str());
+  return status;
+}
+
+}  // namespace app

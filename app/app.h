@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The whole program: parses the command line and runs the game, headless or
+// in a window, or the save inspector. Returns the exit status.
+int run(int argc, char** argv);
+int run(const std::vector<std::string>& args);
+
+}  // namespace app

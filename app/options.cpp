@@ -1,0 +1,126 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+
+template <class T>
+bool number(const std::string& s, T& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool real(const std::string& s, double& out) {
+  try {
+    size_t used = 0;
+    out = std::stod(s, &used);
+    return used == s.size();
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace
+
+std::string usage() {
+  return "usage: fifthwheel [--headless] [--frames N] [--seconds S] [--scene NAME]\n"
+         "                  [--career semi|city] [--dump] [--save PATH] [--seed N]\n"
+         "                  [--memory-mb N] [--screenshot FILE] [--script FILE] [--log]\n"
+         "       fifthwheel save list | get KEY | set KEY (int|float|string) VALUE [--save PATH]\n";
+}
+
+std::optional<Options> parse_options(const std::vector<std::string>& args, std::string* error) {
+  Options o;
+  size_t i = 0;
+  auto value = [&](const std::string& flag) -> const std::string* {
+    if (i + 1 >= args.size()) {
+      *error = flag + " needs a value";
+      return nullptr;
+    }
+    return &args[++i];
+  };
+  // "save ..." is the save inspector; --save PATH may stand before or after it.
+  size_t word = (args.size() >= 3 && args[0] == "--save") ? 2 : 0;
+  if (args.size() > word && args[word] == "save") {
+    if (word == 2) o.save_path = args[1];
+    for (i = word + 1; i < args.size(); ++i) {
+      if (args[i] == "--save") {
+        const std::string* v = value("--save");
+        if (!v) return std::nullopt;
+        o.save_path = *v;
+      } else {
+        o.save_command.push_back(args[i]);
+      }
+    }
+    if (o.save_command.empty()) {
+      *error = "save needs a command: list, get or set";
+      return std::nullopt;
+    }
+    return o;
+  }
+  for (i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const std::string* v = nullptr;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--dump") {
+      o.dump = true;
+    } else if (a == "--log") {
+      o.log = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--frames") {
+      if (!(v = value(a))) return std::nullopt;
+      if (!number(*v, o.frames) || o.frames < 0) {
+        *error = "--frames needs a whole number of frames, not '" + *v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--seconds") {
+      if (!(v = value(a))) return std::nullopt;
+      if (!real(*v, o.seconds) || o.seconds < 0) {
+        *error = "--seconds needs a number of seconds, not '" + *v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--scene") {
+      if (!(v = value(a))) return std::nullopt;
+      o.scene = *v;
+    } else if (a == "--career") {
+      if (!(v = value(a))) return std::nullopt;
+      if (*v != "semi" && *v != "city") {
+        *error = "--career is semi or city, not '" + *v + "'";
+        return std::nullopt;
+      }
+      o.career = *v;
+    } else if (a == "--save") {
+      if (!(v = value(a))) return std::nullopt;
+      o.save_path = *v;
+    } else if (a == "--seed") {
+      if (!(v = value(a))) return std::nullopt;
+      if (!number(*v, o.seed)) {
+        *error = "--seed needs a whole number, not '" + *v + "'";
+        return std::nullopt;
+      }
+      o.seed_given = true;
+    } else if (a == "--memory-mb") {
+      if (!(v = value(a))) return std::nullopt;
+      if (!number(*v, o.memory_mb) || o.memory_mb < 0) {
+        *error = "--memory-mb needs a whole number of megabytes, not '" + *v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--screenshot") {
+      if (!(v = value(a))) return std::nullopt;
+      o.screenshot = *v;
+    } else if (a == "--script") {
+      if (!(v = value(a))) return std::nullopt;
+      o.script = *v;
+    } else {
+      *error = "unknown option '" + a + "'";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace app

@@ -1,0 +1,88 @@
+#include "app/script.h"
+
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+struct Spec {
+  const char* word;
+  ScriptCommand::Kind kind;
+  int names;     // leading words
+  int numbers;   // required numbers after them
+  int optional;  // optional numbers after those
+};
+
+constexpr Spec kSpecs[] = {
+    {"wait", ScriptCommand::kWait, 0, 1, 0},
+    {"wait-scene", ScriptCommand::kWaitScene, 1, 0, 1},
+    {"tap", ScriptCommand::kTap, 1, 0, 0},
+    {"press", ScriptCommand::kPress, 1, 0, 0},
+    {"hold", ScriptCommand::kHold, 1, 0, 0},
+    {"release", ScriptCommand::kRelease, 1, 0, 0},
+    {"drag", ScriptCommand::kDrag, 0, 4, 1},
+    {"drive-to", ScriptCommand::kDriveTo, 1, 0, 1},
+    {"print-key", ScriptCommand::kPrintKey, 2, 0, 0},
+    {"print-shown", ScriptCommand::kPrintShown, 1, 0, 0},
+    {"print-label", ScriptCommand::kPrintLabel, 1, 0, 0},
+    {"screenshot", ScriptCommand::kScreenshot, 1, 0, 0},
+};
+
+bool to_number(const std::string& s, double& out) {
+  try {
+    size_t used = 0;
+    out = std::stod(s, &used);
+    return used == s.size();
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace
+
+std::optional<std::vector<ScriptCommand>> parse_script(const std::string& text,
+                                                       std::string* error) {
+  std::vector<ScriptCommand> out;
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  auto fail = [&](const std::string& what) {
+    *error = std::to_string(number) + ": " + what;
+    return std::nullopt;
+  };
+  while (std::getline(lines, line)) {
+    ++number;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string x; words >> x;) w.push_back(x);
+    if (w.empty()) continue;
+    const Spec* spec = nullptr;
+    for (auto& s : kSpecs)
+      if (w[0] == s.word) spec = &s;
+    if (!spec) return fail("unknown command '" + w[0] + "'");
+    int given = static_cast<int>(w.size()) - 1;
+    int least = spec->names + spec->numbers;
+    if (given < least || given > least + spec->optional)
+      return fail("'" + w[0] + "' takes " + std::to_string(least) +
+                  (spec->optional ? " or " + std::to_string(least + spec->optional) : "") +
+                  " arguments, not " + std::to_string(given));
+    ScriptCommand c{spec->kind, number, {}, {}, {}};
+    if (spec->names >= 1) c.name = w[1];
+    if (spec->names >= 2) c.type = w[2];
+    for (size_t i = 1 + static_cast<size_t>(spec->names); i < w.size(); ++i) {
+      double v;
+      if (!to_number(w[i], v)) return fail("'" + w[i] + "' is not a number");
+      if (v < 0 && c.kind != ScriptCommand::kDrag) return fail("'" + w[i] + "' is negative");
+      c.numbers.push_back(v);
+    }
+    if (c.kind == ScriptCommand::kPrintKey && c.type != "int" && c.type != "float" &&
+        c.type != "string")
+      return fail("print-key needs int, float or string, not '" + c.type + "'");
+    out.push_back(std::move(c));
+  }
+  return out;
+}
+
+}  // namespace app

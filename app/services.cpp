@@ -1,0 +1,29 @@
+#include "app/services.h"
+
+#include <cstdio>
+
+#include "app/options.h"
+#include "engine/device/device.h"
+#include "engine/engine_services.h"
+#include "engine/runtime/runtime.h"
+#include "engine/store/store.h"
+
+namespace app {
+
+bool install_services(engine::Runtime& rt, const Options& options, std::string* error) {
+  std::string path = options.save_path.empty() ? engine::Store::default_path() : options.save_path;
+  std::string message;
+  auto store = engine::Store::open(path, &message);
+  if (!store) {
+    *error = message;
+    return false;
+  }
+  if (!message.empty()) std::fprintf(stderr, "fifthwheel: %s\n", message.c_str());
+  rt.add_system(*store);
+  rt.own(std::move(store));
+  engine::install_engine_services(rt);
+  if (options.memory_mb > 0) rt.service<engine::Device>().set_memory_override(options.memory_mb);
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,101 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/runtime/behaviour.h"
+#include "engine/runtime/runtime.h"
+
+namespace {
+
+constexpr int kCount = 10000;
+
+struct Counter : engine::Behaviour {
+  int ticks = 0;
+  void on_update() override { ++ticks; }
+};
+
+// The baseline: the same work through a plain loop of virtual calls. Kept out
+// of line so the compiler really calls it, as it must call a scene's scripts.
+struct Plain {
+  virtual ~Plain() = default;
+  virtual void tick() = 0;
+};
+struct PlainCounter : Plain {
+  int ticks = 0;
+  __attribute__((noinline)) void tick() override { ++ticks; }
+};
+
+void BM_PlainVirtualLoop(benchmark::State& state) {
+  std::vector<std::unique_ptr<Plain>> items;
+  for (int i = 0; i < kCount; ++i) items.push_back(std::make_unique<PlainCounter>());
+  for (auto _ : state) {
+    for (auto& p : items) p->tick();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PlainVirtualLoop);
+
+void BM_FrameWithShownBehaviours(benchmark::State& state) {
+  engine::Runtime rt({{"bench", [](engine::Scene& s) {
+                         for (int i = 0; i < kCount; ++i) s.create("e").add<Counter>();
+                       }}});
+  rt.load_scene(0);
+  rt.step(1.0 / 60);
+  for (auto _ : state) rt.step(1.0 / 60);
+}
+BENCHMARK(BM_FrameWithShownBehaviours);
+
+// The same 10 000 scripts, called by a bare loop: what the frame costs beyond
+// the calls themselves.
+void BM_PlainLoopOverSceneBehaviours(benchmark::State& state) {
+  std::vector<engine::Behaviour*> items;
+  engine::Runtime rt({{"bench", [&](engine::Scene& s) {
+                         for (int i = 0; i < kCount; ++i)
+                           items.push_back(&s.create("e").add<Counter>());
+                       }}});
+  rt.load_scene(0);
+  for (auto _ : state) {
+    for (auto* b : items) b->on_update();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PlainLoopOverSceneBehaviours);
+
+void BM_EmptyFrame(benchmark::State& state) {
+  engine::Runtime rt({{"bench", [](engine::Scene& s) { s.create("one"); }}});
+  rt.load_scene(0);
+  for (auto _ : state) rt.step(1.0 / 60);
+}
+BENCHMARK(BM_EmptyFrame);
+
+void BM_FrameWithHiddenEntities(benchmark::State& state) {
+  engine::Runtime rt({{"bench", [](engine::Scene& s) {
+                         s.create("one");
+                         for (int i = 0; i < kCount; ++i) {
+                           auto& e = s.create("hidden");
+                           e.add<Counter>();
+                           e.set_shown(false);
+                         }
+                       }}});
+  rt.load_scene(0);
+  for (auto _ : state) rt.step(1.0 / 60);
+}
+BENCHMARK(BM_FrameWithHiddenEntities);
+
+// 10 000 routines wait; in each measured frame exactly one of them is due.
+struct Waiter : engine::Behaviour {
+  engine::Routine Wait(double t) {
+    while (true) co_await engine::wait(t);
+  }
+};
+
+void BM_FrameWithOneOfManyRoutinesDue(benchmark::State& state) {
+  Waiter* w = nullptr;
+  engine::Runtime rt({{"bench", [&](engine::Scene& s) { w = &s.create("w").add<Waiter>(); }}});
+  rt.load_scene(0);
+  rt.step(1.0 / 60);
+  for (int i = 0; i < kCount - 1; ++i) w->start_routine(w->Wait(1e9));
+  w->start_routine(w->Wait(1.0 / 120));  // due every frame
+  for (auto _ : state) rt.step(1.0 / 60);
+}
+BENCHMARK(BM_FrameWithOneOfManyRoutinesDue);
+
+}  // namespace

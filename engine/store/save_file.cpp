@@ -1,0 +1,282 @@
+#include "engine/store/save_file.h"
+
+#include <sqlite3.h>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kCreateSchema =
+    "CREATE TABLE store_schema(version INTEGER NOT NULL);"
+    "INSERT INTO store_schema(version) VALUES(1);"
+    "CREATE TABLE store_values("
+    "  key TEXT PRIMARY KEY NOT NULL,"
+    "  kind INTEGER NOT NULL CHECK(kind IN (0, 1, 2)),"
+    "  ival INTEGER, fval REAL, sval TEXT) WITHOUT ROWID;";
+
+constexpr const char* kUpsert =
+    "INSERT INTO store_values(key, kind, ival, fval, sval) VALUES(?1, ?2, ?3, ?4, ?5) "
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, ival = excluded.ival, "
+    "fval = excluded.fval, sval = excluded.sval";
+
+// Damage shows up as these codes; anything else (permissions, I/O, a lock held
+// by another program) says nothing about the file's contents.
+SaveFile::Status status_of(int code) {
+  int primary = code & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? SaveFile::Status::Unreadable
+                                                               : SaveFile::Status::Failed;
+}
+
+// A path as a URI, so characters like '?' and '#' in folder names stay part of it.
+std::string file_uri(const std::string& path) {
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                 c == '/' || c == '.' || c == '_' || c == '-' || c == '~';
+    if (plain) {
+      uri += static_cast<char>(c);
+    } else {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      uri += hex;
+    }
+  }
+  return uri;
+}
+
+// Runs a one-row statement and hands back its first column as text.
+int first_text(sqlite3* db, const char* sql, std::string* text) {
+  sqlite3_stmt* st = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+      const unsigned char* t = sqlite3_column_text(st, 0);
+      *text = t ? reinterpret_cast<const char*>(t) : "";
+      rc = SQLITE_OK;
+    } else if (rc == SQLITE_DONE) {
+      text->clear();
+      rc = SQLITE_OK;
+    }
+  }
+  sqlite3_finalize(st);
+  return rc;
+}
+
+}  // namespace
+
+SaveFile::Opened SaveFile::open(const std::string& path) {
+  // SQLite drops the journal of an empty file unread, but then that journal is all there is.
+  struct stat main_file, journal;
+  if (::stat(path.c_str(), &main_file) == 0 && main_file.st_size == 0 &&
+      ::stat((path + "-wal").c_str(), &journal) == 0 && journal.st_size > 0) {
+    return {nullptr, Status::Unreadable, "empty, with a journal left beside it"};
+  }
+  return open_with(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, true);
+}
+
+SaveFile::Opened SaveFile::open_read_only(const std::string& path) {
+  // Immutable: nothing is created beside the file, which a read-only folder would refuse.
+  return open_with(file_uri(path) + "?immutable=1",
+                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, false);
+}
+
+SaveFile::Opened SaveFile::open_with(const std::string& name, int flags, bool writable) {
+  Opened out;
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    out.status = status_of(rc);
+    out.why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close(db);
+    return out;
+  }
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, 2000);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  // Closing checkpoints and deletes the journal; a file that fails the check
+  // must be kept as it is, journal included.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  std::unique_ptr<SaveFile> file(new SaveFile(db));
+  out.status = file->check(writable, &out.why);
+  if (out.status == Status::Ok && writable) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  }
+  if (out.status == Status::Ok && !file->prepare()) {
+    out.status = Status::Failed;
+    out.why = sqlite3_errmsg(db);
+  }
+  if (out.status == Status::Ok) out.file = std::move(file);
+  return out;
+}
+
+SaveFile::Status SaveFile::check(bool writable, std::string* why) {
+  std::string text;
+  // A file's own triggers or views must not run our functions.
+  exec("PRAGMA trusted_schema = OFF", nullptr);
+  int rc = first_text(db_, "PRAGMA integrity_check(1)", &text);
+  if (rc != SQLITE_OK) {
+    *why = sqlite3_errmsg(db_);
+    return status_of(rc);
+  }
+  if (text != "ok") {
+    *why = "damaged: " + text;
+    return Status::Unreadable;
+  }
+  // Decide whether the file is ours before anything writes to it.
+  rc = first_text(db_, "SELECT count(*) FROM sqlite_master", &text);
+  if (rc != SQLITE_OK) {
+    *why = sqlite3_errmsg(db_);
+    return status_of(rc);
+  }
+  const bool empty = text == "0";
+  if (empty && !writable) {
+    *why = "empty";
+    return Status::Failed;
+  }
+  if (!empty) {
+    Status layout = check_layout(why);
+    if (layout != Status::Ok || !writable) return layout;
+  }
+  // Durable once committed: the journal is synced on every commit.
+  rc = first_text(db_, "PRAGMA journal_mode = WAL", &text);
+  if (rc == SQLITE_OK) rc = first_text(db_, "PRAGMA synchronous = FULL", &text);
+  if (rc != SQLITE_OK) {
+    *why = sqlite3_errmsg(db_);
+    return status_of(rc);
+  }
+  if (empty) {
+    std::string error;
+    if (!exec("BEGIN IMMEDIATE", &error) || !exec(kCreateSchema, &error) ||
+        !exec("COMMIT", &error)) {
+      if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK", nullptr);
+      *why = error;
+      return Status::Failed;
+    }
+  }
+  return Status::Ok;
+}
+
+SaveFile::Status SaveFile::check_layout(std::string* why) {
+  sqlite3_stmt* st = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "SELECT version FROM store_schema", -1, &st, nullptr);
+  int rows = 0;
+  sqlite3_int64 version = 0;
+  while (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+    ++rows;
+    version = sqlite3_column_int64(st, 0);
+  }
+  sqlite3_finalize(st);
+  if (rc != SQLITE_OK) {
+    *why = "holds no saved game";
+    return Status::Unreadable;
+  }
+  if (rows != 1 || version != kSchemaVersion) {
+    *why = version > kSchemaVersion && rows == 1
+               ? "written by a newer version of the game (schema " + std::to_string(version) + ")"
+               : "unknown save layout";
+    return Status::Unreadable;
+  }
+  rc = sqlite3_prepare_v2(db_, "SELECT key, kind, ival, fval, sval FROM store_values LIMIT 0", -1,
+                          &st, nullptr);
+  sqlite3_finalize(st);
+  if (rc != SQLITE_OK) {
+    *why = "unknown save layout";
+    return Status::Unreadable;
+  }
+  return Status::Ok;
+}
+
+bool SaveFile::prepare() {
+  if (sqlite3_db_readonly(db_, "main") == 1) return true;
+  return sqlite3_prepare_v3(db_, "BEGIN IMMEDIATE", -1, SQLITE_PREPARE_PERSISTENT, &begin_,
+                            nullptr) == SQLITE_OK &&
+         sqlite3_prepare_v3(db_, "COMMIT", -1, SQLITE_PREPARE_PERSISTENT, &commit_, nullptr) ==
+             SQLITE_OK &&
+         sqlite3_prepare_v3(db_, "ROLLBACK", -1, SQLITE_PREPARE_PERSISTENT, &rollback_, nullptr) ==
+             SQLITE_OK &&
+         sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr) ==
+             SQLITE_OK;
+}
+
+SaveFile::~SaveFile() {
+  sqlite3_finalize(begin_);
+  sqlite3_finalize(commit_);
+  sqlite3_finalize(rollback_);
+  sqlite3_finalize(upsert_);
+  sqlite3_close(db_);
+}
+
+bool SaveFile::exec(const char* sql, std::string* error) {
+  char* message = nullptr;
+  int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
+  if (rc != SQLITE_OK && error) *error = message ? message : sqlite3_errstr(rc);
+  sqlite3_free(message);
+  return rc == SQLITE_OK;
+}
+
+void SaveFile::load(const std::function<void(std::string key, StoreValue value)>& each) {
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT key, kind, ival, fval, sval FROM store_values", -1, &st,
+                         nullptr) != SQLITE_OK) {
+    sqlite3_finalize(st);
+    return;
+  }
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    int kind = sqlite3_column_int(st, 1);
+    if (kind < 0 || kind > 2) continue;
+    StoreValue value;
+    value.kind = static_cast<StoreKind>(kind);
+    value.i = sqlite3_column_int64(st, 2);
+    value.f = static_cast<float>(sqlite3_column_double(st, 3));
+    if (const unsigned char* s = sqlite3_column_text(st, 4)) {
+      value.s.assign(reinterpret_cast<const char*>(s), sqlite3_column_bytes(st, 4));
+    }
+    const unsigned char* key = sqlite3_column_text(st, 0);
+    if (!key) continue;
+    each(std::string(reinterpret_cast<const char*>(key), sqlite3_column_bytes(st, 0)),
+         std::move(value));
+  }
+  sqlite3_finalize(st);
+}
+
+bool SaveFile::commit(const std::unordered_map<std::string, StoreValue>& batch,
+                      std::string* error) {
+  if (!upsert_) {
+    *error = "opened read-only";
+    return false;
+  }
+  // The message must be taken before the reset that readies the statement again.
+  auto step = [&](sqlite3_stmt* st) {
+    bool done = sqlite3_step(st) == SQLITE_DONE;
+    if (!done) *error = sqlite3_errmsg(db_);
+    sqlite3_reset(st);
+    return done;
+  };
+  bool ok = step(begin_);
+  for (auto it = batch.begin(); ok && it != batch.end(); ++it) {
+    const auto& [key, value] = *it;
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(upsert_, 2, static_cast<int>(value.kind));
+    if (value.kind == StoreKind::Int) sqlite3_bind_int64(upsert_, 3, value.i);
+    if (value.kind == StoreKind::Float) sqlite3_bind_double(upsert_, 4, value.f);
+    if (value.kind == StoreKind::String) {
+      sqlite3_bind_text(upsert_, 5, value.s.data(), static_cast<int>(value.s.size()),
+                        SQLITE_STATIC);
+    }
+    ok = step(upsert_);
+    sqlite3_clear_bindings(upsert_);
+  }
+  if (ok) ok = step(commit_);
+  if (!ok && !sqlite3_get_autocommit(db_)) {
+    sqlite3_step(rollback_);
+    sqlite3_reset(rollback_);
+  }
+  return ok;
+}
+
+}  // namespace engine

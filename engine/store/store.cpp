@@ -1,0 +1,212 @@
+#include "engine/store/store.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/store/file_lock.h"
+#include "engine/store/save_file.h"
+#include "engine/store/save_folder.h"
+
+namespace engine {
+
+namespace {
+
+// The save file itself is private to the player from its first byte.
+bool create_private(const std::string& path, std::string* error) {
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    *error = std::strerror(errno);
+    return false;
+  }
+  ::close(fd);
+  return true;
+}
+
+std::string home_folder() {
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return home;
+  if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
+  return ".";
+}
+
+}  // namespace
+
+Store::Store() = default;
+
+Store::~Store() { commit_pending(); }
+
+std::unique_ptr<Store> Store::in_memory() { return std::unique_ptr<Store>(new Store()); }
+
+std::string Store::default_path() {
+  // A relative XDG_DATA_HOME is invalid and ignored, as the convention asks.
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  std::string base = xdg && xdg[0] == '/' ? std::string(xdg) : home_folder() + "/.local/share";
+  return base + "/fifthwheel/save.db";
+}
+
+std::unique_ptr<Store> Store::open(const std::string& path, std::string* message) {
+  std::string ignored;
+  if (!message) message = &ignored;
+  message->clear();
+  std::string error;
+  if (!make_folders(std::filesystem::path(path).parent_path().string(), &error)) {
+    return unsaved(path, error, message);
+  }
+  FileLock::Result locked;
+  std::unique_ptr<FileLock> lock = FileLock::acquire(path + ".lock", &locked, &error);
+  if (locked == FileLock::Result::Busy) {
+    *message = "save: another game is running on " + path + "; close it first";
+    return nullptr;
+  }
+  if (!lock) return unsaved(path, "cannot lock it: " + error, message);
+  if (!create_private(path, &error)) return unsaved(path, error, message);
+
+  SaveFile::Opened opened = SaveFile::open(path);
+  std::string moved;
+  if (opened.status == SaveFile::Status::Unreadable) {
+    std::string aside = move_aside(path, &error);
+    if (aside.empty()) return unsaved(path, opened.why + "; " + error, message);
+    moved = "save: " + path + " was not a readable save (" + opened.why + "); kept it as " + aside +
+            " and started a fresh one";
+    if (!create_private(path, &error)) return unsaved(path, error, message);
+    opened = SaveFile::open(path);
+  }
+  if (opened.status != SaveFile::Status::Ok) {
+    auto store = unsaved(path, opened.why, message);
+    if (!moved.empty()) *message = moved + "; " + *message;
+    return store;
+  }
+  *message = moved;
+
+  std::unique_ptr<Store> store(new Store());
+  store->path_ = path;
+  store->lock_ = std::move(lock);
+  store->file_ = std::move(opened.file);
+  store->file_->load([&](std::string key, StoreValue value) {
+    store->values_.emplace(std::move(key), std::move(value));
+  });
+  return store;
+}
+
+std::unique_ptr<Store> Store::unsaved(const std::string& path, const std::string& why,
+                                      std::string* message) {
+  std::unique_ptr<Store> store(new Store());
+  store->path_ = path;
+  store->failed_ = true;
+  // Show the player's progress even when it cannot be written back.
+  SaveFile::Opened opened = SaveFile::open_read_only(path);
+  if (opened.file) {
+    opened.file->load([&](std::string key, StoreValue value) {
+      store->values_.emplace(std::move(key), std::move(value));
+    });
+  }
+  *message = "save: cannot write " + path + " (" + why + "); playing on without saving";
+  return store;
+}
+
+int Store::get_int(std::string_view key) const {
+  auto it = values_.find(key);
+  if (it == values_.end() || it->second.kind != StoreKind::Int) return 0;
+  return static_cast<int>(std::clamp<std::int64_t>(it->second.i, INT_MIN, INT_MAX));
+}
+
+float Store::get_float(std::string_view key) const {
+  auto it = values_.find(key);
+  return it == values_.end() || it->second.kind != StoreKind::Float ? 0.0f : it->second.f;
+}
+
+std::string Store::get_string(std::string_view key) const {
+  auto it = values_.find(key);
+  return it == values_.end() || it->second.kind != StoreKind::String ? std::string() : it->second.s;
+}
+
+const StoreValue* Store::find(std::string_view key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::pair<std::string, StoreValue>> Store::entries() const {
+  std::vector<std::pair<std::string, StoreValue>> all(values_.begin(), values_.end());
+  std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return all;
+}
+
+void Store::set_int(std::string_view key, int value) {
+  auto it = values_.find(key);
+  if (it != values_.end() && it->second.kind == StoreKind::Int && it->second.i == value) return;
+  put(key, it, StoreValue{StoreKind::Int, value, 0.0f, {}});
+}
+
+void Store::set_float(std::string_view key, float value) {
+  auto it = values_.find(key);
+  // Bitwise, so a NaN written again counts as unchanged while -0 differs from 0.
+  if (it != values_.end() && it->second.kind == StoreKind::Float &&
+      std::bit_cast<std::uint32_t>(it->second.f) == std::bit_cast<std::uint32_t>(value)) {
+    return;
+  }
+  put(key, it, StoreValue{StoreKind::Float, 0, value, {}});
+}
+
+void Store::set_string(std::string_view key, std::string_view value) {
+  auto it = values_.find(key);
+  if (it != values_.end() && it->second.kind == StoreKind::String && it->second.s == value) return;
+  put(key, it, StoreValue{StoreKind::String, 0, 0.0f, std::string(value)});
+}
+
+void Store::put(std::string_view key, Values::iterator it, StoreValue value) {
+  if (it == values_.end()) {
+    it = values_.emplace(std::string(key), value).first;
+  } else {
+    it->second = value;
+  }
+  if (!file_) return;
+  pending_.insert_or_assign(it->first, std::move(value));
+  if (!in_frame_) commit_pending();
+}
+
+void Store::end_frame() {
+  in_frame_ = false;
+  commit_pending();
+}
+
+bool Store::flush() { return commit_pending(); }
+
+bool Store::commit_pending() {
+  if (!file_) return !failed_;
+  if (pending_.empty()) return true;
+  std::string error;
+  if (file_->commit(pending_, &error)) {
+    pending_.clear();
+    ++commits_;
+    failed_ = false;
+    return true;
+  }
+  // The batch stays pending: the next frame tries again, with whatever it adds.
+  if (!failed_) {
+    failed_ = true;
+    report("save: cannot write " + path_ + " (" + error +
+           "); progress is kept in memory and saving is retried");
+  }
+  return false;
+}
+
+void Store::report(const std::string& line) {
+  if (on_problem_) {
+    on_problem_(line);
+  } else {
+    std::fprintf(stderr, "%s\n", line.c_str());
+  }
+}
+
+}  // namespace engine

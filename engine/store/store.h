@@ -1,0 +1,108 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/runtime/system.h"
+#include "engine/store/store_value.h"
+
+namespace engine {
+
+class FileLock;
+class SaveFile;
+
+// The saved-data store: integers, fractional numbers and strings by key.
+//
+// Reads always come from memory; a missing key (or one saved as another kind)
+// reads 0, 0.0 or "". Writes take effect in memory at once. The writes of one
+// frame are committed to the file in one transaction when the frame ends, so
+// the writes of one action (coins down, item owned) land together or not at
+// all; a write made outside a frame commits at once. A committed write
+// survives the process being killed and a power loss. A write that does not
+// change the value touches nothing.
+//
+// When the file cannot be written, the game plays on: values stay in memory,
+// the problem is reported once, the file keeps its last committed state, and
+// every later frame tries again.
+//
+// Used from the game's main thread only.
+class Store : public System {
+ public:
+  using ProblemHandler = std::function<void(const std::string& line)>;
+
+  // Opens or creates the save at path (and its folder). A file that is not a
+  // readable save is kept beside it under a new name and a fresh one is started;
+  // a save that cannot be written gives a store that plays on without saving.
+  // Either way *message gets one line for stderr. Returns nullptr only when
+  // another running game holds this save.
+  static std::unique_ptr<Store> open(const std::string& path, std::string* message);
+  // A store that never touches the disk (tests).
+  static std::unique_ptr<Store> in_memory();
+  // $XDG_DATA_HOME/fifthwheel/save.db, by default ~/.local/share/fifthwheel/save.db.
+  static std::string default_path();
+
+  ~Store() override;  // commits whatever is pending
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
+
+  int get_int(std::string_view key) const;
+  float get_float(std::string_view key) const;
+  std::string get_string(std::string_view key) const;
+  void set_int(std::string_view key, int value);
+  void set_float(std::string_view key, float value);
+  void set_string(std::string_view key, std::string_view value);
+
+  bool has(std::string_view key) const { return values_.find(key) != values_.end(); }
+  // The saved value with its kind, or nullptr when the key was never written.
+  const StoreValue* find(std::string_view key) const;
+  // Every key with its value, sorted by key.
+  std::vector<std::pair<std::string, StoreValue>> entries() const;
+
+  void frame_begin(Runtime&) override { begin_frame(); }
+  void frame_end(Runtime&) override { end_frame(); }
+  // The same, for callers that run no runtime.
+  void begin_frame() { in_frame_ = true; }
+  void end_frame();
+  // Commits what is pending now; false when it could not be saved.
+  bool flush();
+
+  // True while the latest attempt to save failed (or the save cannot be written at all).
+  bool save_failed() const { return failed_; }
+  // Where a failure to save is reported, once per run of failures; stderr by default.
+  void set_problem_handler(ProblemHandler handler) { on_problem_ = std::move(handler); }
+  // Transactions committed to the file so far.
+  std::uint64_t commits() const { return commits_; }
+  const std::string& path() const { return path_; }
+
+ private:
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  using Values = std::unordered_map<std::string, StoreValue, KeyHash, std::equal_to<>>;
+
+  Store();
+  static std::unique_ptr<Store> unsaved(const std::string& path, const std::string& why,
+                                        std::string* message);
+  void put(std::string_view key, Values::iterator it, StoreValue value);
+  bool commit_pending();
+  void report(const std::string& line);
+
+  std::string path_;
+  std::unique_ptr<FileLock> lock_;
+  std::unique_ptr<SaveFile> file_;  // null: nothing is saved
+  Values values_;
+  // Changed values not yet committed; one entry per key, the latest value.
+  std::unordered_map<std::string, StoreValue> pending_;
+  bool in_frame_ = false;
+  bool failed_ = false;
+  std::uint64_t commits_ = 0;
+  ProblemHandler on_problem_;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "app/options.h"
+
+TEST(Options, BadCommandLinesExitWithStatusTwo) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--bogus"},
+      {"--frames"},
+      {"--frames", "ten"},
+      {"--frames", "-3"},
+      {"--seconds", "1x"},
+      {"--career", "moon"},
+      {"--seed", "abc"},
+      {"--memory-mb", "-1"},
+      {"--scene", "Nowhere", "--headless"},
+      {"save"},
+      {"--save"},
+  };
+  for (auto& args : bad) {
+    testing::internal::CaptureStderr();
+    int status = app::run(args);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 2) << args[0];
+    EXPECT_NE(err.find("fifthwheel:"), std::string::npos) << "a clear message for " << args[0];
+  }
+}
+
+TEST(Options, ReadsEveryFlag) {
+  std::string error;
+  auto o = app::parse_options(
+      {"--headless", "--frames", "120", "--seconds", "2.5", "--scene", "GamePlay", "--career",
+       "city", "--dump", "--save", "/tmp/x.db", "--seed", "42", "--memory-mb", "3000", "--log"},
+      &error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->headless && o->dump && o->log && o->seed_given);
+  EXPECT_EQ(o->frames, 120);
+  EXPECT_DOUBLE_EQ(o->seconds, 2.5);
+  EXPECT_EQ(o->scene, "GamePlay");
+  EXPECT_EQ(o->career, "city");
+  EXPECT_EQ(o->save_path, "/tmp/x.db");
+  EXPECT_EQ(o->seed, 42u);
+  EXPECT_EQ(o->memory_mb, 3000);
+
+  auto s = app::parse_options({"save", "set", "coins", "int", "5", "--save", "/tmp/y.db"}, &error);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->save_command, (std::vector<std::string>{"set", "coins", "int", "5"}));
+  EXPECT_EQ(s->save_path, "/tmp/y.db");
+  auto before = app::parse_options({"--save", "/tmp/z.db", "save", "list"}, &error);
+  ASSERT_TRUE(before) << error;
+  EXPECT_EQ(before->save_command, std::vector<std::string>{"list"});
+  EXPECT_EQ(before->save_path, "/tmp/z.db");
+}
