@@ -1,5 +1,7 @@
 #include "engine/kit/keyboard_source.h"
 
+#include "engine/input/input.h"
+
 namespace engine {
 
 void KeyboardSource::fill(VehicleControls& out, const DriveContext& ctx) {
@@ -8,6 +10,14 @@ void KeyboardSource::fill(VehicleControls& out, const DriveContext& ctx) {
   out.throttle = up ? 1.0f : 0.0f;
   out.brake = down ? 1.0f : 0.0f;
   out.handbrake = handbrake;
+}
+
+void KeyboardSource::read(const Input& in) {
+  up = in.key(Key::Up) || in.key(Key::W);
+  down = in.key(Key::Down) || in.key(Key::S);
+  left = in.key(Key::Left) || in.key(Key::A);
+  right = in.key(Key::Right) || in.key(Key::D);
+  handbrake = in.key(Key::Space);
 }
 
 void KeyboardSource::release_all() {

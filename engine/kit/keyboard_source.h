@@ -4,8 +4,11 @@
 
 namespace engine {
 
-// Driving from the keyboard: whoever reads the keys (arrows or WASD, space)
-// sets the held flags; steering eases in and out.
+class Input;
+
+// Driving from the keyboard: arrows or WASD, space for the handbrake. The
+// held flags come from read() or from whoever else knows the keys; steering
+// eases in and out.
 class KeyboardSource : public ControlSource {
  public:
   bool up = false;
@@ -15,6 +18,7 @@ class KeyboardSource : public ControlSource {
   bool handbrake = false;
   SteerRamp ramp;
 
+  void read(const Input& input);
   void fill(VehicleControls& out, const DriveContext& ctx) override;
   void release_all();
 };

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/input.h"
 #include "engine/kit/driving_settings.h"
 #include "engine/kit/hitches.h"
 #include "engine/kit/trailer.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 
@@ -80,6 +82,7 @@ void Vehicle::before_step(float dt) {
   if (!b || !b->bullet()) return;
   if (!set_.ready_for(*b)) set_.build(runtime().service<Physics>(), *b, wheels, suspension);
 
+  if (reads_input) read_devices();
   DriveContext ctx = context(dt);
   VehicleControls c;
   if (source_)
@@ -103,6 +106,20 @@ void Vehicle::before_step(float dt) {
   set_.set_brakes(brake, out.handbrake_decel, b->mass(), dt);
   set_.step(dt);
   if (trailer_) trailer_->set_brake(std::max(brake, out.handbrake_decel));
+}
+
+void Vehicle::read_devices() {
+  Input* in = runtime().find_service<Input>();
+  if (!in) return;
+  input_.keyboard.read(*in);
+  // Tilt on a desktop: the mouse across the screen, once it has moved at all
+  // (a mouse never touched sits in a corner, which is no tilt).
+  glm::vec2 m = in->mouse_position();
+  if (m != last_mouse_) mouse_moved_ = true;
+  last_mouse_ = m;
+  Canvas* canvas = runtime().find_service<Canvas>();
+  if (mouse_moved_ && canvas && canvas->screen_size().x > 0)
+    input_.tilt.set_pointer(m.x / canvas->screen_size().x * 2.0f - 1.0f);
 }
 
 void Vehicle::after_step(float) {

@@ -38,6 +38,10 @@ class Vehicle : public Behaviour, public StepListener {
   float wheelbase = 4.5f;          // metres, for the speed-sensitive lock
   float steer_speed = 90.0f;       // degrees per second the front wheels turn
 
+  // The player's truck listens to the keyboard (and, for tilt on a desktop,
+  // the mouse) of the runtime's input; others leave it alone.
+  bool reads_input = true;
+
   // The engine's hum: its volume runs from idle to maximum with the revs.
   float max_volume = 1.0f;
   float idle_volume = 0.3f;
@@ -95,6 +99,7 @@ class Vehicle : public Behaviour, public StepListener {
  private:
   friend class Trailer;
   DriveContext context(float dt) const;
+  void read_devices();
   float steer_limit(float speed) const;
 
   DriverInput input_;
@@ -108,6 +113,8 @@ class Vehicle : public Behaviour, public StepListener {
   float steer_ = 0.0f;  // degrees the front wheels are turned now
   Trailer* trailer_ = nullptr;
   bool registered_ = false;
+  glm::vec2 last_mouse_{0.0f};
+  bool mouse_moved_ = false;
 };
 
 }  // namespace engine

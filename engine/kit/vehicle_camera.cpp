@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/input.h"
+
 namespace engine {
 
 namespace {
@@ -42,6 +44,11 @@ void VehicleCamera::view_changed(CameraView v) {
 void VehicleCamera::snap() { place(0.0f, true); }
 
 void VehicleCamera::on_start() { snap(); }
+
+void VehicleCamera::on_update() {
+  if (!c_key_cycles) return;
+  if (Input* in = runtime().find_service<Input>(); in && in->key_down(Key::C)) next_view();
+}
 
 void VehicleCamera::on_late_update() { place(dt(), false); }
 

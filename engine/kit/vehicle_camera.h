@@ -28,6 +28,7 @@ class VehicleCamera : public Behaviour {
   float fixed_side = 7.0f;
   float cinematic_turn = 12.0f;  // degrees per second around the vehicle
   float top_height = 35.0f;
+  bool c_key_cycles = true;  // the C key moves to the next view
   std::vector<CameraView> views{CameraView::kThirdPerson, CameraView::kHood,
                                 CameraView::kWheel,       CameraView::kFixed,
                                 CameraView::kCinematic,   CameraView::kTop};
@@ -41,6 +42,7 @@ class VehicleCamera : public Behaviour {
   void snap();
 
   void on_start() override;
+  void on_update() override;
   void on_late_update() override;
 
  protected:

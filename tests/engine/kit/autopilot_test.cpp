@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "tests/support/road_world.h"
 
 using engine::Entity;
@@ -59,7 +60,7 @@ TEST(Autopilot, FollowsWaypointsInOrderAndLetsTheDriverBackWhenReleased) {
 
   // Released, the truck listens to the keyboard again.
   w.truck->engage_autopilot(false);
-  w.truck->input().keyboard.up = true;
+  w.rt.service<engine::Input>().press_key(engine::Key::Up);
   w.seconds(3);
   EXPECT_GT(w.truck->speed_kmh(), 10.0f);
 }

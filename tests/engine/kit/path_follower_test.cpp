@@ -67,15 +67,16 @@ TEST(PathFollower, HoldsItsPlaceWhilePausedAndGoesOnFromThere) {
 }
 
 TEST(PathFollower, WithoutPhysicsItMovesEveryFrame) {
-  testing_support::TestWorld w;
+  engine::Runtime rt;  // bare: no physics service
   PathFollower* path = nullptr;
   Entity* car = nullptr;
-  w.load([&](engine::Scene& sc) {
-    car = &sc.create("Car");
-    path = &car->add<PathFollower>();
-    path->points = {{0, 0, 100}};
-    path->speed = 6.0f;
-  });
-  w.frames(60);
+  rt.add_scene({"Bare", [&](engine::Scene& sc) {
+                  car = &sc.create("Car");
+                  path = &car->add<PathFollower>();
+                  path->points = {{0, 0, 100}};
+                  path->speed = 6.0f;
+                }});
+  rt.load_scene(0);
+  for (int i = 0; i < 60; ++i) rt.step(1.0 / 60.0);
   EXPECT_NEAR(car->position().z, 6.0f, 0.15f);
 }

@@ -125,20 +125,21 @@ TEST(Body, HiddenAndShownAgainItStartsAtRestWhereItsEntityIs) {
 }
 
 TEST(Body, PhysicsInstalledAfterTheSceneWasBuiltTakesItsBodiesAndCollidersIn) {
-  testing_support::TestWorld w;
+  engine::Runtime rt;  // bare: the scene is built before there is physics
   Entity* box = nullptr;
-  w.load([&](engine::Scene& sc) {
-    Entity& ground = sc.create("Ground");
-    ground.add<BoxCollider>(glm::vec3(20, 1, 20));
-    box = &sc.create("Box");
-    box->local_position = {0, 3, 0};
-    box->add<Body>(10.0f);
-    box->add<BoxCollider>(glm::vec3(1.0f));
-  });
-  auto& physics = engine::Physics::install(w.rt);
-  EXPECT_EQ(&engine::Physics::install(w.rt), &physics) << "one per runtime";
+  rt.add_scene({"Bare", [&](engine::Scene& sc) {
+                  Entity& ground = sc.create("Ground");
+                  ground.add<BoxCollider>(glm::vec3(20, 1, 20));
+                  box = &sc.create("Box");
+                  box->local_position = {0, 3, 0};
+                  box->add<Body>(10.0f);
+                  box->add<BoxCollider>(glm::vec3(1.0f));
+                }});
+  rt.load_scene(0);
+  auto& physics = engine::Physics::install(rt);
+  EXPECT_EQ(&engine::Physics::install(rt), &physics) << "one per runtime";
   EXPECT_EQ(physics.body_count(), 1u);
   EXPECT_EQ(physics.collider_count(), 2u);
-  w.frames(120, 0.02);
+  for (int i = 0; i < 120; ++i) rt.step(0.02);
   EXPECT_NEAR(box->position().y, 1.0f, 0.05f) << "fell onto the ground";
 }
