@@ -69,10 +69,10 @@ void build(engine::Scene& sc) {
   }
 }
 
-struct Scene {
+struct BenchScene {
   engine::Runtime rt;
   engine::Physics& physics = engine::Physics::install(rt);
-  Scene() {
+  BenchScene() {
     rt.add_scene({"Bench", build});
     rt.load_scene(0);
     for (int i = 0; i < 150; ++i) rt.step(0.02);  // settled and rolling
@@ -80,7 +80,7 @@ struct Scene {
 };
 
 void BM_PhysicsStep(benchmark::State& state) {
-  Scene s;
+  BenchScene s;
   for (auto _ : state) s.physics.fixed_step(s.rt, 0.02);
   state.counters["bodies"] = static_cast<double>(s.physics.body_count());
   state.counters["colliders"] = static_cast<double>(s.physics.collider_count());
@@ -91,7 +91,7 @@ BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
 // The same scene one whole frame at a time (one fixed step each), with the
 // scripts' hooks.
 void BM_DrivingFrame(benchmark::State& state) {
-  Scene s;
+  BenchScene s;
   for (auto _ : state) s.rt.step(0.02);
   state.counters["hooks"] = static_cast<double>(Counter::hits);
 }

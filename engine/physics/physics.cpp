@@ -5,32 +5,20 @@
 #include "engine/physics/body.h"
 #include "engine/physics/body_record.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/box_poses.h"
+#include "engine/physics/box_ray_cast.h"
 #include "engine/physics/bullet_world.h"
 #include "engine/physics/collider_record.h"
 #include "engine/physics/collision_groups.h"
+#include "engine/physics/contact_delivery.h"
+#include "engine/physics/contact_gatherer.h"
 #include "engine/physics/convert.h"
-#include "engine/physics/box_ray_cast.h"
 #include "engine/physics/step_listener.h"
-#include "engine/runtime/behaviour.h"
 #include "engine/runtime/runtime.h"
 
 namespace engine {
 
 namespace {
-
-constexpr float kMinHalf = 0.001f;
-
-glm::vec3 half_extents(const BoxCollider& c) {
-  glm::vec3 s = glm::abs(c.entity().lossy_scale());
-  return glm::max(glm::abs(c.size()) * 0.5f * s, glm::vec3(kMinHalf));
-}
-
-// The Bullet pose of a body: the entity's pose moved to the centre of mass.
-btTransform body_pose(const Body& b) {
-  const Entity& e = b.entity();
-  glm::quat q = e.rotation();
-  return to_bt(e.position() + q * b.centre_of_mass(), q);
-}
 
 int group_of(const ColliderRecord& r) {
   if (!r.trigger) return groups::kStatic;
@@ -161,7 +149,7 @@ void Physics::body_changed(Body& b) {
   take_from_world(*r);
   if (was_kinematic && !b.kinematic()) {
     // Released bodies start from the entity's pose, at rest.
-    r->rigid->setCenterOfMassTransform(body_pose(b));
+    r->rigid->setCenterOfMassTransform(BoxPoses::body_pose(b));
     r->rigid->setLinearVelocity(btVector3(0, 0, 0));
     r->rigid->setAngularVelocity(btVector3(0, 0, 0));
     r->written_position = b.entity().local_position;
@@ -252,21 +240,12 @@ void Physics::resolve() {
 }
 
 void Physics::rebuild_shape(BodyRecord& r) {
+  ++shape_builds_;
   Body& b = *r.body;
   Entity& e = b.entity();
-  glm::vec3 base = e.position();
-  glm::quat inv = glm::inverse(e.rotation());
   std::vector<BodyRecord::Part> parts;
-  for (auto& c : colliders_) {
-    if (c->owner != &b || c->collider->trigger()) continue;
-    const BoxCollider& bc = *c->collider;
-    BodyRecord::Part p;
-    p.collider = c->collider;
-    p.position = inv * (bc.entity().to_world(bc.centre()) - base);
-    p.rotation = inv * bc.entity().rotation();
-    p.half = half_extents(bc);
-    parts.push_back(p);
-  }
+  for (auto& c : colliders_)
+    if (c->owner == &b && !c->collider->trigger()) parts.push_back(BoxPoses::part(e, *c->collider));
   auto shape = std::make_unique<btCompoundShape>(true, static_cast<int>(parts.size()));
   std::vector<std::unique_ptr<btBoxShape>> boxes;
   for (auto& p : parts) {
@@ -275,7 +254,7 @@ void Physics::rebuild_shape(BodyRecord& r) {
   }
   if (!r.rigid) {
     btRigidBody::btRigidBodyConstructionInfo info(b.mass(), nullptr, shape.get());
-    info.m_startWorldTransform = body_pose(b);
+    info.m_startWorldTransform = BoxPoses::body_pose(b);
     r.rigid = std::make_unique<btRigidBody>(info);
     r.rigid->setUserPointer(&r.link);
     r.rigid->setActivationState(DISABLE_DEACTIVATION);
@@ -288,7 +267,7 @@ void Physics::rebuild_shape(BodyRecord& r) {
     take_from_world(r);
     r.rigid->setCollisionShape(shape.get());
     // The entity holds the pose; the centre of mass may have moved under it.
-    r.rigid->setCenterOfMassTransform(body_pose(b));
+    r.rigid->setCenterOfMassTransform(BoxPoses::body_pose(b));
   }
   r.shape = std::move(shape);  // the old compound and boxes go only now, unused
   r.boxes = std::move(boxes);
@@ -334,7 +313,7 @@ void Physics::make_collider_object(ColliderRecord& r) {
   Entity& e = c.entity();
   r.pose = e.world_matrix();
   r.centre = c.centre();
-  r.half = half_extents(c);
+  r.half = BoxPoses::half_extents(c);
   r.shape = std::make_unique<btBoxShape>(to_bt(r.half));
   r.object = std::make_unique<btCollisionObject>();
   r.object->setCollisionShape(r.shape.get());
@@ -362,7 +341,7 @@ void Physics::place_collider(ColliderRecord& r, bool reshape) {
   if (m == r.pose && !reshape) return;
   r.pose = m;
   r.centre = r.collider->centre();
-  glm::vec3 half = half_extents(*r.collider);
+  glm::vec3 half = BoxPoses::half_extents(*r.collider);
   if (half != r.half) {
     // A new size needs a new shape; re-adding keeps Bullet's cached pair work honest.
     bullet_->world().removeCollisionObject(r.object.get());
@@ -382,34 +361,19 @@ void Physics::sync_body(BodyRecord& r) {
   Body& b = *r.body;
   Entity& e = b.entity();
   // Boxes on child entities that moved, or were resized, need a new compound.
-  if (!r.shape_dirty) {
-    glm::vec3 base = e.position();
-    glm::quat inv = glm::inverse(e.rotation());
-    for (auto& p : r.parts) {
-      if (!p.collider) {
-        r.shape_dirty = true;
-        break;
-      }
-      const BoxCollider& bc = *p.collider;
-      BodyRecord::Part now{p.collider, inv * (bc.entity().to_world(bc.centre()) - base),
-                           inv * bc.entity().rotation(), half_extents(bc)};
-      if (glm::any(glm::greaterThan(glm::abs(now.position - p.position), glm::vec3(1e-4f))) ||
-          glm::abs(glm::dot(now.rotation, p.rotation)) < 0.999999f ||
-          glm::any(glm::greaterThan(glm::abs(now.half - p.half), glm::vec3(1e-5f)))) {
-        r.shape_dirty = true;
-        break;
-      }
-    }
+  for (size_t i = 0; i < r.parts.size() && !r.shape_dirty; ++i) {
+    BodyRecord::Part& p = r.parts[i];
+    if (!p.collider || BoxPoses::differs(BoxPoses::part(e, *p.collider), p)) r.shape_dirty = true;
   }
   if (r.shape_dirty) rebuild_shape(r);
   btRigidBody& rb = *r.rigid;
   if (b.kinematic()) {
     // Bullet works out the kinematic velocity from the last step's pose to this one.
-    rb.setWorldTransform(body_pose(b));
+    rb.setWorldTransform(BoxPoses::body_pose(b));
     r.written_position = e.local_position;
     r.written_rotation = e.local_rotation;
   } else if (e.local_position != r.written_position || e.local_rotation != r.written_rotation) {
-    rb.setCenterOfMassTransform(body_pose(b));
+    rb.setCenterOfMassTransform(BoxPoses::body_pose(b));
     bullet_->world().updateSingleAabb(&rb);
     r.written_position = e.local_position;
     r.written_rotation = e.local_rotation;
@@ -467,54 +431,14 @@ void Physics::fixed_step(Runtime& runtime, double step) {
 }
 
 void Physics::gather_contacts() {
-  btCollisionDispatcher& d = bullet_->dispatcher();
-  const int n = d.getNumManifolds();
-  for (int i = 0; i < n; ++i) {
-    btPersistentManifold* m = d.getManifoldByIndexInternal(i);
-    const int points = m->getNumContacts();
-    if (points == 0) continue;
-    auto* a = static_cast<ObjectLink*>(m->getBody0()->getUserPointer());
-    auto* b = static_cast<ObjectLink*>(m->getBody1()->getUserPointer());
-    if (!a || !b) continue;
-    if (a->trigger || b->trigger) {
-      // Bullet keeps points a little apart too; a volume counts only what is inside it.
-      bool inside = false;
-      for (int k = 0; k < points && !inside; ++k) inside = m->getContactPoint(k).getDistance() < 0;
-      if (!inside) continue;
-    }
-    tracker_.saw(*a, *b);
-  }
+  ContactGatherer::gather(bullet_->dispatcher(), tracker_);
   tracker_.finish(events_);
 }
 
 void Physics::deliver(std::vector<ContactEvent>& events) {
   bool outer = !delivering_;
   delivering_ = true;
-  for (const ContactEvent& ev : events) {
-    Entity* self = EntityTable::lookup(ev.self);
-    Entity* other = EntityTable::lookup(ev.other);
-    if (!self || !other || !self->shown()) continue;
-    const char* hook = ev.trigger ? (ev.phase == ContactEvent::Phase::kEnter  ? "trigger enter"
-                                     : ev.phase == ContactEvent::Phase::kStay ? "trigger stay"
-                                                                              : "trigger exit")
-                                  : (ev.phase == ContactEvent::Phase::kEnter ? "collision enter"
-                                                                             : "collision exit");
-    // By index: a hook may add components to the entity.
-    for (size_t i = 0; i < self->components().size(); ++i) {
-      auto* b = dynamic_cast<Behaviour*>(self->components()[i].get());
-      if (!b || !b->active()) continue;
-      runtime_.guard(b, hook, [&] {
-        if (ev.trigger) {
-          if (ev.phase == ContactEvent::Phase::kEnter) b->on_trigger_enter(*other);
-          if (ev.phase == ContactEvent::Phase::kStay) b->on_trigger_stay(*other);
-          if (ev.phase == ContactEvent::Phase::kExit) b->on_trigger_exit(*other);
-        } else {
-          if (ev.phase == ContactEvent::Phase::kEnter) b->on_collision_enter(*other);
-          if (ev.phase == ContactEvent::Phase::kExit) b->on_collision_exit(*other);
-        }
-      });
-    }
-  }
+  ContactDelivery::deliver(runtime_, events);
   if (outer) delivering_ = false;
 }
 

@@ -72,6 +72,8 @@ class Physics : public System {
   size_t body_count() const { return bodies_.size(); }
   size_t collider_count() const { return colliders_.size(); }
   size_t contact_pairs() const { return tracker_.pair_count(); }
+  // How often a body's compound has been built: once each, unless its boxes change.
+  uint64_t shape_builds() const { return shape_builds_; }
 
   void fixed_step(Runtime& runtime, double step) override;
   void scene_unloading(Runtime& runtime) override;
@@ -120,6 +122,7 @@ class Physics : public System {
   std::vector<ContactEvent> events_;
   uint32_t next_serial_ = 1;
   uint64_t steps_ = 0;
+  uint64_t shape_builds_ = 0;
   bool topology_dirty_ = true;
   bool unloading_ = false;
   bool delivering_ = false;

@@ -143,3 +143,34 @@ TEST(Body, PhysicsInstalledAfterTheSceneWasBuiltTakesItsBodiesAndCollidersIn) {
   for (int i = 0; i < 120; ++i) rt.step(0.02);
   EXPECT_NEAR(box->position().y, 1.0f, 0.05f) << "fell onto the ground";
 }
+
+TEST(Body, BoxesOnChildEntitiesMoveWithItAndRebuildOnlyWhenTheyChange) {
+  PhysicsWorld w;
+  Entity *e = nullptr, *cab = nullptr;
+  w.load([&](engine::Scene& sc) {
+    e = &sc.create("Truck");
+    e->local_position = {3000, 0, -2500};  // far out, where world sums lose digits
+    e->add<Body>(8000.0f).set_use_gravity(false);
+    e->add<BoxCollider>(glm::vec3(2, 1, 6));
+    cab = &sc.create("Cab", e);
+    cab->local_position = {0, 1.5f, 2};
+    cab->add<BoxCollider>(glm::vec3(2.5f, 2, 2));
+  });
+  auto& b = *e->get<Body>();
+  b.set_velocity({10, 0, 3});
+  b.set_angular_velocity({0.1f, 0.7f, 0.05f});
+  w.seconds(5);
+  EXPECT_EQ(w.physics.shape_builds(), 1u) << "turning and moving is no change of shape";
+  auto hit = w.physics.ray_cast(cab->to_world({0, 5, 0}), -cab->up(), 10.0f);
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->entity, cab) << "the cab's box rides with the body";
+
+  cab->local_position = {0, 1.5f, 1};  // a script moves the cab on its frame
+  w.steps(2);
+  EXPECT_EQ(w.physics.shape_builds(), 2u);
+  cab->get<BoxCollider>()->set_enabled(false);
+  w.steps(1);
+  EXPECT_EQ(w.physics.shape_builds(), 3u);
+  hit = w.physics.ray_cast(cab->to_world({0, 5, 0}), -cab->up(), 3.5f);
+  EXPECT_FALSE(hit.has_value()) << "the cab's box is gone";
+}
