@@ -6,6 +6,8 @@
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/scroll_view.h"
 
 namespace game {
 
