@@ -29,7 +29,7 @@ constexpr float kViewHeight = 560.0f;
 
 void build_level_selection(engine::Scene& scene) {
   UiBuilder ui(scene);
-  MenuSound sound = build_menu_sound(scene, "music_open_road");
+  MenuSound sound = build_menu_sound(scene, kLevelListTrack);
   ui.set_click_sound(sound.effects);
 
   engine::Entity& canvas = engine::CanvasRoot::create(scene, "Canvas");

@@ -130,7 +130,7 @@ Entity& message_panel(UiBuilder& ui, Entity& parent, const char* name, const cha
 void build_main_menu(engine::Scene& scene) {
   UiBuilder ui(scene);
   Links links = Links::load(scene.runtime().log());
-  MenuSound sound = build_menu_sound(scene, "music_country_mile");
+  MenuSound sound = build_menu_sound(scene, kMainMenuTrack);
   ui.set_click_sound(sound.effects);
   Showroom3D stage = build_stage(scene);
 

@@ -1,5 +1,6 @@
 #include "scenes/menu_stage.h"
 
+#include "engine/audio/audio.h"
 #include "engine/audio/sound_source.h"
 #include "engine/runtime/scene.h"
 #include "game/career/audio_system_set.h"
@@ -22,6 +23,15 @@ MenuSound build_menu_sound(engine::Scene& scene, const char* track) {
   out.music = &music;
   out.effects = &effects;
   return out;
+}
+
+}  // namespace scenes
+
+namespace scenes {
+
+void prepare_menu_music(engine::Scene& scene) {
+  scene.runtime().service<engine::Audio>().clips().make_in_background(
+      {kMainMenuTrack, kLevelListTrack});
 }
 
 }  // namespace scenes

@@ -7,6 +7,7 @@
 #include "game/career/splash.h"
 #include "scenes/links.h"
 #include "scenes/loading_panels.h"
+#include "scenes/menu_stage.h"
 #include "scenes/ui_builder.h"
 
 namespace scenes {
@@ -14,6 +15,7 @@ namespace scenes {
 void build_splash(engine::Scene& scene) {
   UiBuilder ui(scene);
   Links links = Links::load(scene.runtime().log());
+  prepare_menu_music(scene);
 
   auto& splash = scene.create("Splash").add<game::Splash>();
   splash.PrivacyLink = links.get("splash_privacy");
