@@ -77,7 +77,7 @@ void build_level_selection(engine::Scene& scene) {
   engine::Entity& top = engine::CanvasRoot::create(scene, "LoadingCanvas", 100);
   engine::Entity& loading = ui.screen(top, "Loading", false);
   ui.backdrop(loading, "", {0.1f, 0.12f, 0.16f, 1.0f});
-  ui.picture(loading, "Art", "loading_highway", ref(960, 620), {1280, 720});
+  ui.picture(loading, "Art", "loading", ref(960, 620), {1280, 720});
   ui.text(loading, "Title", "LOADING LEVEL...", ref(960, 170), {1200, 100}, 72, look::kAccent);
 
   levels.levelsPref = std::string(game::keys::kSemiLevelsDone);

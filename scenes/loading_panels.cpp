@@ -24,13 +24,13 @@ constexpr int kCurtainOrder = 100;
 
 std::vector<engine::Entity*> build_loading_panels(UiBuilder& ui) {
   static const PanelArt kPanels[] = {
-      {"loading_highway",
+      {"loading",
        {0.16f, 0.3f, 0.5f, 1.0f},
        "Line the truck up straight in front of the trailer and reverse slowly to hitch it."},
-      {"loading_depot",
+      {"loading_day",
        {0.42f, 0.26f, 0.14f, 1.0f},
        "A loaded trailer needs far more room to stop: brake early before the parking bay."},
-      {"loading_night",
+      {"loading_city",
        {0.08f, 0.09f, 0.2f, 1.0f},
        "Finished levels stay open: replay any of them to earn their reward again."},
   };

@@ -42,7 +42,7 @@ constexpr int kHoodPrices[kShowroomHoods] = {2500, 5000, 7500, 10000};
 // Where the display models stand; the camera frames the truck left of the
 // screen's middle and the hood on its stand to the right.
 constexpr glm::vec3 kTruckSpot{0.0f, 0.0f, 0.0f};
-constexpr glm::vec3 kHoodSpot{7.6f, 0.0f, -1.0f};
+constexpr glm::vec3 kHoodSpot{8.8f, 0.0f, -5.0f};
 
 struct Showroom3D {
   Entity* root = nullptr;
@@ -57,8 +57,8 @@ Showroom3D build_stage(engine::Scene& scene) {
 
   Entity& cam = scene.create("Main Camera");
   cam.set_tag("MainCamera");
-  cam.local_position = {3.6f, 3.4f, -15.5f};
-  cam.look_at({3.6f, 0.9f, 0.0f});
+  cam.local_position = {3.4f, 4.0f, -18.5f};
+  cam.look_at({3.4f, 0.3f, 0.0f});
   auto& camera = cam.add<engine::Camera>();
   camera.set_field_of_view(38.0f);
   camera.set_far_clip(300.0f);
@@ -143,30 +143,31 @@ void build_main_menu(engine::Scene& scene) {
 
   Entity& canvas = engine::CanvasRoot::create(scene, "Canvas");
 
-  // --- Main menu: a column on the left, the showroom floor behind ---
+  // --- Main menu: a column on the right, the truck on show to its left ---
   Entity& main = ui.screen(canvas, "Mainmenu");
   {
     Entity& column = scene.create("Column", &main);
     auto& r = column.add<engine::Rect>();
     r.set_anchors({0.5f, 0.0f}, {0.5f, 1.0f});
     r.set_size_offset({760.0f, 0.0f});
-    r.set_anchored_position(ref(380, 540));
+    r.set_anchored_position(ref(1540, 540));
     column.add<engine::Image>("").colour = look::kPanel;
   }
-  ui.text(main, "Title", "FIFTHWHEEL", ref(380, 940), {720, 130}, 112, look::kGold);
-  ui.text(main, "Subtitle", "SEMI-TRUCK CAREER", ref(380, 850), {720, 60}, 40, look::kMuted);
-  ui.button(main, "PlayButton", "PLAY", ref(380, 690), {560, 140}, look::kGo, "play")
+  constexpr float x = 1540;  // the column's middle; the cash sits above the title
+  ui.text(main, "Title", "FIFTHWHEEL", ref(x, 850), {720, 130}, 112, look::kGold);
+  ui.text(main, "Subtitle", "SEMI-TRUCK CAREER", ref(x, 765), {720, 60}, 40, look::kMuted);
+  ui.button(main, "PlayButton", "PLAY", ref(x, 630), {560, 140}, look::kGo, "play")
       .on_click([&menu] { menu.PlayBtn(); }, &menu);
-  ui.button(main, "SettingsButton", "SETTINGS", ref(380, 540), {520, 110}, look::kPlain, "settings")
+  ui.button(main, "SettingsButton", "SETTINGS", ref(x, 490), {520, 105}, look::kPlain, "settings")
       .on_click([&menu] { menu.SettingBTn(); }, &menu);
-  ui.button(main, "MoreGamesButton", "MORE GAMES", ref(380, 415), {520, 110}, look::kPlain, "grid")
+  ui.button(main, "MoreGamesButton", "MORE GAMES", ref(x, 372), {520, 105}, look::kPlain, "grid")
       .on_click([&menu] { menu.MoreGames(); }, &menu);
-  ui.button(main, "PrivacyButton", "PRIVACY", ref(380, 290), {520, 110}, look::kPlain, "privacy")
+  ui.button(main, "PrivacyButton", "PRIVACY", ref(x, 254), {520, 105}, look::kPlain, "privacy")
       .on_click([&menu] { menu.Privacy(); }, &menu);
-  ui.button(main, "ExitButton", "EXIT", ref(380, 165), {520, 110}, look::kStop, "power")
+  ui.button(main, "ExitButton", "EXIT", ref(x, 136), {520, 105}, look::kStop, "power")
       .on_click([&menu] { menu.exit(); }, &menu);
   {
-    auto& promo = ui.button(main, "PromotionButton", "", ref(1690, 190), {420, 230}, look::kCalm);
+    auto& promo = ui.button(main, "PromotionButton", "", ref(260, 160), {420, 220}, look::kCalm);
     Entity& e = promo.entity();
     ui.picture(e, "Art", "truck", {-120, 10}, {150, 150}).catches_pointer = false;
     ui.text(e, "Name", "HARBOUR\nHAULER", {70, 35}, {250, 110}, 40, look::kText);
@@ -219,11 +220,11 @@ void build_main_menu(engine::Scene& scene) {
       .on_click([&shop] { shop.Left(); }, &shop);
   ui.icon_button(room, "RightButton", "arrow_right", ref(1200, 690), 140, look::kPanelLight)
       .on_click([&shop] { shop.Right(); }, &shop);
-  auto& truck_lock = ui.picture(room, "TruckLock", "lock", ref(650, 850), {150, 150});
+  auto& truck_lock = ui.picture(room, "TruckLock", "lock", ref(664, 860), {130, 130});
   std::vector<Entity*> hood_locks;
   for (int i = 0; i < kShowroomHoods; ++i) {
     auto& lock =
-        ui.picture(room, "HoodLock" + std::to_string(i + 1), "lock", ref(1590, 850), {120, 120});
+        ui.picture(room, "HoodLock" + std::to_string(i + 1), "lock", ref(1585, 820), {120, 120});
     lock.entity().set_shown(false);  // only the hood on show gets its lock
     hood_locks.push_back(&lock.entity());
   }
@@ -264,7 +265,7 @@ void build_main_menu(engine::Scene& scene) {
   ui.text(box, "MusicCaption", "MUSIC", {-200, 90}, {260, 60}, 40, look::kText,
           engine::TextAlign::Left);
   auto& music_slider = ui.slider(box, "MusicSlider", {230, 90}, {520, 36}, 1.0f);
-  ui.picture(box, "SoundIcon", "sound", {-420, -50}, {90, 90});
+  ui.picture(box, "SoundIcon", "sound_on", {-420, -50}, {90, 90});
   ui.text(box, "SoundCaption", "EFFECTS", {-200, -50}, {260, 60}, 40, look::kText,
           engine::TextAlign::Left);
   auto& sound_slider = ui.slider(box, "SoundSlider", {230, -50}, {520, 36}, 1.0f);
