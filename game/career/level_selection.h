@@ -37,12 +37,10 @@ class Level_Selection : public engine::Behaviour {
   // Each level button, with its own 0-based level number.
   void SemiTruckDriving(int level);
 
-  // The current level's button (the count clamped to the list) of the last refresh.
-  int current() const { return current_; }
-
  private:
   void Refresh();
   engine::Routine Level_Selected();
+  // The current level's button of the last refresh: the count clamped to the list.
   int current_ = 0;
 };
 
