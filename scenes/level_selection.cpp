@@ -12,6 +12,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/career/level_selection.h"
 #include "game/core/keys.h"
+#include "scenes/back_key.h"
 #include "scenes/menu_stage.h"
 #include "scenes/ui_builder.h"
 
@@ -40,8 +41,8 @@ void build_level_selection(engine::Scene& scene) {
   ui.text(screen, "Heading", "SELECT LEVEL", ref(960, 975), {1000, 110}, 84, look::kText);
   ui.text(screen, "Hint", "Finish a level to open the next one", ref(960, 880), {1200, 60}, 38,
           look::kMuted);
-  ui.icon_button(screen, "BackButton", "arrow_left", ref(100, 985), 120, look::kPlain)
-      .on_click([&scene] { scene.runtime().load_scene("MainMenu"); });
+  auto& back = ui.icon_button(screen, "BackButton", "arrow_left", ref(100, 985), 120, look::kPlain);
+  back.on_click([&scene] { scene.runtime().load_scene("MainMenu"); });
 
   // The list: a viewport the width of the screen; the content has room at
   // both ends so the first and last level can come to the middle too.
@@ -79,6 +80,10 @@ void build_level_selection(engine::Scene& scene) {
   ui.backdrop(loading, "", {0.1f, 0.12f, 0.16f, 1.0f});
   ui.picture(loading, "Art", "loading", ref(960, 620), {1280, 720});
   ui.text(loading, "Title", "LOADING LEVEL...", ref(960, 170), {1200, 100}, 72, look::kAccent);
+
+  auto& back_key = scene.create("BackKey").add<BackKey>();
+  back_key.buttons.push_back(engine::Ref<engine::Button>(back));
+  back_key.blockers.push_back(engine::Ref<engine::Entity>(loading));
 
   levels.levelsPref = std::string(game::keys::kSemiLevelsDone);
   levels.completed.push_back("level_done");

@@ -19,6 +19,7 @@
 #include "game/career/audio_system.h"
 #include "game/career/main_menu.h"
 #include "game/career/vehicle_selection.h"
+#include "scenes/back_key.h"
 #include "scenes/links.h"
 #include "scenes/loading_panels.h"
 #include "scenes/menu_stage.h"
@@ -112,17 +113,18 @@ Showroom3D build_stage(engine::Scene& scene) {
 }
 
 // A dialog over a shade that keeps the screen beneath from being touched.
-Entity& message_panel(UiBuilder& ui, Entity& parent, const char* name, const char* heading,
-                      glm::vec4 heading_colour, const char* body, game::VehicleSelection& shop) {
+engine::Button& message_panel(UiBuilder& ui, Entity& parent, const char* name, const char* ok_name,
+                              const char* heading, glm::vec4 heading_colour, const char* body,
+                              game::VehicleSelection& shop) {
   Entity& panel = ui.screen(parent, name, false);
   ui.backdrop(panel, "", look::kShade);
   Entity& box = ui.node(panel, "Dialog", ref(960, 540), {960, 500});
   box.add<engine::Image>("panel").colour = look::kPanelSolid;
   ui.text(box, "Heading", heading, {0, 160}, {880, 80}, 60, heading_colour);
   ui.text(box, "Body", body, {0, 30}, {880, 140}, 38);
-  ui.button(box, "OkButton", "OK", {0, -160}, {280, 110}, look::kGo, "check")
-      .on_click([&shop] { shop.Ok(); }, &shop);
-  return panel;
+  auto& ok = ui.button(box, ok_name, "OK", {0, -160}, {280, 110}, look::kGo, "check");
+  ok.on_click([&shop] { shop.Ok(); }, &shop);
+  return ok;
 }
 
 }  // namespace
@@ -179,8 +181,9 @@ void build_main_menu(engine::Scene& scene) {
   Entity& modes = ui.screen(canvas, "ModeSelection", false);
   ui.band(modes, "Shade", 240, 480).add<engine::Image>("gradient").colour = look::kShade;
   ui.text(modes, "Heading", "SELECT MODE", ref(960, 1005), {900, 100}, 76, look::kText);
-  ui.icon_button(modes, "ModeBackButton", "arrow_left", ref(100, 1005), 110, look::kPlain)
-      .on_click([&menu] { menu.BackToMainMenu(); }, &menu);
+  auto& modes_back =
+      ui.icon_button(modes, "ModeBackButton", "arrow_left", ref(100, 1005), 110, look::kPlain);
+  modes_back.on_click([&menu] { menu.BackToMainMenu(); }, &menu);
   ui.button(modes, "ModeExitButton", "EXIT", ref(180, 240), {240, 110}, look::kStop, "power")
       .on_click([&menu] { menu.Exitmodeselection(); }, &menu);
   {
@@ -212,8 +215,9 @@ void build_main_menu(engine::Scene& scene) {
   Entity& top = ui.band(room, "TopStrip", 1010, 140);
   top.add<engine::Image>("").colour = look::kPanelSolid;
   ui.text(room, "Heading", "SHOWROOM", ref(960, 1010), {700, 100}, 68, look::kText);
-  ui.icon_button(room, "ModesButton", "arrow_left", ref(90, 1010), 110, look::kPlain)
-      .on_click([&menu] { menu.BackToModeSelection(); }, &menu);
+  auto& modes_back_from_room =
+      ui.icon_button(room, "ModesButton", "arrow_left", ref(90, 1010), 110, look::kPlain);
+  modes_back_from_room.on_click([&menu] { menu.BackToModeSelection(); }, &menu);
   ui.icon_button(room, "HomeButton", "home", ref(220, 1010), 110, look::kPlain)
       .on_click([&shop] { shop.Back(); }, &shop);
   ui.icon_button(room, "LeftButton", "arrow_left", ref(110, 690), 140, look::kPanelLight)
@@ -248,12 +252,14 @@ void build_main_menu(engine::Scene& scene) {
   auto& select =
       ui.button(room, "SelectButton", "SELECT", ref(960, 115), {560, 130}, look::kAccent, "play");
   select.on_click([&shop] { shop.SelectVehicle(); }, &shop);
-  Entity& short_panel =
-      message_panel(ui, room, "NotEnoughCashPanel", "NOT ENOUGH CASH", look::kStop,
-                    "Deliver more trailers to earn the cash\nfor this one.", shop);
-  Entity& bought_panel =
-      message_panel(ui, room, "PurchasedPanel", "TRUCK PURCHASED!", look::kGo,
+  auto& short_ok =
+      message_panel(ui, room, "NotEnoughCashPanel", "NotEnoughCashOk", "NOT ENOUGH CASH",
+                    look::kStop, "Deliver more trailers to earn the cash\nfor this one.", shop);
+  auto& bought_ok =
+      message_panel(ui, room, "PurchasedPanel", "PurchasedOk", "TRUCK PURCHASED!", look::kGo,
                     "Your new truck stands in the showroom.\nSelect it and hit the road.", shop);
+  Entity& short_panel = *short_ok.entity().parent()->parent();
+  Entity& bought_panel = *bought_ok.entity().parent()->parent();
 
   // --- Settings ---
   Entity& settings = ui.screen(canvas, "SettingPanel", false);
@@ -303,6 +309,12 @@ void build_main_menu(engine::Scene& scene) {
   menu.SettingPanel = ref_to(settings);
   menu.ModeLevels.push_back(ref_to(room));
   for (Entity* panel : build_loading_panels(ui)) menu.Loadings.push_back(ref_to(*panel));
+
+  // Escape steps back: out of a message, the settings, the showroom, the modes.
+  auto& back = scene.create("BackKey").add<BackKey>();
+  for (engine::Button* b : {&short_ok, &bought_ok, &close, &modes_back_from_room, &modes_back})
+    back.buttons.push_back(ref_to(*b));
+  for (auto& panel : menu.Loadings) back.blockers.push_back(panel);
 
   shop.Panel.push_back(ref_to(short_panel));
   shop.Panel.push_back(ref_to(bought_panel));

@@ -41,7 +41,7 @@ TEST(SemiCareerPlay, FirstRunThroughTheShowroomAndTheWelcomeNeverComesBack) {
                            "tap RightButton\n"
                            "tap BuyButton\n"
                            "print-shown NotEnoughCashPanel\n"
-                           "tap OkButton\n"
+                           "tap NotEnoughCashOk\n"
                            "tap LeftButton\n"
                            "tap SelectButton\n"
                            "wait-scene LevelSelection 3\n"

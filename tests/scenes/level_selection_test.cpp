@@ -105,3 +105,17 @@ TEST(LevelList, DraggingAndTheArrowsPageAndBackGoesToTheMainMenu) {
   w.tap("BackButton");
   EXPECT_EQ(w.scene(), "MainMenu");
 }
+
+TEST(LevelList, EscapeGoesBackUnlessALevelIsLoading) {
+  for (bool loading : {true, false}) {
+    SCOPED_TRACE(loading);
+    SemiWorld w;
+    w.open("LevelSelection");
+    w.frames(1);
+    if (loading) w.get("Loading").set_shown(true);
+    auto& input = w.rt.service<engine::Input>();
+    input.press_key(engine::Key::Escape);
+    w.frames(2);
+    EXPECT_EQ(w.scene(), loading ? "LevelSelection" : "MainMenu");
+  }
+}

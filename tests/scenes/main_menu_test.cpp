@@ -203,3 +203,42 @@ TEST(MainMenuScene, LinkButtonsOpenTheirAddressesAndExitQuits) {
   w.tap("ExitButton");
   EXPECT_TRUE(w.rt.quit_requested());
 }
+
+TEST(MainMenuScene, EscapeStepsBackOnePanelAndWaitsOutTheCurtain) {
+  SemiWorld w;
+  auto& input = w.rt.service<engine::Input>();
+  auto escape = [&] {
+    input.press_key(engine::Key::Escape);
+    input.release_key(engine::Key::Escape);
+    w.frames(2);
+  };
+  open_menu(w);
+  escape();
+  EXPECT_TRUE(w.shown("Mainmenu")) << "the main menu has nothing to go back to";
+  EXPECT_FALSE(w.rt.quit_requested());
+
+  w.tap("SettingsButton");
+  w.frames(1);
+  escape();
+  EXPECT_FALSE(w.shown("SettingPanel"));
+  EXPECT_TRUE(w.shown("Mainmenu"));
+
+  w.tap("PlayButton");
+  escape();  // behind the curtain: ignored
+  w.seconds(3);
+  EXPECT_TRUE(w.shown("ModeSelection"));
+  w.tap("OpenWorldButton");
+  w.seconds(3);
+  w.get("NotEnoughCashPanel").set_shown(true);
+  escape();
+  EXPECT_FALSE(w.shown("NotEnoughCashPanel"));
+  EXPECT_TRUE(w.shown("Showroom"));
+  escape();
+  w.seconds(3);
+  EXPECT_FALSE(w.shown("Showroom"));
+  EXPECT_TRUE(w.shown("ModeSelection"));
+  escape();
+  w.seconds(3);
+  EXPECT_TRUE(w.shown("Mainmenu"));
+  EXPECT_FALSE(w.shown("ModeSelection"));
+}

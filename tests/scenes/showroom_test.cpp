@@ -130,7 +130,7 @@ TEST(Showroom, OkClosesBothMessagesAndTheBuyIsOneCommit) {
   // The shade of the message takes the taps meant for the screen beneath.
   w.tap("RightButton");
   EXPECT_EQ(VehicleSelection::_index, 1);
-  w.tap("OkButton");
+  w.tap("PurchasedOk");
   EXPECT_FALSE(w.shown("PurchasedPanel"));
   EXPECT_FALSE(w.shown("NotEnoughCashPanel"));
   EXPECT_EQ(w.store->get_int("TotalCash"), 80000);
