@@ -26,13 +26,13 @@ std::vector<engine::Entity*> build_loading_panels(UiBuilder& ui) {
   static const PanelArt kPanels[] = {
       {"loading",
        {0.16f, 0.3f, 0.5f, 1.0f},
-       "Line the truck up straight in front of the trailer and reverse slowly to hitch it."},
+       "Line up straight with the trailer and reverse slowly to hitch it."},
       {"loading_day",
        {0.42f, 0.26f, 0.14f, 1.0f},
-       "A loaded trailer needs far more room to stop: brake early before the parking bay."},
+       "A loaded trailer needs more room to stop: brake early."},
       {"loading_city",
        {0.08f, 0.09f, 0.2f, 1.0f},
-       "Finished levels stay open: replay any of them to earn their reward again."},
+       "Finished levels stay open: replay them to earn their reward again."},
   };
   engine::Entity& canvas = engine::CanvasRoot::create(ui.scene(), "LoadingCanvas", kCurtainOrder);
   std::vector<engine::Entity*> panels;

@@ -156,7 +156,7 @@ void build_main_menu(engine::Scene& scene) {
     column.add<engine::Image>("").colour = look::kPanel;
   }
   constexpr float x = 1540;  // the column's middle; the cash sits above the title
-  ui.text(main, "Title", "FIFTHWHEEL", ref(x, 850), {720, 130}, 112, look::kGold);
+  ui.text(main, "Title", "FIFTHWHEEL", ref(x, 850), {720, 130}, 100, look::kGold);
   ui.text(main, "Subtitle", "SEMI-TRUCK CAREER", ref(x, 765), {720, 60}, 40, look::kMuted);
   ui.button(main, "PlayButton", "PLAY", ref(x, 630), {560, 140}, look::kGo, "play")
       .on_click([&menu] { menu.PlayBtn(); }, &menu);

@@ -37,13 +37,17 @@ void build_splash(engine::Scene& scene) {
   box.add<engine::Image>("panel").colour = look::kPanelSolid;
   ui.text(box, "Heading", "WELCOME, DRIVER!", {0, 230}, {1100, 90}, 68, look::kAccent);
   ui.text(box, "Body",
-          "Haul trailers through ten levels, earn cash and fill your showroom\n"
-          "with trucks and hoods. Before you start, please read how we\n"
-          "handle your data in our privacy policy.",
-          {0, 60}, {1140, 200}, 38, look::kText);
+          "Haul trailers through ten levels, earn cash
+          "
+          "and fill your showroom with trucks and hoods.
+          "
+          "Before you start, please read how we handle
+          "
+          "your data in our privacy policy.",
+          {0, 40}, {1140, 200}, 36, look::kText);
   auto& exit = ui.button(box, "ExitButton", "EXIT", {-380, -200}, {300, 110}, look::kStop, "power");
-  auto& privacy = ui.button(box, "PrivacyButton", "PRIVACY POLICY", {0, -200}, {400, 110},
-                            look::kPlain, "privacy");
+  auto& privacy =
+      ui.button(box, "PrivacyButton", "PRIVACY", {0, -200}, {340, 110}, look::kPlain, "privacy");
   auto& accept =
       ui.button(box, "AcceptButton", "ACCEPT", {380, -200}, {300, 110}, look::kGo, "check");
   exit.on_click([&splash] { splash.exit(); }, &splash);
