@@ -37,12 +37,9 @@ void build_splash(engine::Scene& scene) {
   box.add<engine::Image>("panel").colour = look::kPanelSolid;
   ui.text(box, "Heading", "WELCOME, DRIVER!", {0, 230}, {1100, 90}, 68, look::kAccent);
   ui.text(box, "Body",
-          "Haul trailers through ten levels, earn cash
-          "
-          "and fill your showroom with trucks and hoods.
-          "
-          "Before you start, please read how we handle
-          "
+          "Haul trailers through ten levels, earn cash\n"
+          "and fill your showroom with trucks and hoods.\n"
+          "Before you start, please read how we handle\n"
           "your data in our privacy policy.",
           {0, 40}, {1140, 200}, 36, look::kText);
   auto& exit = ui.button(box, "ExitButton", "EXIT", {-380, -200}, {300, 110}, look::kStop, "power");
