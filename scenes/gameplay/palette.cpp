@@ -17,12 +17,14 @@ struct Entry {
 
 // clang-format off
 constexpr Entry kEntries[] = {
-    {"grass",           {1.0f, 1.0f, 1.0f, 1},    "grass",    0.05f, false},
+    // One grainy surface texture, tinted, serves every kind of ground: making
+    // each kind its own texture would double the first opening of the level.
+    {"grass",           {0.45f, 0.7f, 0.3f, 1},   "concrete", 0.05f, false},
     {"concrete",        {1.0f, 1.0f, 1.0f, 1},    "concrete", 0.1f,  false},
     {"concrete_raw",    {0.78f, 0.77f, 0.74f, 1}, "concrete", 0.05f, false},
-    {"asphalt",         {1.0f, 1.0f, 1.0f, 1},    "asphalt",  0.15f, false},
+    {"asphalt",         {0.42f, 0.42f, 0.44f, 1}, "concrete", 0.15f, false},
     {"road",            {1.0f, 1.0f, 1.0f, 1},    "road_dashed", 0.2f, false},
-    {"sand",            {1.0f, 1.0f, 1.0f, 1},    "sand",     0.05f, false},
+    {"sand",            {1.0f, 0.88f, 0.62f, 1},  "concrete", 0.05f, false},
     {"bricks",          {1.0f, 1.0f, 1.0f, 1},    "bricks",   0.1f,  false},
     {"water",           {0.12f, 0.3f, 0.45f, 1},  nullptr,    0.9f,  false},
     {"steel_grey",      {0.55f, 0.58f, 0.62f, 1}, nullptr,    0.5f,  false},
