@@ -49,21 +49,24 @@ void BM_Turntables(benchmark::State& state) {
 BENCHMARK(BM_Turntables);
 
 void BM_DayNightCycles(benchmark::State& state) {
-  run(state, [](engine::Scene& s) {
-    auto day = engine::SkyMaterial::day(), night = engine::SkyMaterial::night();
-    s.runtime().service<engine::Render>().set_sky(day);
-    engine::Light& sun = s.create("sun").add<engine::Light>();
-    for (int i = 0; i < kCopies; ++i) {
-      auto& d = s.create("day").add<game::DayNightController>();
-      d.sun = sun;
-      d.sky = {day, night};
-      d.currentTimeOfDay = 0.5f;
-    }
-  }, [](engine::Scene& s) {
-    // Let every day run: they start held.
-    for (auto& e : s.entities())
-      if (auto* d = e->get<game::DayNightController>()) d->Staycall();
-  });
+  run(
+      state,
+      [](engine::Scene& s) {
+        auto day = engine::SkyMaterial::day(), night = engine::SkyMaterial::night();
+        s.runtime().service<engine::Render>().set_sky(day);
+        engine::Light& sun = s.create("sun").add<engine::Light>();
+        for (int i = 0; i < kCopies; ++i) {
+          auto& d = s.create("day").add<game::DayNightController>();
+          d.sun = sun;
+          d.sky = {day, night};
+          d.currentTimeOfDay = 0.5f;
+        }
+      },
+      [](engine::Scene& s) {
+        // Let every day run: they start held.
+        for (auto& e : s.entities())
+          if (auto* d = e->get<game::DayNightController>()) d->Staycall();
+      });
 }
 BENCHMARK(BM_DayNightCycles);
 

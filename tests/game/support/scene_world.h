@@ -6,13 +6,13 @@
 
 namespace testing_support {
 
-// A test world with every service the camera, ambience and widget scripts
-// use: input, canvas, render settings, device and physics.
+// The interface test world with handles on the other services the camera,
+// ambience and widget scripts use (the test world installs them all).
 class SceneWorld : public UiWorld {
  public:
-  engine::Render& render = engine::Render::install(rt);
-  engine::Device& device = engine::Device::install(rt);
-  engine::Physics& physics = engine::Physics::install(rt);
+  engine::Render& render = rt.service<engine::Render>();
+  engine::Device& device = rt.service<engine::Device>();
+  engine::Physics& physics = rt.service<engine::Physics>();
 };
 
 }  // namespace testing_support
