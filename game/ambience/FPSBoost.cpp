@@ -1,5 +1,6 @@
 #include "game/ambience/FPSBoost.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/device/device.h"
@@ -8,10 +9,14 @@ namespace game {
 
 namespace {
 
-// Steps of 0.01 do not add up to exactly 1 in binary: without this the scale
-// would land a hair past 1 and then be pushed back and forth across it every
-// frame, never settling at normal speed.
-double settle(double scale) { return std::abs(scale - 1.0) < FPSBoost::kStep / 2 ? 1.0 : scale; }
+// A step never carries the scale past 1, and one that ends a rounding error
+// away from it lands on it: from a start off the 0.01 grid, or with steps that
+// do not add up exactly in binary, the scale would otherwise overshoot, be
+// sent back, and rock across normal speed every frame without settling.
+double settle(double scale) {
+  constexpr double kNear = 1e-4;
+  return std::abs(scale - 1.0) < kNear ? 1.0 : scale;
+}
 
 }  // namespace
 
@@ -21,9 +26,9 @@ void FPSBoost::on_update() {
   engine::Clock& c = clock();
   double scale = c.time_scale();
   if (scale < 1.0 && dt() < 1.0f / static_cast<float>(targetFrameRate))
-    c.set_time_scale(settle(scale + kStep));
+    c.set_time_scale(settle(std::min(scale + kStep, 1.0)));
   else if (scale > 1.0)
-    c.set_time_scale(settle(scale - kStep));
+    c.set_time_scale(settle(std::max(scale - kStep, 1.0)));
 }
 
 }  // namespace game

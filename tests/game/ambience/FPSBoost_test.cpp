@@ -36,6 +36,8 @@ TEST(FPSBoost, EasesTheTimeScaleToOneAndSettlesThere) {
            {0.5, 50, 0.51},
            {1.5, 50, 1.49},  // sped up: brought down whatever the frame time
            {1.0, 0, 1.0},
+           {0.995, 1, 1.0},  // off the 0.01 grid: lands on 1, not past it
+           {1.004, 1, 1.0},
        }) {
     Governor w;
     w.rt.clock().set_time_scale(c.start);
