@@ -31,6 +31,10 @@ class GlyphAtlas {
 
   const AtlasGlyph& glyph(uint32_t codepoint, int pixel_height);
   size_t glyph_count() const { return glyphs_.size(); }
+  // How much of the image the shelves have taken, 0 … 1. A frame that starts
+  // past a limit can empty it first, so the frame's own text never goes stale.
+  float used() const { return static_cast<float>(shelf_y_ + shelf_h_) / static_cast<float>(size_); }
+  void clear();
 
   // Rows changed since the last take_dirty (begin == end when none).
   struct Rows {
@@ -41,7 +45,6 @@ class GlyphAtlas {
  private:
   static uint64_t key(uint32_t cp, int px) { return (uint64_t(px) << 32) | cp; }
   bool place(int w, int h, int* x, int* y);
-  void clear();
 
   const FontFace& face_;
   int size_;
