@@ -1,11 +1,17 @@
 #include "app/app.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
 
 #include "app/dump.h"
 #include "app/headless.h"
 #include "app/options.h"
 #include "app/save_command.h"
+#include "app/script.h"
+#include "app/script_runner.h"
 #include "app/services.h"
 #include "engine/runtime/runtime.h"
 #include "engine/store/store.h"
@@ -39,6 +45,24 @@ int run(int argc, char** argv) {
   return run(args);
 }
 
+// Reads and checks a play script before anything starts.
+std::unique_ptr<ScriptRunner> load_script(const std::string& path, std::string* error) {
+  std::ifstream in(path);
+  if (!in) {
+    *error = "cannot read script '" + path + "'";
+    return nullptr;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string why;
+  auto commands = parse_script(text.str(), &why);
+  if (!commands) {
+    *error = path + ":" + why;
+    return nullptr;
+  }
+  return std::make_unique<ScriptRunner>(std::move(*commands), std::cout);
+}
+
 int run(const std::vector<std::string>& args) {
   std::string error;
   auto parsed = parse_options(args, &error);
@@ -55,6 +79,12 @@ int run(const std::vector<std::string>& args) {
   if (!o.save_command.empty())
     return run_save_command(o.save_command,
                             o.save_path.empty() ? engine::Store::default_path() : o.save_path);
+
+  std::unique_ptr<ScriptRunner> script;
+  if (!o.script.empty() && !(script = load_script(o.script, &error))) {
+    std::fprintf(stderr, "fifthwheel: %s\n", error.c_str());
+    return 2;
+  }
 
   engine::Runtime rt(scenes::scene_list(), o.seed_given ? o.seed : 1);
   rt.log().set_echo(o.log);
@@ -76,9 +106,9 @@ int run(const std::vector<std::string>& args) {
     return 1;
   }
   rt.load_scene(start);
-  run_headless(rt, o);
+  int status = run_headless(rt, o, script.get());
   if (o.dump && rt.has_scene()) std::printf("%s", dump_scene(rt.scene()).c_str());
-  return 0;
+  return status;
 }
 
 }  // namespace app

@@ -1,11 +1,15 @@
 #include "app/headless.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "app/options.h"
+#include "app/script_runner.h"
 #include "engine/runtime/runtime.h"
 
 namespace app {
 
-void run_headless(engine::Runtime& rt, const Options& options) {
+int run_headless(engine::Runtime& rt, const Options& options, ScriptRunner* script) {
   constexpr double kFrame = 1.0 / 60.0;
   long limit = -1;
   if (options.frames >= 0) limit = options.frames;
@@ -13,7 +17,18 @@ void run_headless(engine::Runtime& rt, const Options& options) {
     long by_time = static_cast<long>(options.seconds / kFrame + 0.5);
     limit = limit < 0 ? by_time : std::min(limit, by_time);
   }
-  for (long f = 0; (limit < 0 || f < limit) && !rt.quit_requested(); ++f) rt.step(kFrame);
+  for (long f = 0; (limit < 0 || f < limit) && !rt.quit_requested(); ++f) {
+    if (script && script->state() == ScriptRunner::State::Running) {
+      auto state = script->before_frame(rt);
+      if (state == ScriptRunner::State::Failed) {
+        std::fprintf(stderr, "fifthwheel: %s\n", script->failure().c_str());
+        return 1;
+      }
+      if (state == ScriptRunner::State::Done && limit < 0) break;
+    }
+    rt.step(kFrame);
+  }
+  return 0;
 }
 
 }  // namespace app

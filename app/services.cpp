@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "app/options.h"
+#include "engine/device/device.h"
+#include "engine/engine_services.h"
 #include "engine/runtime/runtime.h"
 #include "engine/store/store.h"
 
@@ -19,6 +21,8 @@ bool install_services(engine::Runtime& rt, const Options& options, std::string* 
   if (!message.empty()) std::fprintf(stderr, "fifthwheel: %s\n", message.c_str());
   rt.add_system(*store);
   rt.own(std::move(store));
+  engine::install_engine_services(rt);
+  if (options.memory_mb > 0) rt.service<engine::Device>().set_memory_override(options.memory_mb);
   return true;
 }
 

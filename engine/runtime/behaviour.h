@@ -18,6 +18,7 @@ class Audio;
 class Device;
 class Physics;
 class Canvas;
+class Render;
 
 // A script attached to an entity. The scene calls its hooks; it reaches the
 // engine only through the accessors below.
@@ -59,6 +60,7 @@ class Behaviour : public Component {
   Device& device() const { return runtime().service<Device>(); }
   Physics& physics() const { return runtime().service<Physics>(); }
   Canvas& canvas() const { return runtime().service<Canvas>(); }
+  Render& render() const { return runtime().service<Render>(); }
   Entity* find(const std::string& name) const;
   Entity* find_tag(const std::string& tag) const;
   void load_scene(const std::string& name) const { runtime().load_scene(name); }

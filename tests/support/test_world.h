@@ -2,13 +2,14 @@
 #include <functional>
 #include <string>
 
+#include "engine/engine_services.h"
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/runtime.h"
 #include "engine/store/store.h"
 
 namespace testing_support {
 
-// A fresh runtime with an in-memory store, a fixed frame time and a seeded
+// A fresh runtime with every engine service, an in-memory store, a fixed frame time and a seeded
 // random, for tests.
 // load() builds a small fixture scene and takes it in, as a scene load does.
 class TestWorld {
@@ -21,6 +22,7 @@ class TestWorld {
     store = s.get();
     rt.add_system(*s);
     rt.own(std::move(s));
+    engine::install_engine_services(rt);
   }
 
   engine::Scene& load(std::function<void(engine::Scene&)> build,

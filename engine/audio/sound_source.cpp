@@ -1,0 +1,177 @@
+#include "engine/audio/sound_source.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/audio/audio.h"
+#include "engine/runtime/entity.h"
+#include "engine/runtime/runtime.h"
+
+namespace engine {
+
+namespace {
+float clamp_or(float v, float lo, float hi, float if_nan) {
+  return std::isnan(v) ? if_nan : std::clamp(v, lo, hi);
+}
+}  // namespace
+
+Audio* SoundSource::audio() const { return runtime().find_service<Audio>(); }
+Audio& SoundSource::audio_checked() const { return runtime().service<Audio>(); }
+
+void SoundSource::set_clip(ClipPtr clip) {
+  if (clip == clip_) return;
+  if (voice_ != 0) {
+    if (Audio* a = audio()) a->voices().stop(voice_);
+    voice_ = 0;
+  }
+  clip_ = std::move(clip);
+}
+
+void SoundSource::set_clip(const std::string& name) { set_clip(audio_checked().clip(name)); }
+
+void SoundSource::play() {
+  Audio& a = audio_checked();
+  if (!clip_) return;
+  if (!is_live()) {
+    runtime().log().write("sound not played: '" + entity().name() + "' is hidden");
+    return;
+  }
+  if (voice_ != 0) a.voices().stop(voice_);
+  paused_ = false;
+  settings_.paused = false;
+  voice_ = a.voices().start(clip_, settings_, false, entity().name());
+}
+
+void SoundSource::play_once(ClipPtr clip, float scale) {
+  Audio& a = audio_checked();
+  if (!clip) return;
+  if (!is_live()) {
+    runtime().log().write("sound not played: '" + entity().name() + "' is hidden");
+    return;
+  }
+  prune_one_shots();
+  scale = clamp_or(scale, 0.0f, 1.0f, 0.0f);
+  VoiceSettings s = settings_;
+  s.volume *= scale;
+  s.loop = false;
+  s.paused = false;
+  one_shots_.push_back({a.voices().start(std::move(clip), s, true, entity().name()), scale});
+}
+
+void SoundSource::play_once(const std::string& name, float scale) {
+  play_once(audio_checked().clip(name), scale);
+}
+
+void SoundSource::stop() {
+  Audio* a = audio();
+  if (a) {
+    if (voice_ != 0) a->voices().stop(voice_);
+    for (auto& o : one_shots_) a->voices().stop(o.id);
+  }
+  voice_ = 0;
+  paused_ = false;
+  settings_.paused = false;
+  one_shots_.clear();
+}
+
+void SoundSource::pause() {
+  if (!is_playing()) return;
+  paused_ = true;
+  push_settings();
+}
+
+void SoundSource::resume() {
+  if (!paused_) return;
+  paused_ = false;
+  push_settings();
+}
+
+bool SoundSource::is_playing_or_paused() const {
+  Audio* a = audio();
+  return a && voice_ != 0 && a->voices().playing(voice_);
+}
+
+bool SoundSource::is_playing() const { return !paused_ && is_playing_or_paused(); }
+
+int SoundSource::one_shots_playing() const {
+  prune_one_shots();
+  return static_cast<int>(one_shots_.size());
+}
+
+double SoundSource::time() const {
+  Audio* a = audio();
+  return a && voice_ != 0 ? a->voices().time(voice_) : 0.0;
+}
+
+void SoundSource::set_time(double seconds) {
+  if (Audio* a = audio(); a && voice_ != 0) a->voices().seek(voice_, seconds);
+}
+
+void SoundSource::set_volume(float v) {
+  settings_.volume = clamp_or(v, 0.0f, 1.0f, 0.0f);
+  push_settings();
+}
+
+void SoundSource::set_muted(bool m) {
+  settings_.muted = m;
+  push_settings();
+}
+
+void SoundSource::set_pitch(float p) {
+  settings_.pitch = clamp_or(p, 0.0f, 4.0f, 1.0f);
+  push_settings();
+}
+
+void SoundSource::set_loop(bool l) {
+  settings_.loop = l;
+  push_settings();
+}
+
+void SoundSource::push_settings() {
+  settings_.paused = paused_;
+  Audio* a = audio();
+  if (!a) return;
+  if (voice_ != 0) a->voices().update(voice_, settings_);
+  for (auto& o : one_shots_) {
+    VoiceSettings s = settings_;
+    s.volume *= o.scale;
+    s.loop = false;
+    a->voices().update(o.id, s);
+  }
+}
+
+void SoundSource::prune_one_shots() const {
+  Audio* a = audio();
+  if (!a) return;
+  std::erase_if(one_shots_, [&](const OneShot& o) { return !a->voices().playing(o.id); });
+}
+
+void SoundSource::on_created() {
+  if (Audio* a = audio()) a->add_source(this);
+}
+
+void SoundSource::on_shown() {
+  if (play_when_shown && clip_ && audio()) play();
+}
+
+void SoundSource::on_destroyed() {
+  stop();
+  if (Audio* a = audio()) a->remove_source(this);
+}
+
+std::string SoundSource::describe() const {
+  char buf[160];
+  std::snprintf(buf, sizeof buf, "sound '%s' %s volume %.2f%s%s",
+                clip_ ? clip_->name().c_str() : "",
+                is_playing() ? "playing" : (is_paused() ? "paused" : "stopped"), settings_.volume,
+                settings_.muted ? " muted" : "", settings_.loop ? " loop" : "");
+  std::string out = buf;
+  if (settings_.pitch != 1.0f) {
+    std::snprintf(buf, sizeof buf, " pitch %.2f", settings_.pitch);
+    out += buf;
+  }
+  return out;
+}
+
+}  // namespace engine

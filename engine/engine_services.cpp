@@ -1,0 +1,20 @@
+#include "engine/engine_services.h"
+
+#include "engine/audio/audio.h"
+#include "engine/device/device.h"
+#include "engine/input/input.h"
+#include "engine/render/render.h"
+#include "engine/runtime/runtime.h"
+#include "engine/ui/canvas.h"
+
+namespace engine {
+
+void install_engine_services(Runtime& rt, int screen_width, int screen_height) {
+  Input::install(rt);
+  Canvas::install(rt).set_screen_size({screen_width, screen_height});
+  Audio::install(rt);
+  Render::install(rt);
+  Device::install(rt).set_screen_size(screen_width, screen_height);
+}
+
+}  // namespace engine

@@ -1,0 +1,201 @@
+#include "engine/audio/audio.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/audio/sdl_mixer.h"
+#include "engine/audio/sound_source.h"
+#include "engine/audio/synth/sound_bank.h"
+#include "tests/support/test_world.h"
+
+using engine::Audio;
+using engine::SoundSource;
+using testing_support::TestWorld;
+
+namespace {
+
+// A world with the sound service and one truck whose horn source sits on a
+// child, so hiding the truck hides the source through its parent.
+struct SoundWorld {
+  TestWorld w;
+  Audio& audio = Audio::install(w.rt);
+  engine::Entity* truck = nullptr;
+  SoundSource* horn = nullptr;
+  SoundSource* radio = nullptr;
+
+  SoundWorld() {
+    w.load([&](engine::Scene& sc) {
+      truck = &sc.create("truck");
+      horn = &sc.create("horn", truck).add<SoundSource>();
+      radio = &sc.create("radio").add<SoundSource>();
+    });
+    horn->set_clip("horn");
+    radio->set_clip("engine_hum");
+    radio->set_loop(true);
+  }
+  float peak() {
+    std::vector<float> out(2 * 2048);
+    audio.voices().render(out.data(), 2048, 44100);
+    float p = 0;
+    for (float v : out) p = std::max(p, std::fabs(v));
+    return p;
+  }
+  void seconds(double s) { w.frames(static_cast<int>(std::lround(s / TestWorld::kFrame))); }
+};
+
+}  // namespace
+
+TEST(Audio, MasterVolumeZeroSilencesTheMixAndIsKeptInRange) {
+  SoundWorld s;
+  s.horn->play();
+  s.radio->play();
+  EXPECT_GT(s.peak(), 0.05f);
+  s.audio.set_master_volume(0);
+  EXPECT_EQ(s.peak(), 0.0f) << "nothing at all is heard at master volume 0";
+  EXPECT_TRUE(s.horn->is_playing()) << "silenced, not stopped: the sounds go on underneath";
+  s.audio.set_master_volume(1);
+  EXPECT_GT(s.peak(), 0.05f);
+
+  struct Case {
+    float in, kept;
+  };
+  for (Case c : {Case{0.4f, 0.4f}, {1.5f, 1.0f}, {-0.2f, 0.0f}, {NAN, 0.0f}}) {
+    s.audio.set_master_volume(c.in);
+    EXPECT_EQ(s.audio.master_volume(), c.kept) << c.in;
+    s.radio->set_volume(c.in);
+    EXPECT_EQ(s.radio->volume(), c.kept) << c.in;
+  }
+}
+
+TEST(Audio, VolumeAndMuteScaleTheSourceButTimeRunsOn) {
+  SoundWorld s;
+  s.radio->play();
+  float full = s.peak();
+  s.radio->set_volume(0.5f);
+  EXPECT_NEAR(s.peak(), full * 0.5f, full * 0.15f);
+  s.radio->set_muted(true);
+  double before = s.radio->time();
+  EXPECT_EQ(s.peak(), 0.0f);
+  EXPECT_GT(s.radio->time(), before) << "a muted sound keeps its place";
+  s.radio->set_muted(false);
+  EXPECT_GT(s.peak(), 0.0f);
+}
+
+TEST(Audio, OneShotsLayOverTheClipAndEndAfterTheirLength) {
+  // The beep lasts 0.15 s: 9 frames at 1/60 s, half as long at double pitch.
+  struct Case {
+    float pitch;
+    int frames_still_playing, frames_ended;
+  };
+  for (Case c : {Case{1.0f, 8, 10}, Case{2.0f, 4, 5}}) {
+    SoundWorld s;
+    s.radio->play();
+    s.radio->set_pitch(c.pitch);
+    s.radio->play_once("beep");
+    EXPECT_EQ(s.radio->clip()->name(), "engine_hum") << "a one-shot does not replace the clip";
+    s.w.frames(c.frames_still_playing);
+    EXPECT_TRUE(s.audio.is_playing("beep")) << c.pitch;
+    EXPECT_EQ(s.radio->one_shots_playing(), 1);
+    s.w.frames(c.frames_ended - c.frames_still_playing);
+    EXPECT_FALSE(s.audio.is_playing("beep")) << c.pitch;
+    EXPECT_EQ(s.radio->one_shots_playing(), 0);
+    EXPECT_TRUE(s.radio->is_playing()) << "the looping clip plays on";
+  }
+}
+
+TEST(Audio, ClipsEndOrLoopAndPlayRestartsFromTheTop) {
+  SoundWorld s;
+  s.horn->play();
+  s.radio->play();
+  s.seconds(1.5);
+  EXPECT_FALSE(s.horn->is_playing()) << "the 1.1 s horn has ended";
+  EXPECT_TRUE(s.radio->is_playing());
+  EXPECT_NEAR(s.radio->time(), 0.5, 0.02) << "the one-second hum went round once";
+  s.radio->play();
+  EXPECT_EQ(s.radio->time(), 0.0);
+  s.radio->pause();
+  s.seconds(0.5);
+  EXPECT_FALSE(s.radio->is_playing());
+  EXPECT_TRUE(s.radio->is_paused());
+  EXPECT_EQ(s.radio->time(), 0.0);
+  s.radio->resume();
+  EXPECT_TRUE(s.radio->is_playing());
+  s.radio->set_clip("horn");
+  EXPECT_FALSE(s.radio->is_playing()) << "a new clip waits for play()";
+  s.radio->stop();
+  EXPECT_TRUE(s.audio.playing().empty());
+}
+
+TEST(Audio, SourcesStopWithTheirEntityAndPlayWhenShownIfAsked) {
+  SoundWorld s;
+  s.horn->play();
+  s.horn->play_once("coin");
+  s.truck->set_shown(false);
+  EXPECT_FALSE(s.horn->is_playing());
+  EXPECT_TRUE(s.audio.playing().empty()) << "the one-shot stopped too";
+  s.horn->play();
+  EXPECT_FALSE(s.horn->is_playing()) << "a hidden source does not play";
+  EXPECT_TRUE(s.w.log().contains("sound not played: 'horn' is hidden"));
+
+  s.horn->play_when_shown = true;
+  s.truck->set_shown(true);
+  EXPECT_TRUE(s.horn->is_playing());
+  ASSERT_EQ(s.audio.sources().size(), 2u);
+
+  s.truck->destroy();
+  s.w.frames(1);
+  EXPECT_TRUE(s.audio.playing().empty());
+  EXPECT_EQ(s.audio.sources().size(), 1u);
+  EXPECT_EQ(s.audio.sources()[0], s.radio);
+}
+
+TEST(Audio, PausingTheAppHoldsEverySoundWhereItIs) {
+  SoundWorld s;
+  s.radio->play();
+  s.seconds(0.25);
+  s.audio.set_paused(true);
+  double at = s.radio->time();
+  s.seconds(0.5);
+  EXPECT_EQ(s.radio->time(), at);
+  s.audio.set_paused(false);
+  s.seconds(0.25);
+  EXPECT_NEAR(s.radio->time(), at + 0.25, 0.02);
+}
+
+TEST(Audio, UnknownClipIsAFaultAndMissingServiceIsReported) {
+  SoundWorld s;
+  EXPECT_THROW(s.horn->play_once("no_such_clip"), engine::MissingReference);
+  engine::Runtime bare;  // no services at all
+  SoundSource* src = nullptr;
+  bare.add_scene({"bare", [&](engine::Scene& sc) { src = &sc.create("x").add<SoundSource>(); }});
+  bare.load_scene(0);
+  EXPECT_THROW(src->play(), engine::MissingReference) << "no sound service in this runtime";
+  EXPECT_NO_THROW(src->stop());
+}
+
+TEST(Audio, SoundDeviceOpensWithTheDummyDriverAndPlaysInRealTime) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  SoundWorld s;
+  if (!s.audio.open_device(s.w.rt.log())) GTEST_SKIP() << "no SDL audio driver here";
+  EXPECT_NE(s.audio.mixer().name(), "null");
+  s.horn->set_clip("beep");
+  s.horn->play();
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (s.horn->is_playing() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_FALSE(s.horn->is_playing()) << "the device pulled the 0.15 s beep through";
+
+  s.radio->play();
+  s.audio.set_paused(true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // let a running callback finish
+  double at = s.radio->time();
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  EXPECT_EQ(s.radio->time(), at) << "a paused device pulls nothing";
+  s.audio.set_mixer(nullptr);
+  EXPECT_TRUE(s.radio->is_playing()) << "back on the null mixer, the sound carries on";
+  EXPECT_TRUE(s.audio.paused()) << "and stays paused";
+}
