@@ -58,14 +58,21 @@ void FrameTarget::resolve() const {
 
 std::vector<uint8_t> FrameTarget::read_pixels() const {
   std::vector<uint8_t> px(static_cast<size_t>(size_.x) * static_cast<size_t>(size_.y) * 4);
-  gl().BindFramebuffer(GL_READ_FRAMEBUFFER, samples_ ? resolve_fbo_ : draw_fbo_);
+  gl().BindFramebuffer(GL_READ_FRAMEBUFFER, finished());
   gl().PixelStorei(GL_PACK_ALIGNMENT, 1);
   gl().ReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
   return px;
 }
 
+void FrameTarget::copy_to(const FrameTarget& other) const {
+  gl().BindFramebuffer(GL_READ_FRAMEBUFFER, finished());
+  gl().BindFramebuffer(GL_DRAW_FRAMEBUFFER, other.draw_fbo_);
+  gl().BlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, other.size_.x, other.size_.y,
+                       GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
 void FrameTarget::present(glm::ivec2 window) const {
-  gl().BindFramebuffer(GL_READ_FRAMEBUFFER, samples_ ? resolve_fbo_ : draw_fbo_);
+  gl().BindFramebuffer(GL_READ_FRAMEBUFFER, finished());
   gl().BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   gl().BlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, window.x, window.y, GL_COLOR_BUFFER_BIT,
                        GL_LINEAR);

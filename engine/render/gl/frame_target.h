@@ -25,10 +25,14 @@ class FrameTarget {
   void resolve() const;
   // RGBA8, rows from the bottom.
   std::vector<uint8_t> read_pixels() const;
+  // Stretches the resolved frame over another target's (the 3D drawn at a
+  // lower resolution, under a full-size interface).
+  void copy_to(const FrameTarget& other) const;
   // Copies the resolved frame to the window's own framebuffer.
   void present(glm::ivec2 window_pixels) const;
 
  private:
+  GLuint finished() const { return samples_ ? resolve_fbo_ : draw_fbo_; }
   glm::ivec2 size_;
   int samples_;
   GLuint draw_fbo_ = 0, draw_colour_ = 0, draw_depth_ = 0;

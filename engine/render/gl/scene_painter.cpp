@@ -119,7 +119,8 @@ void ScenePainter::set_frame_uniforms(const SceneView& v, const SceneView::Camer
   p.set("u_light_view_proj", light);
   p.set("u_shadow_map", kShadowUnit);
   p.set("u_shadow_texel", 1.0f / static_cast<float>(std::max(v.shadow_map_size, 1)));
-  p.set("u_shadow_centre", cam.eye + cam.forward * (v.shadow_distance * 0.5f));
+  const auto& main = v.cameras[std::min(v.shadow_camera, v.cameras.size() - 1)];
+  p.set("u_shadow_centre", main.eye + main.forward * (v.shadow_distance * 0.5f));
   p.set("u_shadow_reach", v.shadow_distance);
   p.set("u_normal_bias",
         2.0f * v.shadow_distance / static_cast<float>(std::max(v.shadow_map_size, 1)));
@@ -218,7 +219,7 @@ void ScenePainter::draw(const SceneView& v, const FrameTarget& target) {
   bool shadows = v.sun.on && v.sun.shadows != SceneView::Shadows::none && v.shadow_map_size > 0 &&
                  !v.cameras.empty();
   glm::mat4 light(1.0f);
-  if (shadows) light = shadow_pass(v, v.cameras.front());
+  if (shadows) light = shadow_pass(v, v.cameras[std::min(v.shadow_camera, v.cameras.size() - 1)]);
 
   target.bind();
   glm::vec2 size(target.size());

@@ -63,6 +63,7 @@ struct SceneView {
   };
 
   std::vector<Camera> cameras;  // in drawing order
+  size_t shadow_camera = 0;     // the one the shadow map is centred for
   std::vector<Draw> draws;
   Sun sun;
   std::vector<Lamp> lamps;

@@ -99,6 +99,12 @@ void UiPainter::set_clip(std::optional<glm::vec4> clip) {
 
 void UiPainter::quad(const glm::vec2 c[4], glm::vec4 uv, glm::vec4 colour, const GlTexture* texture,
                      bool coverage) {
+  const glm::vec2 t[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};
+  quad(c, t, colour, texture, coverage);
+}
+
+void UiPainter::quad(const glm::vec2 c[4], const glm::vec2 t[4], glm::vec4 colour,
+                     const GlTexture* texture, bool coverage) {
   if (colour.a <= 0.0f && colour.r <= 0.0f && colour.g <= 0.0f && colour.b <= 0.0f) return;
   if (texture != texture_ || coverage != coverage_) {
     flush();
@@ -106,7 +112,6 @@ void UiPainter::quad(const glm::vec2 c[4], glm::vec4 uv, glm::vec4 colour, const
     coverage_ = coverage;
   }
   if (vertices_.size() / (4 * kFloats) >= capacity_) flush();
-  const glm::vec2 t[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};
   for (int i = 0; i < 4; ++i)
     vertices_.insert(vertices_.end(),
                      {c[i].x, c[i].y, t[i].x, t[i].y, colour.r, colour.g, colour.b, colour.a});

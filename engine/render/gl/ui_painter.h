@@ -29,6 +29,9 @@ class UiPainter {
   // Corners in order bottom-left, bottom-right, top-right, top-left.
   void quad(const glm::vec2 corners[4], glm::vec4 uv, glm::vec4 colour, const GlTexture* texture,
             bool coverage);
+  // The same with texture coordinates of its own at each corner.
+  void quad(const glm::vec2 corners[4], const glm::vec2 uvs[4], glm::vec4 colour,
+            const GlTexture* texture, bool coverage);
   // An axis-aligned rectangle.
   void rect(glm::vec2 min, glm::vec2 max, glm::vec4 uv, glm::vec4 colour, const GlTexture* texture,
             bool coverage);
