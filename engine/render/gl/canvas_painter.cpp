@@ -8,7 +8,6 @@
 #include "engine/render/gl/picture_textures.h"
 #include "engine/render/gl/text_painter.h"
 #include "engine/render/gl/ui_painter.h"
-#include "engine/render/pictures/picture.h"
 #include "engine/runtime/entity.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -127,7 +126,7 @@ void CanvasPainter::image(const DrawItem& d, const Image& im, const glm::mat4& m
   const void* tex = found.texture ? static_cast<const void*>(found.texture)
                                   : static_cast<const void*>(&text_.texture());
   bool coverage = !found.texture;
-  glm::vec4 uv = coverage ? text_.solid_uv() : glm::vec4(0, 0, 1, 1);
+  glm::vec4 uv = coverage ? text_.solid_uv() : found.uv;
 
   float f = im.fill();
   glm::vec4 cut(lo, hi);
@@ -146,18 +145,20 @@ void CanvasPainter::image(const DrawItem& d, const Image& im, const glm::mat4& m
       break;
   }
 
-  if (coverage || found.picture->border <= 0) {
+  if (coverage || found.border <= 0) {
     piece(m, lo, hi, {uv.x, uv.y}, {uv.z, uv.w}, cut, colour, tex, coverage);
     return;
   }
   // Nine slices: the corners keep their size (in canvas units, one per picture
   // pixel, shrunk when the element is too small for them), the middle stretches.
-  const Picture& p = *found.picture;
-  float b = std::min({static_cast<float>(p.border), (hi.x - lo.x) * 0.5f, (hi.y - lo.y) * 0.5f});
-  glm::vec2 tb(static_cast<float>(p.border) / static_cast<float>(p.width),
-               static_cast<float>(p.border) / static_cast<float>(p.height));
+  auto border = static_cast<float>(found.border);
+  float b = std::min({border, (hi.x - lo.x) * 0.5f, (hi.y - lo.y) * 0.5f});
+  glm::vec2 tb = border / glm::vec2(found.size);
   float xs[4] = {lo.x, lo.x + b, hi.x - b, hi.x}, ys[4] = {lo.y, lo.y + b, hi.y - b, hi.y};
-  float us[4] = {0, tb.x, 1 - tb.x, 1}, vs[4] = {0, tb.y, 1 - tb.y, 1};
+  glm::vec2 span(uv.z - uv.x, uv.w - uv.y);
+  tb *= span;
+  float us[4] = {uv.x, uv.x + tb.x, uv.z - tb.x, uv.z},
+        vs[4] = {uv.y, uv.y + tb.y, uv.w - tb.y, uv.w};
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 3; ++x)
       piece(m, {xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, {us[x], vs[y]}, {us[x + 1], vs[y + 1]}, cut,

@@ -13,7 +13,6 @@ class Log;
 class PictureTextures;
 class TextPainter;
 class UiPainter;
-struct Picture;
 
 // Draws the canvas's shown elements in order: images (plain, pictured,
 // nine-sliced, filled across, up or round), labels, with the groups' opacity,

@@ -8,7 +8,6 @@
 #include "engine/render/gl/scene_painter.h"
 #include "engine/render/gl/text_painter.h"
 #include "engine/render/gl/ui_painter.h"
-#include "engine/render/pictures/picture_book.h"
 #include "engine/render/png_file.h"
 #include "engine/render/render.h"
 #include "engine/render/text/font_face.h"
@@ -27,7 +26,7 @@ std::unique_ptr<GlRenderer> GlRenderer::make(bool es, std::string* error) {
   r->ui_ = UiPainter::make(es, error);
   if (!r->ui_) return nullptr;
   r->text_ = std::make_unique<TextPainter>(FontFace::standard());
-  r->pictures_ = std::make_unique<PictureTextures>(PictureBook::standard());
+  r->pictures_ = std::make_unique<PictureTextures>();
   r->canvas_ = std::make_unique<CanvasPainter>(*r->ui_, *r->text_, *r->pictures_);
   r->collector_ = std::make_unique<SceneCollector>();
   TextPainter* text = r->text_.get();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
 #include <tuple>
 
 #include "engine/render/gl/frame_target.h"
@@ -26,11 +27,16 @@ std::array<glm::vec4, 6> frustum(const glm::mat4& m) {
   return p;
 }
 
+constexpr float kBackdrop = 60.0f;  // metres of radius: a thing this big is scenery
+
+float max_scale(const glm::mat4& m) {
+  return std::max(
+      {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+}
+
 bool outside(const std::array<glm::vec4, 6>& planes, const SceneView::Draw& d) {
   glm::vec3 centre(d.model[3]);
-  float scale = std::max({glm::length(glm::vec3(d.model[0])), glm::length(glm::vec3(d.model[1])),
-                          glm::length(glm::vec3(d.model[2]))});
-  float r = d.mesh->radius() * scale;
+  float r = d.mesh->radius() * max_scale(d.model);
   for (const auto& p : planes)
     if (glm::dot(glm::vec3(p), centre) + p.w < -r) return true;
   return false;
@@ -45,6 +51,9 @@ std::unique_ptr<ScenePainter> ScenePainter::make(bool es, std::string* error) {
   std::unique_ptr<ScenePainter> p(new ScenePainter);
   p->lit_ = GlProgram::build(es, kLitVertex, std::string(kSkyFunction) + kLitFragment, error);
   if (!p->lit_) return nullptr;
+  p->lit_lamps_ = GlProgram::build(
+      es, kLitVertex, std::string("#define LAMPS 1\n") + kSkyFunction + kLitFragment, error);
+  if (!p->lit_lamps_) return nullptr;
   p->depth_ = GlProgram::build(es, kDepthVertex, kDepthFragment, error);
   if (!p->depth_) return nullptr;
   p->sky_ = GlProgram::build(es, kSkyVertex, std::string(kSkyFunction) + kSkyFragment, error);
@@ -107,7 +116,8 @@ glm::mat4 ScenePainter::shadow_pass(const SceneView& v, const SceneView::Camera&
 
 void ScenePainter::set_frame_uniforms(const SceneView& v, const SceneView::Camera& cam,
                                       const glm::mat4& light, bool shadows) {
-  GlProgram& p = *lit_;
+  lit_now_ = v.lamps.empty() ? lit_.get() : lit_lamps_.get();
+  GlProgram& p = *lit_now_;
   p.use();
   p.set("u_view_proj", cam.projection * cam.view);
   p.set("u_eye", cam.eye);
@@ -142,6 +152,7 @@ void ScenePainter::set_frame_uniforms(const SceneView& v, const SceneView::Camer
   p.set("u_fog_density", v.fog.on ? v.fog.density : 0.0f);
   p.set("u_fog_colour", v.fog.colour);
   p.set("u_far", cam.far_clip);
+  p.set("u_haze", v.has_sky ? v.haze : glm::vec3(cam.background));
   p.set("u_sky_zenith", v.sky.zenith);
   p.set("u_sky_horizon", v.sky.horizon);
   p.set("u_sky_ground", v.sky.ground);
@@ -152,14 +163,35 @@ void ScenePainter::set_frame_uniforms(const SceneView& v, const SceneView::Camer
 }
 
 void ScenePainter::draw_batched(std::vector<const SceneView::Draw*>& draws, bool sort,
-                                bool textured) {
+                                bool textured, const glm::vec3* eye) {
   if (draws.empty()) return;
   auto key = [](const SceneView::Draw* d) {
     return std::make_tuple(d->mesh, d->texture, d->emission, mirrored(d->model));
   };
-  if (sort)
+  if (sort && eye) {
+    // Near to far, so hidden surfaces fail the depth test before they are
+    // shaded; the few huge ones (ground, backdrops) lie behind everything and go last.
+    order_.clear();
+    for (const auto* d : draws) {
+      float r = d->mesh->radius() * max_scale(d->model);
+      float far = glm::length(glm::vec3(d->model[3]) - *eye) + (r > kBackdrop ? 1e9f : 0.0f);
+      order_.push_back({d, far});
+    }
+    std::stable_sort(order_.begin(), order_.end(),
+                     [](const auto& a, const auto& b) { return a.second < b.second; });
+    // Batches go in the order of their nearest member.
+    std::map<decltype(key(nullptr)), size_t> batch;
+    for (auto& [d, far] : order_) {
+      auto [it, fresh] = batch.try_emplace(key(d), batch.size());
+      far = static_cast<float>(it->second);
+    }
+    std::stable_sort(order_.begin(), order_.end(),
+                     [](const auto& a, const auto& b) { return a.second < b.second; });
+    for (size_t i = 0; i < draws.size(); ++i) draws[i] = order_[i].first;
+  } else if (sort) {
     std::stable_sort(draws.begin(), draws.end(),
                      [&](const auto* a, const auto* b) { return key(a) < key(b); });
+  }
   staging_.clear();
   staging_.reserve(draws.size() * GlMesh::kInstanceFloats);
   for (const auto* d : draws) {
@@ -181,6 +213,10 @@ void ScenePainter::draw_batched(std::vector<const SceneView::Draw*>& draws, bool
     if (textured) {
       (d.texture ? d.texture : white_.get())->bind(0);
       (d.emission ? d.emission : white_.get())->bind(1);
+      bool glowing = false;
+      for (size_t i = b; i < e && !glowing; ++i) glowing = draws[i]->glow != glm::vec3(0);
+      lit_now_->set("u_textured", d.texture ? 1 : 0);
+      lit_now_->set("u_glowing", glowing ? 1 : 0);
     }
     // Geometry winds clockwise as seen from outside in our left-handed view.
     gl().FrontFace(mirrored(d.model) ? GL_CCW : GL_CW);
@@ -220,7 +256,6 @@ void ScenePainter::draw(const SceneView& v, const FrameTarget& target) {
                  !v.cameras.empty();
   glm::mat4 light(1.0f);
   if (shadows) light = shadow_pass(v, v.cameras[std::min(v.shadow_camera, v.cameras.size() - 1)]);
-
   target.bind();
   glm::vec2 size(target.size());
   for (const SceneView::Camera& cam : v.cameras) {
@@ -257,10 +292,10 @@ void ScenePainter::draw(const SceneView& v, const FrameTarget& target) {
       else
         (d.colour.a < 0.999f ? clear_list_ : list_).push_back(&d);
     }
-    draw_batched(list_, true, true);
+    draw_batched(list_, true, true, &cam.eye);
     if (cam.clear == SceneView::Clear::sky && v.has_sky) {
       draw_sky(v, cam);
-      lit_->use();
+      lit_now_->use();
     }
     if (!clear_list_.empty()) {
       auto distance = [&](const SceneView::Draw* d) {

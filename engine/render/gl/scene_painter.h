@@ -33,16 +33,22 @@ class ScenePainter {
                           const glm::mat4& light, bool shadows);
   // Sends the draws' per-copy data in one buffer, then draws runs of the same
   // mesh and textures as one instanced call each.
-  void draw_batched(std::vector<const SceneView::Draw*>& draws, bool sort, bool textured);
+  // With the eye given, opaque draws go near to far.
+  void draw_batched(std::vector<const SceneView::Draw*>& draws, bool sort, bool textured,
+                    const glm::vec3* eye = nullptr);
   void draw_sky(const SceneView& view, const SceneView::Camera& cam);
 
-  std::unique_ptr<GlProgram> lit_, depth_, sky_;
+  // The lit program without lamps is the common one (daylight, the sun
+  // alone) and skips their loop altogether.
+  std::unique_ptr<GlProgram> lit_, lit_lamps_, depth_, sky_;
+  GlProgram* lit_now_ = nullptr;
   std::unique_ptr<ShadowMap> shadow_;
   std::unique_ptr<GlTexture> white_;
   GLuint empty_vao_ = 0;
   GLuint instances_ = 0;
   std::vector<float> staging_;
   std::vector<const SceneView::Draw*> list_, clear_list_;
+  std::vector<std::pair<const SceneView::Draw*, float>> order_;
   Stats stats_;
 };
 

@@ -70,6 +70,8 @@ in vec4 v_glow_gloss;
 in float v_receives;
 uniform sampler2D u_main;
 uniform sampler2D u_glow_map;
+uniform int u_textured;
+uniform int u_glowing;
 uniform vec3 u_eye;
 uniform vec3 u_sun_dir;
 uniform vec3 u_sun_colour;
@@ -86,6 +88,7 @@ uniform vec3 u_lamp_dir[4];
 uniform float u_fog_density;
 uniform vec3 u_fog_colour;
 uniform float u_far;
+uniform vec3 u_haze;
 layout(location = 0) out vec4 o_colour;
 
 float sun_visibility() {
@@ -109,7 +112,8 @@ float sun_visibility() {
 }
 
 void main() {
-  vec4 base = v_colour * texture(u_main, v_uv);
+  // Batches without a texture or a glow skip the lookups.
+  vec4 base = u_textured == 1 ? v_colour * texture(u_main, v_uv) : v_colour;
   float gloss = v_glow_gloss.a;
   vec3 n = normalize(v_normal);
   if (!gl_FrontFacing) n = -n;
@@ -129,6 +133,7 @@ void main() {
     vec3 h = normalize(l + view);
     shine += u_sun_colour * pow(max(dot(n, h), 0.0), shininess) * gloss * vis;
   }
+#ifdef LAMPS
   for (int i = 0; i < 4; ++i) {
     if (i >= u_lamp_count) break;
     vec3 d = u_lamp_pos[i].xyz - v_world;
@@ -142,16 +147,16 @@ void main() {
     shine += u_lamp_colour[i].rgb * pow(max(dot(n, normalize(dl + view)), 0.0), shininess) *
              gloss * fall;
   }
-  vec3 c = base.rgb * light + shine * 0.5 + v_glow_gloss.rgb * texture(u_glow_map, v_uv).rgb;
+#endif
+  vec3 c = base.rgb * light + shine * 0.5;
+  if (u_glowing == 1) c += v_glow_gloss.rgb * texture(u_glow_map, v_uv).rgb;
   if (u_fog_density > 0.0) {
     float f = u_fog_density * distance;
     c = mix(c, u_fog_colour, 1.0 - exp(-f * f));
   }
   // Toward the far clipping distance everything fades into the sky behind it,
   // so the view distance shows as haze and nothing pops at the edge.
-  vec3 dir = -view;
-  vec3 haze = sky_colour(normalize(vec3(dir.x, clamp(dir.y, 0.0, 0.1), dir.z)));
-  c = mix(c, haze, smoothstep(u_far * 0.45, u_far * 0.95, distance));
+  if (distance > u_far * 0.45) c = mix(c, u_haze, smoothstep(u_far * 0.45, u_far * 0.95, distance));
   o_colour = vec4(c, base.a);
 }
 )";

@@ -71,6 +71,7 @@ struct SceneView {
   Fog fog;
   Sky sky;
   bool has_sky = false;
+  glm::vec3 haze{0.7f};  // the sky's colour just above the horizon: what distance fades to
   // From the quality level: the shadow map's size (0: no shadows at all), how
   // far around the camera shadows reach, and whether soft shadows are allowed.
   int shadow_map_size = 2048;

@@ -9,19 +9,22 @@ namespace engine {
 
 namespace {
 
-constexpr int kFloats = 8;  // position 2, uv 2, colour 4
+constexpr int kFloats = 9;  // position 2, uv 2, colour 4, coverage 1
 constexpr size_t kMaxQuads = 4096;
 
 const char* kVertex = R"(
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_colour;
+layout(location = 3) in float a_coverage;
 uniform vec2 u_screen;
 out vec2 v_uv;
 out vec4 v_colour;
+out float v_coverage;
 void main() {
   v_uv = a_uv;
   v_colour = a_colour;
+  v_coverage = a_coverage;
   gl_Position = vec4(a_position / u_screen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -29,12 +32,15 @@ void main() {
 const char* kFragment = R"(
 in vec2 v_uv;
 in vec4 v_colour;
-uniform sampler2D u_texture;
-uniform int u_coverage;
+in float v_coverage;
+uniform sampler2D u_picture;
+uniform sampler2D u_coverage_map;
 layout(location = 0) out vec4 o_colour;
 void main() {
-  vec4 t = texture(u_texture, v_uv);
-  o_colour = v_colour * (u_coverage == 1 ? vec4(t.r) : t);
+  // Text and plain fills read the coverage atlas, pictures their own
+  // texture, so both go out in one batch.
+  o_colour = v_colour * (v_coverage > 0.5 ? vec4(texture(u_coverage_map, v_uv).r)
+                                          : texture(u_picture, v_uv));
 }
 )";
 
@@ -60,12 +66,14 @@ std::unique_ptr<UiPainter> UiPainter::make(bool es, std::string* error) {
                   GL_STATIC_DRAW);
   p->capacity_ = kMaxQuads;
   const GLsizei stride = kFloats * sizeof(float);
-  for (GLuint at = 0; at < 3; ++at) gl().EnableVertexAttribArray(at);
+  for (GLuint at = 0; at < 4; ++at) gl().EnableVertexAttribArray(at);
   gl().VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
   gl().VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
                            reinterpret_cast<const void*>(2 * sizeof(float)));
   gl().VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
                            reinterpret_cast<const void*>(4 * sizeof(float)));
+  gl().VertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
+                           reinterpret_cast<const void*>(8 * sizeof(float)));
   gl().BindVertexArray(0);
   return p;
 }
@@ -81,7 +89,7 @@ void UiPainter::begin(glm::ivec2 screen) {
   screen_ = glm::max(screen, glm::ivec2(1));
   draw_calls_ = 0;
   vertices_.clear();
-  texture_ = nullptr;
+  picture_ = coverage_map_ = nullptr;
   clip_.reset();
   gl().Disable(GL_DEPTH_TEST);
   gl().DepthMask(GL_FALSE);
@@ -106,15 +114,14 @@ void UiPainter::quad(const glm::vec2 c[4], glm::vec4 uv, glm::vec4 colour, const
 void UiPainter::quad(const glm::vec2 c[4], const glm::vec2 t[4], glm::vec4 colour,
                      const GlTexture* texture, bool coverage) {
   if (colour.a <= 0.0f && colour.r <= 0.0f && colour.g <= 0.0f && colour.b <= 0.0f) return;
-  if (texture != texture_ || coverage != coverage_) {
-    flush();
-    texture_ = texture;
-    coverage_ = coverage;
-  }
+  const GlTexture*& slot = coverage ? coverage_map_ : picture_;
+  if (slot && slot != texture) flush();
+  slot = texture;
   if (vertices_.size() / (4 * kFloats) >= capacity_) flush();
+  float mode = coverage ? 1.0f : 0.0f;
   for (int i = 0; i < 4; ++i)
-    vertices_.insert(vertices_.end(),
-                     {c[i].x, c[i].y, t[i].x, t[i].y, colour.r, colour.g, colour.b, colour.a});
+    vertices_.insert(vertices_.end(), {c[i].x, c[i].y, t[i].x, t[i].y, colour.r, colour.g, colour.b,
+                                       colour.a, mode});
 }
 
 void UiPainter::rect(glm::vec2 min, glm::vec2 max, glm::vec4 uv, glm::vec4 colour,
@@ -124,10 +131,7 @@ void UiPainter::rect(glm::vec2 min, glm::vec2 max, glm::vec4 uv, glm::vec4 colou
 }
 
 void UiPainter::flush() {
-  if (vertices_.empty() || !texture_) {
-    vertices_.clear();
-    return;
-  }
+  if (vertices_.empty()) return;
   if (before_draw) before_draw();
   if (clip_) {
     glm::vec4 c = *clip_;
@@ -140,9 +144,13 @@ void UiPainter::flush() {
   }
   program_->use();
   program_->set("u_screen", glm::vec2(screen_));
-  program_->set("u_texture", 0);
-  program_->set("u_coverage", coverage_ ? 1 : 0);
-  texture_->bind(0);
+  program_->set("u_picture", 0);
+  program_->set("u_coverage_map", 1);
+  // A batch with only one kind of quad still binds something to the other unit.
+  const GlTexture* pic = picture_ ? picture_ : coverage_map_;
+  const GlTexture* cov = coverage_map_ ? coverage_map_ : picture_;
+  pic->bind(0);
+  cov->bind(1);
   gl().BindVertexArray(vao_);
   gl().BindBuffer(GL_ARRAY_BUFFER, vbo_);
   gl().BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
@@ -151,6 +159,7 @@ void UiPainter::flush() {
   gl().DrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
   ++draw_calls_;
   vertices_.clear();
+  picture_ = coverage_map_ = nullptr;
 }
 
 void UiPainter::end() {

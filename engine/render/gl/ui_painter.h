@@ -15,8 +15,9 @@ class GlTexture;
 // Draws the interface's flat quads in batches: each quad has four screen
 // corners (pixels, origin bottom left), texture coordinates and a
 // premultiplied colour. A texture is either coverage (text, and a solid
-// texel for plain fills) or a premultiplied picture. Consecutive quads with the
-// same texture and clip go out in one draw call.
+// texel for plain fills) or a premultiplied picture. Consecutive quads go out
+// in one draw call as long as the clip, the coverage texture and the picture
+// texture stay the same.
 class UiPainter {
  public:
   // Null, with *error set, when its shaders do not build.
@@ -49,8 +50,8 @@ class UiPainter {
   std::unique_ptr<GlProgram> program_;
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
   std::vector<float> vertices_;
-  const GlTexture* texture_ = nullptr;
-  bool coverage_ = false;
+  const GlTexture* picture_ = nullptr;       // this batch's picture texture
+  const GlTexture* coverage_map_ = nullptr;  // and its coverage texture
   std::optional<glm::vec4> clip_;
   glm::ivec2 screen_{1};
   size_t draw_calls_ = 0;

@@ -1,7 +1,10 @@
 #include "engine/render/pictures/picture_book.h"
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
-#include <future>
+#include <map>
+#include <thread>
 
 #include "engine/render/pictures/icon_painter.h"
 #include "engine/render/pictures/loading_art_painter.h"
@@ -9,91 +12,107 @@
 
 namespace engine {
 
-PictureBook::PictureBook() {
+namespace {
+
+using Painter = std::function<Picture()>;
+
+const std::map<std::string, Painter>& painters() {
   using I = IconPainter;
   using P = PanelPainter;
   using L = LoadingArtPainter;
-  const std::vector<std::function<Picture()>> painters = {
-      [] { return I::lock(false); },
-      [] { return I::lock(true); },
-      I::coin,
-      I::coins,
-      I::cash,
-      [] { return I::arrow("arrow_right", 0); },
-      [] { return I::arrow("arrow_up", 90); },
-      [] { return I::arrow("arrow_left", 180); },
-      [] { return I::arrow("arrow_down", 270); },
-      [] { return I::chevron("chevron_right", 0); },
-      [] { return I::chevron("chevron_up", 90); },
-      [] { return I::chevron("chevron_left", 180); },
-      [] { return I::chevron("chevron_down", 270); },
-      I::play,
-      I::pause,
-      I::restart,
-      I::home,
-      I::settings,
-      [] { return I::sound(true); },
-      [] { return I::sound(false); },
-      [] { return I::music(true); },
-      [] { return I::music(false); },
-      [] { return I::star(true); },
-      [] { return I::star(false); },
-      I::check,
-      I::close,
-      I::fuel,
-      I::cart,
-      I::info,
-      I::privacy,
-      I::power,
-      I::profile,
-      I::truck,
-      I::trailer,
-      I::steering_wheel,
-      [] { return I::pedal(true); },
-      [] { return I::pedal(false); },
-      I::horn,
-      I::camera,
-      I::headlights,
-      I::flag,
-      I::marker,
-      I::grid,
-      I::paint,
-      P::panel,
-      P::button,
-      P::pill,
-      P::frame,
-      P::shadow,
-      P::circle,
-      P::ring,
-      P::gradient,
-      P::vignette,
-      L::dusk,
-      L::city,
-      L::hills};
-  // Each picture is independent: draw them side by side to keep start-up short.
-  std::vector<std::future<Picture>> jobs;
-  jobs.reserve(painters.size());
-  for (auto& paint : painters) jobs.push_back(std::async(std::launch::async, paint));
-  for (auto& j : jobs) {
-    Picture p = j.get();
-    std::string name = p.name;
-    pictures_.emplace(std::move(name), std::move(p));
-  }
+  static const std::map<std::string, Painter> all = {
+      {"lock", [] { return I::lock(false); }},
+      {"unlock", [] { return I::lock(true); }},
+      {"coin", I::coin},
+      {"coins", I::coins},
+      {"cash", I::cash},
+      {"arrow_right", [] { return I::arrow("arrow_right", 0); }},
+      {"arrow_up", [] { return I::arrow("arrow_up", 90); }},
+      {"arrow_left", [] { return I::arrow("arrow_left", 180); }},
+      {"arrow_down", [] { return I::arrow("arrow_down", 270); }},
+      {"chevron_right", [] { return I::chevron("chevron_right", 0); }},
+      {"chevron_up", [] { return I::chevron("chevron_up", 90); }},
+      {"chevron_left", [] { return I::chevron("chevron_left", 180); }},
+      {"chevron_down", [] { return I::chevron("chevron_down", 270); }},
+      {"play", I::play},
+      {"pause", I::pause},
+      {"restart", I::restart},
+      {"home", I::home},
+      {"settings", I::settings},
+      {"sound_on", [] { return I::sound(true); }},
+      {"sound_off", [] { return I::sound(false); }},
+      {"music", [] { return I::music(true); }},
+      {"music_off", [] { return I::music(false); }},
+      {"star", [] { return I::star(true); }},
+      {"star_empty", [] { return I::star(false); }},
+      {"check", I::check},
+      {"close", I::close},
+      {"fuel", I::fuel},
+      {"cart", I::cart},
+      {"info", I::info},
+      {"privacy", I::privacy},
+      {"power", I::power},
+      {"profile", I::profile},
+      {"truck", I::truck},
+      {"trailer", I::trailer},
+      {"steering_wheel", I::steering_wheel},
+      {"pedal_gas", [] { return I::pedal(true); }},
+      {"pedal_brake", [] { return I::pedal(false); }},
+      {"horn", I::horn},
+      {"camera", I::camera},
+      {"headlights", I::headlights},
+      {"flag", I::flag},
+      {"marker", I::marker},
+      {"grid", I::grid},
+      {"paint", I::paint},
+      {"panel", P::panel},
+      {"button", P::button},
+      {"pill", P::pill},
+      {"frame", P::frame},
+      {"shadow", P::shadow},
+      {"circle", P::circle},
+      {"ring", P::ring},
+      {"gradient", P::gradient},
+      {"vignette", P::vignette},
+      {"loading", L::dusk},
+      {"loading_city", L::city},
+      {"loading_day", L::hills},
+  };
+  return all;
 }
 
-const PictureBook& PictureBook::standard() {
-  static const PictureBook book;
-  return book;
+}  // namespace
+
+const std::vector<std::string>& PictureBook::names() {
+  static const std::vector<std::string> list = [] {
+    std::vector<std::string> out;
+    for (auto& [name, paint] : painters()) out.push_back(name);
+    return out;
+  }();
+  return list;
 }
 
-const Picture* PictureBook::find(const std::string& name) const {
-  auto it = pictures_.find(name);
-  return it == pictures_.end() ? nullptr : &it->second;
+bool PictureBook::has(const std::string& name) { return painters().count(name) > 0; }
+
+Picture PictureBook::paint(const std::string& name) {
+  auto it = painters().find(name);
+  if (it == painters().end()) return Picture{name, 0, 0, 0, {}};
+  Picture p = it->second();
+  p.name = name;
+  return p;
 }
 
-std::vector<std::string> PictureBook::names() const {
-  std::vector<std::string> out;
-  for (auto& [name, p] : pictures_) out.push_back(name);
+std::vector<Picture> PictureBook::paint_all(const std::vector<std::string>& names) {
+  std::vector<Picture> out(names.size());
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i; (i = next++) < names.size();) out[i] = paint(names[i]);
+  };
+  unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  std::vector<std::thread> crew;
+  for (unsigned k = 1; k < n; ++k) crew.emplace_back(work);
+  work();
+  for (auto& t : crew) t.join();
   return out;
 }
 
