@@ -1,7 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,8 +43,12 @@ class GlWorld : public UiWorld {
   void draw() {
     frames(1);
     pixels = renderer->read_pixels();
-    if (const char* dir = std::getenv("FW_TEST_PNG_DIR"))
-      save(std::string(dir) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
+    // FW_TEST_PNG_DIR keeps each test's last frame, to look at.
+    if (const char* dir = std::getenv("FW_TEST_PNG_DIR")) {
+      std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+      std::replace(name.begin(), name.end(), '/', '_');
+      save(std::string(dir) + "/" + name + ".png");
+    }
   }
   // A pixel from the bottom-left corner, 0 … 1.
   glm::vec4 at(int x, int y) const {
