@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/render/render.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/canvas.h"
@@ -15,6 +16,7 @@ void install_engine_services(Runtime& rt, int screen_width, int screen_height) {
   Audio::install(rt);
   Render::install(rt);
   Device::install(rt).set_screen_size(screen_width, screen_height);
+  Physics::install(rt);
 }
 
 }  // namespace engine

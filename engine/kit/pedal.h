@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// The on-screen driving buttons.
+enum class Pedal { kLeft, kRight, kGas, kBrake, kHandbrake };
+
+}  // namespace engine
