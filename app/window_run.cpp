@@ -22,11 +22,13 @@ namespace app {
 
 namespace {
 
+// The canvas, the device and the renderer follow the window's pixel size.
 void sync_size(engine::Runtime& rt, const engine::GameWindow& win, engine::GlRenderer& renderer,
-               engine::EventFeed* feed) {
+               engine::EventFeed& feed, glm::ivec2& last) {
   glm::ivec2 px = win.drawable_size();
-  if (feed) feed->set_geometry(win.size(), px);
-  if (px == renderer.frame_size()) return;
+  feed.set_geometry(win.size(), px);
+  if (px == last) return;
+  last = px;
   renderer.set_frame_size(px);
   rt.service<engine::Canvas>().set_screen_size(glm::vec2(px));
   rt.service<engine::Device>().set_screen_size(px.x, px.y);
@@ -83,6 +85,7 @@ int run_window(engine::Runtime& rt, const Options& o, ScriptRunner* script,
 
   int status = 0;
   bool paused = false;
+  glm::ivec2 size{-1};
   for (long frame = 0; (limit < 0 || frame < limit) && !rt.quit_requested(); ++frame) {
     SDL_Event e;
     while (SDL_PollEvent(&e))
@@ -98,7 +101,7 @@ int run_window(engine::Runtime& rt, const Options& o, ScriptRunner* script,
       continue;
     }
     if (paused) audio.set_paused(paused = false);
-    sync_size(rt, *win, *renderer, &feed);
+    sync_size(rt, *win, *renderer, feed, size);
 
     if (script && script->state() == ScriptRunner::State::Running) {
       auto state = script->before_frame(rt);

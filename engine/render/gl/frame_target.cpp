@@ -18,13 +18,24 @@ GLuint renderbuffer(GLenum format, glm::ivec2 size, int samples) {
 }  // namespace
 
 FrameTarget::FrameTarget(glm::ivec2 size, int samples)
-    : size_(glm::max(size, glm::ivec2(1))), samples_(samples > 1 ? samples : 0) {
+    : size_(glm::max(size, glm::ivec2(1))), asked_(samples > 1 ? samples : 0), samples_(asked_) {
   gl().GenFramebuffers(1, &draw_fbo_);
   gl().BindFramebuffer(GL_FRAMEBUFFER, draw_fbo_);
   draw_colour_ = renderbuffer(GL_RGBA8, size_, samples_);
   gl().FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, draw_colour_);
   draw_depth_ = renderbuffer(GL_DEPTH_COMPONENT24, size_, samples_);
   gl().FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, draw_depth_);
+  if (samples_ && gl().CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    // More samples than this GL gives: draw without them rather than not at all.
+    GLuint rbs[] = {draw_colour_, draw_depth_};
+    gl().DeleteRenderbuffers(2, rbs);
+    samples_ = 0;
+    draw_colour_ = renderbuffer(GL_RGBA8, size_, 0);
+    gl().FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                 draw_colour_);
+    draw_depth_ = renderbuffer(GL_DEPTH_COMPONENT24, size_, 0);
+    gl().FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, draw_depth_);
+  }
   if (samples_) {
     gl().GenFramebuffers(1, &resolve_fbo_);
     gl().BindFramebuffer(GL_FRAMEBUFFER, resolve_fbo_);

@@ -19,7 +19,8 @@ class FrameTarget {
   FrameTarget& operator=(const FrameTarget&) = delete;
 
   glm::ivec2 size() const { return size_; }
-  int samples() const { return samples_; }
+  // As asked for: the GL may have given fewer (then none at all).
+  int samples() const { return asked_; }
   void bind() const;
   // Resolves the samples; after it, read_pixels and present see the frame.
   void resolve() const;
@@ -34,6 +35,7 @@ class FrameTarget {
  private:
   GLuint finished() const { return samples_ ? resolve_fbo_ : draw_fbo_; }
   glm::ivec2 size_;
+  int asked_;
   int samples_;
   GLuint draw_fbo_ = 0, draw_colour_ = 0, draw_depth_ = 0;
   GLuint resolve_fbo_ = 0, resolve_colour_ = 0;  // only when multisampled

@@ -1,5 +1,7 @@
 #include "engine/render/gl/gl_renderer.h"
 
+#include <algorithm>
+
 #include "engine/device/device.h"
 #include "engine/render/gl/canvas_painter.h"
 #include "engine/render/gl/frame_target.h"
@@ -29,9 +31,26 @@ std::unique_ptr<GlRenderer> GlRenderer::make(bool es, std::string* error) {
   r->pictures_ = std::make_unique<PictureTextures>();
   r->canvas_ = std::make_unique<CanvasPainter>(*r->ui_, *r->text_, *r->pictures_);
   r->collector_ = std::make_unique<SceneCollector>();
+  gl().GetIntegerv(GL_MAX_SAMPLES, &r->limits_.max_samples);
+  gl().GetIntegerv(GL_MAX_TEXTURE_SIZE, &r->limits_.max_texture);
+  const GLubyte* name = gl().GetString(GL_RENDERER);
+  std::string renderer = name ? reinterpret_cast<const char*>(name) : "";
+  for (const char* cpu : {"llvmpipe", "softpipe", "SwiftShader", "Software"})
+    if (renderer.find(cpu) != std::string::npos) r->limits_.software = true;
   TextPainter* text = r->text_.get();
   r->ui_->before_draw = [text] { text->upload(); };
   return r;
+}
+
+QualityLevel GlRenderer::held(QualityLevel q) const {
+  // On a CPU rasterizer every sample and shadow texel is paid for by the
+  // processor: the top levels would stall the game, so they stop at what it
+  // draws at a steady rate.
+  int samples = limits_.software ? 1 : limits_.max_samples;
+  int shadow = limits_.software ? std::min(2048, limits_.max_texture) : limits_.max_texture;
+  q.anti_aliasing = std::clamp(q.anti_aliasing, 1, std::max(samples, 1));
+  q.shadow_resolution = std::min(q.shadow_resolution, shadow);
+  return q;
 }
 
 void GlRenderer::set_frame_size(glm::ivec2 pixels) { size_ = glm::max(pixels, glm::ivec2(1)); }
@@ -61,8 +80,9 @@ void GlRenderer::scene_loaded(Runtime& rt) {
 
 void GlRenderer::render(Runtime& rt) {
   const Device* device = rt.find_service<Device>();
-  QualityLevel q = device ? device->quality_settings()
-                          : QualityLevel::table()[static_cast<size_t>(Device::kDefaultQuality)];
+  QualityLevel q =
+      held(device ? device->quality_settings()
+                  : QualityLevel::table()[static_cast<size_t>(Device::kDefaultQuality)]);
   ensure_targets(q.render_scale, q.anti_aliasing);
 
   const FrameTarget& three_d = scene_ ? *scene_ : *frame_;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/quality_level.h"
 #include "engine/render/gl/scene_view.h"
 #include "engine/runtime/system.h"
 
@@ -46,10 +47,19 @@ class GlRenderer : public System {
     size_t gpu_bytes = 0;
   };
   const Stats& stats() const { return stats_; }
+  bool software() const { return limits_.software; }
 
  private:
   GlRenderer();
   void ensure_targets(float render_scale, int samples);
+  // What this GL can do, and what a quality level is held to on it.
+  struct Limits {
+    int max_samples = 1;
+    int max_texture = 2048;
+    bool software = false;  // a CPU rasterizer: no multisampling, smaller shadow maps
+  };
+  QualityLevel held(QualityLevel q) const;
+  Limits limits_;
 
   glm::ivec2 size_{1280, 720};
   std::unique_ptr<FrameTarget> frame_;  // full size: the finished frame
