@@ -107,6 +107,8 @@ struct Case {
   glm::vec3 expected;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class GlPanelCases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(GlPanelCases, MiddleShows) {

@@ -92,6 +92,8 @@ struct ShadowCase {
   bool shadowed;
 };
 
+void PrintTo(const ShadowCase& c, std::ostream* os) { *os << c.name; }
+
 class GlShadows : public ::testing::TestWithParam<ShadowCase> {};
 
 TEST_P(GlShadows, GroundUnderTheBox) {
