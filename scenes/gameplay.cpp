@@ -29,7 +29,9 @@
 #include "scenes/gameplay/palette.h"
 #include "scenes/gameplay/rig_builder.h"
 #include "scenes/gameplay/shapes.h"
+#include "scenes/hud_dressing.h"
 #include "scenes/ui_builder.h"
+#include "scenes/yard_dressing.h"
 
 namespace scenes {
 
@@ -193,6 +195,28 @@ void build_gameplay(engine::Scene& scene) {
   engine::SoundSource* horn_source = &horn;
   hud.horn->on_click([horn_source] { horn_source->play_once("horn"); }, horn_source);
   hud.camera->on_click([&follow] { follow.next_view(); }, &follow);
+
+  // The yard's day, its level signs, the orbit view and the small moving
+  // props; then the see-through controls of the driving screen.
+  YardAnchors yard;
+  if (Entity* sun = scene.find_any("Sun")) yard.sun = sun->get<engine::Light>();
+  yard.truck = truck.entity;
+  yard.camera_rig = &follow.entity();
+  yard.hud = hud.drive_controls;
+  yard.frame_rate_keeper = false;  // the pause leaves the controls shown and holds time at 0
+  for (auto* r : records)
+    if (Entity* spot = r->ParkingPoint.get()) yard.sign_spots.push_back(spot);
+  if (Entity* office = scene.find_any("Yard office")) yard.gatehouse = office->find_child("Roof");
+  dress_yard(scene, yard);
+  HudAnchors controls;
+  controls.steering = hud.drive_controls->find_child("SteeringWheel");
+  controls.minimap = hud.minimap_panel;
+  for (const char* name : {"BrakePedal", "GasPedal"})
+    if (Entity* pedal = hud.drive_controls->find_child(name)) controls.pedals.push_back(pedal);
+  controls.pause_panel = hud.pause_panel;
+  controls.pause_button = &hud.pause->entity();
+  controls.result_panels.push_back(hud.complete_panel);
+  dress_hud(scene, controls);
 
   // Escape: continue when paused, otherwise pause; never through the curtain.
   auto& back = scene.create("BackKey").add<BackKey>();

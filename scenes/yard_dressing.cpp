@@ -180,7 +180,7 @@ void add_props(engine::Scene& scene, const YardAnchors& at, YardDressing& out) {
 YardDressing dress_yard(engine::Scene& scene, const YardAnchors& at) {
   YardDressing out;
   if (at.sun) add_day(scene, at, out);
-  if (at.hud) out.frame_rate = &at.hud->add<game::FPSBoost>();
+  if (at.hud && at.frame_rate_keeper) out.frame_rate = &at.hud->add<game::FPSBoost>();
   add_signs(scene, at, out);
   add_orbit_view(scene, at, out);
   add_props(scene, at, out);

@@ -28,6 +28,9 @@ struct YardAnchors {
   engine::Entity* hud = nullptr;         // the driving controls: shown while driving, hidden paused
   std::vector<engine::Entity*> sign_spots;  // where a level sign stands (trailer, parking)
   engine::Entity* gatehouse = nullptr;      // a roof for the yard's moving props; none: no props
+  // The frame-rate keeper eases a stopped time scale back to 1, so it only
+  // belongs where the pause hides the driving controls.
+  bool frame_rate_keeper = true;
 };
 
 struct YardDressing {
