@@ -1,10 +1,15 @@
 #include "app/script.h"
 
+#include <cmath>
 #include <sstream>
 
 namespace app {
 
 namespace {
+
+// Months of waiting, or a point far off any screen: larger has no use and would
+// overflow a frame count.
+constexpr double kLargest = 1e7;
 
 struct Spec {
   const char* word;
@@ -29,11 +34,12 @@ constexpr Spec kSpecs[] = {
     {"screenshot", ScriptCommand::kScreenshot, 1, 0, 0},
 };
 
+// Finite only: a wait of "inf" or "nan" seconds has no frame count.
 bool to_number(const std::string& s, double& out) {
   try {
     size_t used = 0;
     out = std::stod(s, &used);
-    return used == s.size();
+    return used == s.size() && std::isfinite(out);
   } catch (...) {
     return false;
   }
@@ -74,6 +80,7 @@ std::optional<std::vector<ScriptCommand>> parse_script(const std::string& text,
     for (size_t i = 1 + static_cast<size_t>(spec->names); i < w.size(); ++i) {
       double v;
       if (!to_number(w[i], v)) return fail("'" + w[i] + "' is not a number");
+      if (std::abs(v) > kLargest) return fail("'" + w[i] + "' is too large");
       if (v < 0 && c.kind != ScriptCommand::kDrag) return fail("'" + w[i] + "' is negative");
       c.numbers.push_back(v);
     }
