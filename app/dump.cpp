@@ -15,7 +15,11 @@ void dump_entity(const engine::Entity& e, int depth, std::string& out) {
   for (auto& c : e.components()) {
     out += " " + engine::readable_type_name(typeid(*c));
     std::string d = c->describe();
-    if (!d.empty()) out += "(\"" + d + "\")";
+    if (d.empty()) continue;
+    // One entity a line: a text's line breaks are shown as \n.
+    std::string flat;
+    for (char ch : d) flat += ch == '\n' ? std::string("\\n") : std::string(1, ch);
+    out += "(" + flat + ")";
   }
   out += "\n";
   for (auto* c : e.children()) dump_entity(*c, depth + 1, out);
@@ -24,7 +28,7 @@ void dump_entity(const engine::Entity& e, int depth, std::string& out) {
 }  // namespace
 
 std::string dump_scene(const engine::Scene& scene) {
-  std::string out = "scene " + scene.name() + "\n";
+  std::string out = "entities of " + scene.name() + ":\n";
   for (auto* r : scene.roots()) dump_entity(*r, 1, out);
   return out;
 }

@@ -17,6 +17,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;  // scripts count frames of the fixed headless step
 constexpr int kTouchId = 90;           // the script's finger
+constexpr double kTapPatience = 1.0;   // seconds a tap waits for its element
 
 long frames_for(double seconds) { return static_cast<long>(std::ceil(seconds / kFrame - 1e-9)); }
 
@@ -60,6 +61,7 @@ ScriptRunner::State ScriptRunner::before_frame(engine::Runtime& rt) {
     ++next_;
     started_ = false;
     frames_waited_ = 0;
+    tap_patience_ = 0;
   }
   out_.flush();
   return state_;
@@ -98,18 +100,32 @@ bool ScriptRunner::step(engine::Runtime& rt, const ScriptCommand& c) {
         return false;
       }
       if (f >= 2) return true;
-      engine::Entity* e = entity(true);
-      if (!e) return false;
-      if (!e->shown()) return fail(c, "'" + c.name + "' is hidden");
-      if (auto* b = e->get<engine::Button>(); b && !b->interactive())
-        return fail(c, "'" + c.name + "' is disabled");
-      auto* rect = e->get<engine::Rect>();
-      if (!rect) return fail(c, "'" + c.name + "' is not an interface element");
-      glm::vec2 p = rect->screen_center();
-      engine::Entity* top = rt.service<engine::Canvas>().hit_test(p);
-      if (!inside(top, *e))
-        return fail(c, "'" + c.name + "' is covered by '" + (top ? top->name() : "nothing") +
-                           "' at its centre");
+      // The element may still be on its way (a panel shown on the first
+      // frame, a curtain about to lift): give it a second before failing.
+      std::string problem;
+      engine::Entity* e = entity(false);
+      auto* b = e ? e->get<engine::Button>() : nullptr;
+      auto* rect = e ? e->get<engine::Rect>() : nullptr;
+      engine::Entity* top = nullptr;
+      glm::vec2 p{0.0f};
+      if (!e)
+        problem = "no element named '" + c.name + "' in this scene";
+      else if (!e->shown())
+        problem = "'" + c.name + "' is hidden";
+      else if (b && !b->interactive())
+        problem = "'" + c.name + "' is disabled";
+      else if (!rect)
+        problem = "'" + c.name + "' is not an interface element";
+      else if (p = rect->screen_center(), top = rt.service<engine::Canvas>().hit_test(p);
+               !inside(top, *e))
+        problem = "'" + c.name + "' is covered by '" + (top ? top->name() : "nothing") +
+                  "' at its centre";
+      if (!problem.empty()) {
+        frames_waited_ = 0;
+        if (++tap_patience_ > frames_for(kTapPatience)) return fail(c, problem);
+        return false;
+      }
+      tap_patience_ = 0;
       input.touch_begin(kTouchId, p);
       tap_x_ = p.x;
       tap_y_ = p.y;

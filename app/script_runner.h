@@ -46,6 +46,7 @@ class ScriptRunner {
   bool started_ = false;
   long frames_waited_ = 0;
   bool tap_release_ = false;
+  long tap_patience_ = 0;
   float tap_x_ = 0, tap_y_ = 0;
 };
 

@@ -1,10 +1,18 @@
 #include "scenes/scene_list.h"
 
+#include "scenes/level_selection.h"
+#include "scenes/main_menu.h"
+#include "scenes/splash.h"
+
 namespace scenes {
 
 engine::SceneList scene_list() {
   engine::SceneList list;
   // Scenes join the list as they are built, in the order of the build's scene list.
+  list.push_back({"Splash", build_splash});
+  // "Menu" and "city" of the city career come here.
+  list.push_back({"MainMenu", build_main_menu});
+  list.push_back({"LevelSelection", build_level_selection});
   return list;
 }
 

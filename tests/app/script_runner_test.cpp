@@ -71,7 +71,7 @@ TEST(ScriptRunner, TapsLandAsTouchesAndPrintsReadTheGame) {
 
 TEST(ScriptRunner, TapsThatCannotLandFailClearly) {
   const std::pair<const char*, const char*> cases[] = {
-      {"wait 0.1\ntap Hidden\n", "script line 2: 'Hidden' is hidden"},
+      {"wait 0.1\ntap Hidden\n", "script line 2: 'Hidden' is hidden"},  // after a second
       {"tap Off\n", "script line 1: 'Off' is disabled"},
       {"tap Nobody\n", "script line 1: no element named 'Nobody' in this scene"},
       {"tap Under\n", "script line 1: 'Under' is covered by 'Cover' at its centre"},

@@ -1,0 +1,57 @@
+#pragma once
+#include "engine/runtime/behaviour.h"
+#include "engine/runtime/list.h"
+#include "engine/runtime/ref.h"
+
+namespace engine {
+class Label;
+}
+
+namespace game {
+
+// The semi-truck showroom: one truck and one hood on show, each with its
+// price or "Owned"; trucks are browsed with the arrows and bought with cash.
+// Only ownership is saved; the truck on show is not handed to the levels.
+class VehicleSelection : public engine::Behaviour {
+ public:
+  // The truck and hood on show; kept across scene loads, so the showroom
+  // reopens where the player left it. The city career's shop sets hoodindex.
+  static int _index;
+  static int hoodindex;
+
+  // Panel[0]: not enough cash; Panel[1]: truck bought.
+  engine::List<engine::Ref<engine::Entity>> Panel;
+  engine::List<engine::Ref<engine::Entity>> Vehicle;
+  engine::List<engine::Ref<engine::Entity>> hoods;
+  engine::List<engine::Ref<engine::Entity>> lockhoods;
+  engine::List<int> VehiclePrice;
+  engine::List<int> hoodprice;
+  engine::Ref<engine::Entity> lockImage;
+  engine::Ref<engine::Entity> buyButton;
+  engine::Ref<engine::Entity> selectButton;
+  engine::Ref<engine::Label> totalCoins;
+  engine::Ref<engine::Label> price;
+  engine::Ref<engine::Label> hoodvalue;
+  engine::Ref<engine::Entity> buybtnhoods;
+
+  void on_start() override;
+
+  // Buttons.
+  void Left();
+  void Right();
+  void Buy();
+  void buyhoods();
+  void Ok();
+  void SelectVehicle();
+  void Back();
+
+  void SetVehicle();
+  void Sethoods();
+  void DisableAllVehicles();
+  void DisableAllhoods();
+
+ private:
+  void ShowCash();
+};
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "app/app.h"
+#include "tests/engine/store/child_process.h"
+#include "tests/engine/store/temp_dir.h"
+
+namespace {
+
+// Runs the headless game on a save with a play script, in a child process as
+// a player's run would be; returns what it printed.
+std::string play(const test::TempDir& dir, const std::string& script) {
+  test::write_file(dir.file("play.txt"), script);
+  std::string out_path = dir.file("out.txt");
+  test::ChildProcess child([&](test::ChildProcess&) {
+    if (!std::freopen(out_path.c_str(), "w", stdout)) return 3;
+    int rc = app::run(std::vector<std::string>{"--headless", "--save", dir.file("save.db"),
+                                               "--script", dir.file("play.txt")});
+    std::fflush(stdout);
+    return rc;
+  });
+  EXPECT_EQ(child.wait(), 0);
+  return test::read_file(out_path);
+}
+
+}  // namespace
+
+TEST(SemiCareerPlay, FirstRunThroughTheShowroomAndTheWelcomeNeverComesBack) {
+  test::TempDir dir;
+  std::string first = play(dir,
+                           "wait 1\n"
+                           "print-shown WelcomePanel\n"
+                           "tap AcceptButton\n"
+                           "wait-scene MainMenu 5\n"
+                           "tap PlayButton\n"
+                           "wait 3.2\n"
+                           "tap CareerButton\n"
+                           "wait 3.2\n"
+                           "print-label TruckPrice\n"
+                           "tap RightButton\n"
+                           "tap BuyButton\n"
+                           "print-shown NotEnoughCashPanel\n"
+                           "tap NotEnoughCashOk\n"
+                           "tap LeftButton\n"
+                           "tap SelectButton\n"
+                           "wait-scene LevelSelection 3\n"
+                           "print-key one int\n"
+                           "print-key Vehicle0 int\n");
+  EXPECT_NE(first.find("WelcomePanel shown"), std::string::npos) << first;
+  EXPECT_NE(first.find("TruckPrice \"Owned\""), std::string::npos) << first;
+  EXPECT_NE(first.find("NotEnoughCashPanel shown"), std::string::npos) << first;
+  EXPECT_NE(first.find("scene LevelSelection"), std::string::npos) << first;
+  EXPECT_NE(first.find("one = 1"), std::string::npos) << first;
+  EXPECT_NE(first.find("Vehicle0 = 1"), std::string::npos) << first;
+
+  std::string second = play(dir,
+                            "wait 0.1\n"
+                            "print-shown WelcomePanel\n"
+                            "wait-scene MainMenu 4\n");
+  EXPECT_NE(second.find("WelcomePanel hidden"), std::string::npos) << second;
+  EXPECT_NE(second.find("scene MainMenu"), std::string::npos) << second;
+}
