@@ -1,8 +1,8 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sched.h>
-#include <sqlite3.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -14,13 +14,14 @@
 #include <functional>
 
 #include "engine/store/store.h"
+#include "tests/e2e/nearly_full_disk.h"
 #include "tests/e2e/play.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::lines_with;
 using testing_support::line_count;
+using testing_support::lines_with;
 using testing_support::Play;
 
 // A save with progress worth keeping, big enough that cutting it damages it.
@@ -52,18 +53,26 @@ std::vector<std::string> kept_aside(const Play& p) {
 }
 
 // From the title screen of a returning player to the showroom, where the
-// second truck (20000) is bought; then what the game shows and holds.
+// second truck (20000) is bought; then what the game shows and holds. The
+// save notice is looked at often enough not to miss its few seconds.
 constexpr const char* kToTheShowroomAndBuy =
+    "wait 0.1\n"
+    "print-shown SaveNotice\n"
     "wait-scene MainMenu 10\n"
+    "wait 0.2\n"
+    "print-shown SaveNotice\n"
     "tap PlayButton\n"
     "wait 3.2\n"
+    "print-shown SaveNotice\n"
     "tap CareerButton\n"
     "wait 3.2\n"
+    "print-shown SaveNotice\n"
     "tap RightButton\n"
     "tap BuyButton\n"
     "print-shown PurchasedPanel\n"
     "print-key TotalCash int\n"
     "print-label Cash\n"
+    "wait 0.1\n"
     "print-shown SaveNotice\n";
 
 TEST(SaveFaults, UnreadableSaveIsKeptAsideAndAFreshGamePlays) {
@@ -77,7 +86,8 @@ TEST(SaveFaults, UnreadableSaveIsKeptAsideAndAFreshGamePlays) {
          make_save(path);
          fs::resize_file(path, fs::file_size(path) / 2 + 100);
        }},
-      {"garbage", [](const std::string& path) { test::write_file(path, std::string(9000, '\x9c')); }},
+      {"garbage",
+       [](const std::string& path) { test::write_file(path, std::string(9000, '\x9c')); }},
       {"newer version",
        [](const std::string& path) {
          make_save(path);
@@ -143,7 +153,7 @@ TEST(SaveFaults, ReadOnlySaveFolderShowsTheProgressAndLeavesTheSaveAlone) {
   EXPECT_NE(run.out.find("PurchasedPanel shown"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("TotalCash = 5000"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("Cash \"5000\""), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("SaveNotice shown"), std::string::npos) << run.out;
+  EXPECT_GE(lines_with(run.out, "SaveNotice shown"), 1) << run.out;
   EXPECT_EQ(line_count(run.err), 1) << run.err;
   EXPECT_EQ(lines_with(run.err, "cannot write " + p.save), 1) << run.err;
 
@@ -152,6 +162,58 @@ TEST(SaveFaults, ReadOnlySaveFolderShowsTheProgressAndLeavesTheSaveAlone) {
   EXPECT_EQ(kept.integrity(), "ok");
   EXPECT_EQ(kept.get_int("TotalCash"), 25000);
   EXPECT_EQ(kept.get_int("Vehicle1"), std::nullopt);
+}
+
+// A disk with less and less room: from none at all (the save cannot even be
+// opened for writing) through room for some of the run's saves to room for
+// all. Wherever the room runs out, the game plays on with what it holds, says
+// so once, and the save on disk is whole: the purchase is there with its
+// price paid, or neither is.
+TEST(SaveFaults, FullDiskKeepsTheOldSaveWholeAndTheGameRunning) {
+  int failed_at_start = 0, failed_midway = 0, all_saved = 0;
+  bool tmpfs = true;
+  for (size_t free_kb = 0; free_kb <= 56; free_kb += 4) {
+    SCOPED_TRACE(std::to_string(free_kb) + " KB free");
+    Play p;
+    const std::string folder = p.dir.file("disk");
+    ASSERT_TRUE(fs::create_directory(folder));
+    testing_support::NearlyFullDisk disk(folder);
+    tmpfs = tmpfs && disk.tmpfs();
+    p.save = folder + "/save.db";
+    ASSERT_TRUE(p.set("one", "int", "1"));
+    ASSERT_TRUE(p.set("TotalCash", "int", "25000"));
+    disk.leave_free(free_kb * 1024);
+
+    auto run = p.run(kToTheShowroomAndBuy, {}, disk.in_child());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("TotalCash = 5000"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Cash \"5000\""), std::string::npos) << run.out;
+    EXPECT_LE(line_count(run.err), 1) << run.err;
+
+    disk.make_room();
+    auto saved = p.read();
+    EXPECT_EQ(saved.integrity(), "ok");
+    auto cash = saved.get_int("TotalCash");
+    auto truck = saved.get_int("Vehicle1");
+    bool bought = cash == 5000 && truck == 1;
+    EXPECT_TRUE(bought || (cash == 25000 && !truck)) << "a half-saved purchase";
+    if (run.err.empty()) {
+      EXPECT_TRUE(bought) << "not saved, and not said";
+      ++all_saved;
+    } else {
+      EXPECT_EQ(lines_with(run.err, "cannot write " + p.save), 1) << run.err;
+      EXPECT_GE(lines_with(run.out, "SaveNotice shown"), 1) << run.out;
+      bool at_start = lines_with(run.err, "playing on without saving") == 1;
+      failed_at_start += at_start;
+      failed_midway += !at_start && saved.get_int("Vehicle0") == 1;
+    }
+  }
+  // The sweep went through every case it is meant to. A cap on file sizes
+  // (where no tmpfs can be mounted) leaves the journal room for all of this
+  // short run's saves once its shared-memory file fits, so it never fails midway.
+  EXPECT_GT(failed_at_start, 0);
+  if (tmpfs) EXPECT_GT(failed_midway, 0);
+  EXPECT_GT(all_saved, 0);
 }
 
 }  // namespace
