@@ -212,7 +212,9 @@ TEST(SaveFaults, FullDiskKeepsTheOldSaveWholeAndTheGameRunning) {
   // (where no tmpfs can be mounted) leaves the journal room for all of this
   // short run's saves once its shared-memory file fits, so it never fails midway.
   EXPECT_GT(failed_at_start, 0);
-  if (tmpfs) EXPECT_GT(failed_midway, 0);
+  if (tmpfs) {
+    EXPECT_GT(failed_midway, 0);
+  }
   EXPECT_GT(all_saved, 0);
 }
 
