@@ -86,3 +86,32 @@ TEST(ScriptRunner, TapsThatCannotLandFailClearly) {
     EXPECT_EQ(f.clicks, 0);
   }
 }
+
+namespace {
+
+// Slides its element across the screen for its first frames, then stops.
+class Slide : public engine::Behaviour {
+ public:
+  int frames = 20;
+  void on_update() override {
+    if (frames-- <= 0) return;
+    auto* r = entity().get<engine::Rect>();
+    r->set_anchored_position(r->anchored_position() + glm::vec2(150.0f, 0.0f));
+  }
+};
+
+}  // namespace
+
+// A press and a release on a moving element would land on different spots;
+// the tap waits for it to hold still.
+TEST(ScriptRunner, TapWaitsForAMovingElementToSettle) {
+  Fixture f;
+  auto& sc = f.w.rt.scene();
+  auto& moving = UiWorld::box(sc, *f.w.root, "Moving", {0, 600}, {100, 100});
+  moving.add<engine::Image>();
+  int clicks = 0;
+  moving.add<engine::Button>().on_click([&] { ++clicks; });
+  moving.add<Slide>();
+  EXPECT_EQ(f.play("tap Moving\n"), app::ScriptRunner::State::Done) << f.runner->failure();
+  EXPECT_EQ(clicks, 1);
+}
