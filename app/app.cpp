@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/autopilot_drive.h"
 #include "app/dump.h"
 #include "app/headless.h"
 #include "app/options.h"
@@ -14,6 +16,7 @@
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "app/services.h"
+#include "app/window_run.h"
 #include "engine/runtime/runtime.h"
 #include "engine/store/store.h"
 #include "scenes/scene_list.h"
@@ -67,10 +70,13 @@ std::unique_ptr<ScriptRunner> load_script(const std::string& path, std::string* 
     *error = path + ":" + why;
     return nullptr;
   }
-  return std::make_unique<ScriptRunner>(std::move(*commands), std::cout);
+  auto runner = std::make_unique<ScriptRunner>(std::move(*commands), std::cout);
+  runner->drive_to = autopilot_drive_to;
+  return runner;
 }
 
 int run(const std::vector<std::string>& args) {
+  auto started = std::chrono::steady_clock::now();
   std::string error;
   auto parsed = parse_options(args, &error);
   if (!parsed) {
@@ -113,7 +119,9 @@ int run(const std::vector<std::string>& args) {
     return 1;
   }
   rt.load_scene(start);
-  int status = run_headless(rt, o, script.get());
+  // A screenshot needs the renderer, so it never runs headless.
+  int status = o.headless && o.screenshot.empty() ? run_headless(rt, o, script.get())
+                                                  : run_window(rt, o, script.get(), started);
   if (o.dump && rt.has_scene()) std::printf("%s", dump_scene(rt.scene()).c_str());
   return status;
 }

@@ -1,8 +1,8 @@
 #include "app/headless.h"
 
-#include <algorithm>
 #include <cstdio>
 
+#include "app/frame_limit.h"
 #include "app/options.h"
 #include "app/script_runner.h"
 #include "engine/runtime/runtime.h"
@@ -11,12 +11,7 @@ namespace app {
 
 int run_headless(engine::Runtime& rt, const Options& options, ScriptRunner* script) {
   constexpr double kFrame = 1.0 / 60.0;
-  long limit = -1;
-  if (options.frames >= 0) limit = options.frames;
-  if (options.seconds >= 0) {
-    long by_time = static_cast<long>(options.seconds / kFrame + 0.5);
-    limit = limit < 0 ? by_time : std::min(limit, by_time);
-  }
+  long limit = frame_limit(options);
   for (long f = 0; (limit < 0 || f < limit) && !rt.quit_requested(); ++f) {
     if (script && script->state() == ScriptRunner::State::Running) {
       auto state = script->before_frame(rt);

@@ -33,6 +33,7 @@ std::string usage() {
   return "usage: fifthwheel [--headless] [--frames N] [--seconds S] [--scene NAME]\n"
          "                  [--career semi|city] [--dump] [--save PATH] [--seed N]\n"
          "                  [--memory-mb N] [--screenshot FILE] [--script FILE] [--log]\n"
+         "                  [--portrait]\n"
          "       fifthwheel save list | get KEY | set KEY (int|float|string) VALUE [--save PATH]\n";
 }
 
@@ -83,6 +84,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
       o.dump = true;
     } else if (a == "--log") {
       o.log = true;
+    } else if (a == "--portrait") {
+      o.portrait = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--frames") {

@@ -8,8 +8,8 @@ namespace app {
 // What the command line asked for.
 struct Options {
   bool headless = false;
-  int frames = -1;      // headless: stop after this many frames
-  double seconds = -1;  // headless: stop after this much game time
+  int frames = -1;      // stop after this many frames (a screenshot is taken after the last)
+  double seconds = -1;  // stop after this much game time
   std::string scene;    // start here instead of the first scene
   std::string career;   // "semi" or "city"
   bool dump = false;
@@ -19,8 +19,8 @@ struct Options {
   int memory_mb = -1;
   std::string screenshot;
   std::string script;
-  bool log = false;  // echo the development log to stderr
-  bool portrait = false;
+  bool log = false;                       // echo the development log to stderr
+  bool portrait = false;                  // open the window upright (720×1280)
   std::vector<std::string> save_command;  // the words after "save"
   bool help = false;
 };

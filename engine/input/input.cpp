@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/runtime/runtime.h"
@@ -34,13 +35,24 @@ void Input::mouse_move(glm::vec2 p) { pending_.push_back({Kind::MouseMove, 0, p}
 void Input::mouse_button(bool down) {
   pending_.push_back({down ? Kind::MouseDown : Kind::MouseUp, 0, {}, false});
 }
-void Input::release_all() { pending_.push_back({Kind::ReleaseAll, 0, {}, false}); }
+void Input::stick(Axis a, float value) {
+  if (a != Axis::Horizontal && a != Axis::Vertical) return;
+  stick_fed_[a == Axis::Horizontal ? 0 : 1] =
+      std::isnan(value) ? 0.0f : std::clamp(value, -1.0f, 1.0f);
+}
+
+void Input::release_all() {
+  pending_.push_back({Kind::ReleaseAll, 0, {}, false});
+  stick_fed_[0] = stick_fed_[1] = 0.0f;
+}
 
 void Input::frame_begin(Runtime& rt) { apply(rt.clock().frame()); }
 
 void Input::apply(uint64_t frame) {
   if (frame == applied_frame_) return;
   applied_frame_ = frame;
+  stick_[0] = stick_fed_[0];
+  stick_[1] = stick_fed_[1];
 
   down_.fill(false);
   up_.fill(false);
@@ -240,11 +252,13 @@ float Input::axis(Axis a) const {
     case Axis::PointerY:
       return pointer_delta().y;
     case Axis::Horizontal:
-      return (key(Key::Right) || key(Key::D) ? 1.0f : 0.0f) -
-             (key(Key::Left) || key(Key::A) ? 1.0f : 0.0f);
+      return std::clamp((key(Key::Right) || key(Key::D) ? 1.0f : 0.0f) -
+                            (key(Key::Left) || key(Key::A) ? 1.0f : 0.0f) + stick_[0],
+                        -1.0f, 1.0f);
     case Axis::Vertical:
-      return (key(Key::Up) || key(Key::W) ? 1.0f : 0.0f) -
-             (key(Key::Down) || key(Key::S) ? 1.0f : 0.0f);
+      return std::clamp((key(Key::Up) || key(Key::W) ? 1.0f : 0.0f) -
+                            (key(Key::Down) || key(Key::S) ? 1.0f : 0.0f) + stick_[1],
+                        -1.0f, 1.0f);
   }
   return 0.0f;
 }

@@ -46,6 +46,9 @@ class Input : public System {
   void touch_end(int id);  // where it last was
   void mouse_move(glm::vec2 position);
   void mouse_button(bool down);  // the primary button
+  // A game controller's stick or trigger on the steering (Horizontal) or
+  // throttle (Vertical) axis, -1 … 1; it adds to the keys' value.
+  void stick(Axis a, float value);
   // Everything held is let go (the window lost focus, say).
   void release_all();
 
@@ -127,6 +130,8 @@ class Input : public System {
   bool mouse_down_ = false;
   bool mouse_up_ = false;
   uint64_t applied_frame_ = UINT64_MAX;
+  float stick_fed_[2] = {0, 0};  // Horizontal, Vertical, as last fed
+  float stick_[2] = {0, 0};      // as this frame sees them
 };
 
 }  // namespace engine

@@ -1,0 +1,144 @@
+#include "app/window_run.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+
+#include "app/frame_limit.h"
+#include "app/options.h"
+#include "app/script_runner.h"
+#include "engine/audio/audio.h"
+#include "engine/device/device.h"
+#include "engine/input/input.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "engine/runtime/runtime.h"
+#include "engine/ui/canvas.h"
+#include "engine/window/event_feed.h"
+#include "engine/window/frame_pacer.h"
+#include "engine/window/game_window.h"
+#include "engine/window/gamepads.h"
+
+namespace app {
+
+namespace {
+
+// The canvas, the device and the renderer follow the window's pixel size.
+void sync_size(engine::Runtime& rt, const engine::GameWindow& win, engine::GlRenderer& renderer,
+               engine::EventFeed& feed, glm::ivec2& last) {
+  glm::ivec2 px = win.drawable_size();
+  feed.set_geometry(win.size(), px);
+  if (px == last) return;
+  last = px;
+  renderer.set_frame_size(px);
+  rt.service<engine::Canvas>().set_screen_size(glm::vec2(px));
+  rt.service<engine::Device>().set_screen_size(px.x, px.y);
+}
+
+double since(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+
+}  // namespace
+
+int run_window(engine::Runtime& rt, const Options& o, ScriptRunner* script,
+               std::chrono::steady_clock::time_point started) {
+  const bool shot = !o.screenshot.empty();
+  engine::WindowSettings ws;
+  ws.offscreen = shot;
+  if (o.portrait) std::swap(ws.width, ws.height);
+  std::string error;
+  auto win = engine::GameWindow::open(ws, &error);
+  if (!win) {
+    std::fprintf(stderr, "fifthwheel: %s\n", error.c_str());
+    return 1;
+  }
+  rt.log().write("window: " + win->gl_description() + " (" + win->video_driver() + ")");
+  auto renderer = engine::GlRenderer::make(win->es(), &error);
+  if (!renderer) {
+    std::fprintf(stderr, "fifthwheel: the renderer cannot start: %s\n", error.c_str());
+    return 1;
+  }
+  rt.add_system(*renderer);
+
+  auto& device = rt.service<engine::Device>();
+  auto& input = rt.service<engine::Input>();
+  auto& audio = rt.service<engine::Audio>();
+  // Offscreen runs are for pictures: links go to the log and no sound is played.
+  device.set_has_window(!shot);
+  if (!shot) audio.open_device(rt.log());
+  engine::GameWindow* w = win.get();
+  device.on_orientation = [w](engine::Orientation want) {
+    glm::ivec2 s = w->size();
+    if ((s.y > s.x) != (want == engine::Orientation::portrait)) w->set_size({s.y, s.x});
+  };
+
+  engine::EventFeed feed(input);
+  engine::Gamepads pads(input);
+  engine::FramePacer pacer;
+  bool vsync = !shot && win->set_swap_interval(1);
+  long limit = frame_limit(o);
+  if (shot && limit < 0 && !script) limit = 1;
+  if (script)
+    script->screenshot = [&renderer](engine::Runtime&, const std::string& file) {
+      return renderer->write_png(file);
+    };
+
+  int status = 0;
+  bool paused = false;
+  glm::ivec2 size{-1};
+  for (long frame = 0; (limit < 0 || frame < limit) && !rt.quit_requested(); ++frame) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+      if (!pads.handle(e)) feed.handle(e);
+    if (feed.quit()) break;
+    if (!shot && feed.in_background()) {
+      // Away: no frames are stepped, so nothing in the game moves, and the
+      // sound holds where it was.
+      if (!paused) audio.set_paused(paused = true);
+      SDL_WaitEventTimeout(nullptr, 100);
+      pacer.reset();
+      --frame;
+      continue;
+    }
+    if (paused) audio.set_paused(paused = false);
+    sync_size(rt, *win, *renderer, feed, size);
+
+    if (script && script->state() == ScriptRunner::State::Running) {
+      auto state = script->before_frame(rt);
+      if (state == ScriptRunner::State::Failed) {
+        std::fprintf(stderr, "fifthwheel: %s\n", script->failure().c_str());
+        status = 1;
+        break;
+      }
+      // An offscreen run with a script and no frame count ends with the script.
+      if (state == ScriptRunner::State::Done && shot && limit < 0) break;
+    }
+    // Offscreen, every frame is the same 1/60 s, so pictures do not depend on
+    // the machine's speed.
+    double rate = device.target_frame_rate() > 0 ? device.target_frame_rate() : win->display_rate();
+    pacer.set_interval(vsync && device.target_frame_rate() <= 0 ? 0.0 : 1.0 / rate);
+    double dt = shot ? 1.0 / 60.0 : pacer.begin_frame();
+    rt.step(dt);
+    if (frame == 0) {
+      char line[64];
+      std::snprintf(line, sizeof line, "first frame drawn %.0f ms after start", since(started));
+      rt.log().write(line);
+    }
+    if (!shot) {
+      renderer->present(win->drawable_size());
+      win->swap();
+      pacer.wait();
+    }
+  }
+  if (shot && status == 0 && !renderer->write_png(o.screenshot)) {
+    std::fprintf(stderr, "fifthwheel: cannot write the screenshot '%s'\n", o.screenshot.c_str());
+    status = 1;
+  }
+  rt.remove_system(*renderer);
+  audio.set_mixer(nullptr);  // the sound card closes before the window does
+  device.on_orientation = nullptr;
+  device.set_has_window(false);
+  return status;
+}
+
+}  // namespace app

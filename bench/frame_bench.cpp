@@ -1,0 +1,120 @@
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "bench/stress_scene.h"
+#include "engine/device/device.h"
+#include "engine/engine_services.h"
+#include "engine/render/gl/gl_api.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "engine/runtime/runtime.h"
+#include "engine/store/store.h"
+#include "engine/ui/canvas.h"
+#include "engine/window/game_window.h"
+#include "scenes/scene_list.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Resident megabytes of the software GL driver's own code (LLVM and the
+// rasterizer): part of this machine's peak, but not of a phone's, whose GPU
+// driver lives outside the game.
+double driver_code_mb() {
+  std::ifstream f("/proc/self/smaps");
+  std::string line;
+  bool driver = false;
+  long kb = 0;
+  while (std::getline(f, line)) {
+    if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) &&
+        line.find('-') < 17 && line.find(':') > 17)
+      driver =
+          line.find("libLLVM") != std::string::npos || line.find("_dri.so") != std::string::npos;
+    else if (driver && line.rfind("Rss:", 0) == 0)
+      kb += std::stol(line.substr(4));
+  }
+  return static_cast<double>(kb) / 1024.0;
+}
+
+double ms_since(Clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+// Frames of the busiest scene at 1280×720, drawn offscreen: the game's scene
+// named by FW_BENCH_SCENE, else the built-in stress scene. Reports the median
+// and 99th-percentile frame time (a frame: the game's step with its drawing,
+// finished on the GPU), the time from nothing to the first drawn frame
+// (window, renderer, pictures, font, scene), and the process's peak memory.
+// Run it alone (--benchmark_filter=BusiestScene) for a true peak.
+// FW_BENCH_QUALITY sets the quality level (default: the device's); FW_BENCH_PNG
+// writes the last frame to a file, to see what was measured.
+void BM_BusiestSceneFrame(benchmark::State& state) {
+  Clock::time_point start = Clock::now();
+  engine::SceneList list = scenes::scene_list();
+  list.push_back({"Stress", build_stress_scene});
+  engine::Runtime rt(std::move(list), 1);
+  auto store = engine::Store::in_memory();
+  rt.add_system(*store);
+  rt.own(std::move(store));
+  engine::install_engine_services(rt, 1280, 720);
+
+  engine::WindowSettings ws;
+  ws.offscreen = true;
+  std::string error;
+  auto window = engine::GameWindow::open(ws, &error);
+  auto renderer = window ? engine::GlRenderer::make(window->es(), &error) : nullptr;
+  if (!renderer) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  rt.add_system(*renderer);
+  renderer->set_frame_size({1280, 720});
+  const char* wanted = std::getenv("FW_BENCH_SCENE");
+  int index = rt.scene_index(wanted && *wanted ? wanted : "Stress");
+  if (index < 0) {
+    state.SkipWithError("no such scene");
+    return;
+  }
+  if (const char* q = std::getenv("FW_BENCH_QUALITY"))
+    rt.service<engine::Device>().set_quality(std::atoi(q));
+  rt.load_scene(index);
+  rt.step(1.0 / 60.0);
+  engine::gl().Finish();
+  double first = ms_since(start);
+  // A few frames to settle (first uploads, glyphs) before timing.
+  for (int i = 0; i < 10; ++i) rt.step(1.0 / 60.0);
+
+  std::vector<double> times;
+  times.reserve(static_cast<size_t>(state.max_iterations));
+  for (auto _ : state) {
+    Clock::time_point t = Clock::now();
+    rt.step(1.0 / 60.0);
+    renderer->present(window->drawable_size());
+    engine::gl().Finish();
+    times.push_back(ms_since(t));
+  }
+  if (const char* png = std::getenv("FW_BENCH_PNG")) renderer->write_png(png);
+  std::sort(times.begin(), times.end());
+  auto at = [&](double q) { return times[std::min(times.size() - 1, size_t(q * times.size()))]; };
+  rusage use{};
+  getrusage(RUSAGE_SELF, &use);
+  state.counters["median_ms"] = at(0.5);
+  state.counters["p99_ms"] = at(0.99);
+  state.counters["first_frame_ms"] = first;
+  state.counters["peak_mb"] = static_cast<double>(use.ru_maxrss) / 1024.0;
+  state.counters["gl_driver_code_mb"] = driver_code_mb();
+  state.counters["meshes"] = static_cast<double>(renderer->stats().meshes_drawn);
+  state.counters["draw_calls"] =
+      static_cast<double>(renderer->stats().scene_draw_calls + renderer->stats().ui_draw_calls);
+  state.SetLabel(window->gl_description());
+  rt.remove_system(*renderer);
+}
+BENCHMARK(BM_BusiestSceneFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include "engine/render/gl/gl_renderer.h"
+
+#include <algorithm>
+
+#include "engine/device/device.h"
+#include "engine/render/gl/canvas_painter.h"
+#include "engine/render/gl/frame_target.h"
+#include "engine/render/gl/picture_textures.h"
+#include "engine/render/gl/scene_collector.h"
+#include "engine/render/gl/scene_painter.h"
+#include "engine/render/gl/text_painter.h"
+#include "engine/render/gl/ui_painter.h"
+#include "engine/render/png_file.h"
+#include "engine/render/render.h"
+#include "engine/render/text/font_face.h"
+#include "engine/runtime/runtime.h"
+#include "engine/ui/canvas.h"
+
+namespace engine {
+
+GlRenderer::GlRenderer() = default;
+GlRenderer::~GlRenderer() = default;
+
+std::unique_ptr<GlRenderer> GlRenderer::make(bool es, std::string* error) {
+  std::unique_ptr<GlRenderer> r(new GlRenderer);
+  r->scene_painter_ = ScenePainter::make(es, error);
+  if (!r->scene_painter_) return nullptr;
+  r->ui_ = UiPainter::make(es, error);
+  if (!r->ui_) return nullptr;
+  r->text_ = std::make_unique<TextPainter>(FontFace::standard());
+  r->pictures_ = std::make_unique<PictureTextures>();
+  r->canvas_ = std::make_unique<CanvasPainter>(*r->ui_, *r->text_, *r->pictures_);
+  r->collector_ = std::make_unique<SceneCollector>();
+  gl().GetIntegerv(GL_MAX_SAMPLES, &r->limits_.max_samples);
+  gl().GetIntegerv(GL_MAX_TEXTURE_SIZE, &r->limits_.max_texture);
+  const GLubyte* name = gl().GetString(GL_RENDERER);
+  std::string renderer = name ? reinterpret_cast<const char*>(name) : "";
+  for (const char* cpu : {"llvmpipe", "softpipe", "SwiftShader", "Software"})
+    if (renderer.find(cpu) != std::string::npos) r->limits_.software = true;
+  TextPainter* text = r->text_.get();
+  r->ui_->before_draw = [text] { text->upload(); };
+  return r;
+}
+
+QualityLevel GlRenderer::held(QualityLevel q) const {
+  // On a CPU rasterizer every sample and shadow texel is paid for by the
+  // processor: the top levels would stall the game, so they stop at what it
+  // draws at a steady rate.
+  int samples = limits_.software ? 1 : limits_.max_samples;
+  int shadow = limits_.software ? std::min(2048, limits_.max_texture) : limits_.max_texture;
+  q.anti_aliasing = std::clamp(q.anti_aliasing, 1, std::max(samples, 1));
+  q.shadow_resolution = std::min(q.shadow_resolution, shadow);
+  return q;
+}
+
+void GlRenderer::set_frame_size(glm::ivec2 pixels) { size_ = glm::max(pixels, glm::ivec2(1)); }
+
+void GlRenderer::ensure_targets(float render_scale, int samples) {
+  samples = samples > 1 ? samples : 0;
+  render_scale = glm::clamp(render_scale, 0.25f, 1.0f);
+  bool scaled = render_scale < 0.999f;
+  // Multisampling goes where the 3D is drawn.
+  int frame_samples = scaled ? 0 : samples;
+  if (!frame_ || frame_->size() != size_ || frame_->samples() != frame_samples)
+    frame_ = std::make_unique<FrameTarget>(size_, frame_samples);
+  glm::ivec2 small = glm::max(glm::ivec2(glm::vec2(size_) * render_scale), glm::ivec2(1));
+  if (!scaled)
+    scene_.reset();
+  else if (!scene_ || scene_->size() != small || scene_->samples() != samples)
+    scene_ = std::make_unique<FrameTarget>(small, samples);
+  scale_ = render_scale;
+  samples_ = samples;
+}
+
+void GlRenderer::scene_loaded(Runtime& rt) {
+  // A scene change is when the expensive parts of a new quality level come in.
+  if (Device* d = rt.find_service<Device>(); d && d->quality_pending()) d->apply_pending_quality();
+  collector_->forget_unused();
+}
+
+void GlRenderer::render(Runtime& rt) {
+  const Device* device = rt.find_service<Device>();
+  QualityLevel q =
+      held(device ? device->quality_settings()
+                  : QualityLevel::table()[static_cast<size_t>(Device::kDefaultQuality)]);
+  ensure_targets(q.render_scale, q.anti_aliasing);
+
+  const FrameTarget& three_d = scene_ ? *scene_ : *frame_;
+  const Render* render = rt.find_service<Render>();
+  view_.cameras.clear();
+  if (render && rt.has_scene()) collector_->collect(*render, q, three_d.size(), view_);
+  if (view_.cameras.empty()) {
+    // Nothing looks at the scene: an empty dark screen under the interface.
+    three_d.bind();
+    gl().Disable(GL_SCISSOR_TEST);
+    gl().ClearColor(0.05f, 0.05f, 0.07f, 1.0f);
+    gl().DepthMask(GL_TRUE);
+    gl().Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else {
+    scene_painter_->draw(view_, three_d);
+  }
+  if (scene_) {
+    scene_->resolve();
+    scene_->copy_to(*frame_);
+  }
+
+  frame_->bind();
+  ui_->begin(size_);
+  text_->begin_frame();
+  if (const Canvas* canvas = rt.find_service<Canvas>()) canvas_->draw(*canvas, &rt.log());
+  ui_->end();
+  frame_->resolve();
+
+  const auto& s = scene_painter_->stats();
+  stats_.meshes_drawn = view_.cameras.empty() ? 0 : s.drawn;
+  stats_.meshes_culled = view_.cameras.empty() ? 0 : s.culled;
+  stats_.scene_draw_calls = view_.cameras.empty() ? 0 : s.draw_calls;
+  stats_.ui_draw_calls = ui_->draw_calls();
+  stats_.gpu_bytes = collector_->gpu_bytes() + pictures_->gpu_bytes();
+}
+
+std::vector<uint8_t> GlRenderer::read_pixels() const {
+  return frame_ ? frame_->read_pixels() : std::vector<uint8_t>{};
+}
+
+bool GlRenderer::write_png(const std::string& path) const {
+  if (!frame_) return false;
+  return PngFile::write(path, frame_->size().x, frame_->size().y, frame_->read_pixels(), true);
+}
+
+void GlRenderer::present(glm::ivec2 window_pixels) const {
+  if (frame_) frame_->present(window_pixels);
+}
+
+}  // namespace engine

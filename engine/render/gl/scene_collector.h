@@ -1,0 +1,44 @@
+#pragma once
+#include <array>
+#include <map>
+#include <memory>
+
+#include "engine/render/gl/gl_mesh.h"
+#include "engine/render/gl/gl_texture.h"
+#include "engine/render/gl/scene_view.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class Render;
+struct QualityLevel;
+
+// Reads the loaded scene's cameras, lights, mesh renderers, sky, ambient and
+// fog into a SceneView, uploading each primitive mesh once and each texture
+// the first time a material shows it.
+class SceneCollector {
+ public:
+  SceneCollector();
+  ~SceneCollector();
+
+  // `frame` is the drawing's size in pixels (for the cameras' aspect).
+  void collect(const Render& render, const QualityLevel& quality, glm::ivec2 frame, SceneView& out);
+  // Textures of materials that are gone are let go here.
+  void forget_unused();
+  size_t texture_count() const { return textures_.size(); }
+  size_t gpu_bytes() const;
+
+ private:
+  const GlTexture* texture(const TexturePtr& t, int divisor);
+  const GlMesh& mesh(int primitive);
+
+  std::array<std::unique_ptr<GlMesh>, 8> meshes_;
+  struct Uploaded {
+    std::weak_ptr<const Texture> source;
+    std::unique_ptr<GlTexture> gpu;
+    int divisor;
+  };
+  std::map<const Texture*, Uploaded> textures_;
+};
+
+}  // namespace engine

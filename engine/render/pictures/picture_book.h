@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/render/pictures/picture.h"
+
+namespace engine {
+
+// Every picture the interface can show by name, drawn in code. Names:
+//   objects: lock unlock coin coins cash star flag
+//   symbols: arrow_left arrow_right arrow_up arrow_down chevron_left chevron_right
+//            chevron_up chevron_down play pause restart home settings sound_on
+//            sound_off music music_off star_empty check close fuel cart info
+//            privacy power profile truck trailer steering_wheel pedal_gas
+//            pedal_brake horn camera headlights marker grid paint
+//   shapes:  panel button pill frame shadow circle ring gradient vignette
+//   art:     loading loading_city loading_day
+//
+// Nothing is kept: each call paints the picture afresh, and whoever shows it
+// keeps the result (on the GPU) as long as needed.
+class PictureBook {
+ public:
+  static const std::vector<std::string>& names();
+  static bool has(const std::string& name);
+  // An empty picture (no pixels) for a name the book does not have.
+  static Picture paint(const std::string& name);
+  // Paints several at once, side by side on the machine's cores.
+  static std::vector<Picture> paint_all(const std::vector<std::string>& names);
+};
+
+}  // namespace engine
