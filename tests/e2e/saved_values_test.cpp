@@ -3,13 +3,16 @@
 
 #include <vector>
 
+#include "tests/e2e/career_script.h"
 #include "tests/e2e/play.h"
 
 namespace {
 
+using testing_support::drive_level;
 using testing_support::GameRun;
 using testing_support::lines_with;
 using testing_support::Play;
+using testing_support::semi_levels;
 
 // One saved value a line: "KEY KIND VALUE" goes in through the save
 // inspector; "sql STATEMENT" straight into the file, for what the game and
@@ -32,6 +35,7 @@ struct Case {
   const char* scene;
   const char* script;
   std::vector<std::string> shown;  // lines the run prints (the scene dump included)
+  std::vector<std::pair<std::string, long long>> after = {};  // saved when it is over
 };
 
 // Values no game of ours writes, as an edited or damaged save may hold them:
@@ -43,6 +47,10 @@ TEST(SavedValues, OutOfRangeValuesLeaveTheScreensWhole) {
       "print-label Cash\nprint-label HoodPrice\nprint-shown BuyHoodButton\n"
       "tap RightButton\ntap BuyButton\nprint-shown NotEnoughCashPanel\nprint-key TotalCash int\n";
   const char* kLevelList = "wait 0.2\n";
+  // Level 1 driven to its finish, and what it paid.
+  const std::string finish = "wait 0.1\n" + drive_level(0, semi_levels()[0]) +
+                             "print-label TotalReward\nprint-key semitruck int\n";
+  const char* kFinish = finish.c_str();
   const std::string kLocked = "Image(image level_locked) Button(button (disabled))";
   const std::string kCurrent = "Image(image level_current) Button(button)";
   const std::string kDone = "Image(image level_done) Button(button)";
@@ -99,6 +107,30 @@ TEST(SavedValues, OutOfRangeValuesLeaveTheScreensWhole) {
        "MainMenu",
        "wait 0.2\ntap SettingsButton\nwait 0.5\n",
        {"Slider(slider 1)", "Slider(slider 0)"}},
+      {"a reward on top of nearly the most cash there can be",
+       {"TotalCash int 2147483000"},
+       "GamePlay",
+       kFinish,
+       {"TotalReward \"2147483647\""},
+       {{"TotalCash", 2147483647}, {"semitruck", 1}}},
+      {"a reward on a debt",
+       {"TotalCash int -3000"},
+       "GamePlay",
+       kFinish,
+       {"TotalReward \"-2000\""},
+       {{"TotalCash", -2000}}},
+      {"the first level finished on a negative count",
+       {"semitruck int -5"},
+       "GamePlay",
+       kFinish,
+       {"semitruck = 1"},
+       {{"semitruck", 1}, {"TotalCash", 1000}}},
+      {"a level finished on a count past the last",
+       {"semitruck int 2147483647"},
+       "GamePlay",
+       kFinish,
+       {"semitruck = 2147483647", "TotalReward \"1000\""},
+       {{"semitruck", 2147483647}}},
       {"welcome mark other than 1",
        {"one int -3"},
        "Splash",
@@ -114,7 +146,9 @@ TEST(SavedValues, OutOfRangeValuesLeaveTheScreensWhole) {
     EXPECT_EQ(lines_with(run.err, "fault"), 0) << run.err;
     for (const auto& line : c.shown)
       EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
-    EXPECT_EQ(p.read().integrity(), "ok");
+    auto saved = p.read();
+    EXPECT_EQ(saved.integrity(), "ok");
+    for (const auto& [key, value] : c.after) EXPECT_EQ(saved.get_int(key), value) << key;
   }
 }
 
