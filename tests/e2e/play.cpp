@@ -1,8 +1,17 @@
 #include "tests/e2e/play.h"
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <sstream>
 
 namespace testing_support {
+
+Play::~Play() {
+  if (std::filesystem::exists(save)) {
+    EXPECT_EQ(SaveReader(save).integrity(), "ok") << save;
+  }
+}
 
 std::vector<std::string> Play::args(const std::string& script,
                                     const std::vector<std::string>& extra) {

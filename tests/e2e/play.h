@@ -14,6 +14,9 @@ class Play {
   test::TempDir dir;
   std::string save = dir.file("save.db");
 
+  // Whatever a test did, the save it leaves passes SQLite's integrity check.
+  ~Play();
+
   // Runs the headless game on the save with this script.
   GameRun run(const std::string& script, const std::vector<std::string>& extra = {},
               const std::function<void()>& in_child = {});
