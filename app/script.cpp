@@ -3,6 +3,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/input/key.h"
+
 namespace app {
 
 namespace {
@@ -84,6 +86,11 @@ std::optional<std::vector<ScriptCommand>> parse_script(const std::string& text,
       if (v < 0 && c.kind != ScriptCommand::kDrag) return fail("'" + w[i] + "' is negative");
       c.numbers.push_back(v);
     }
+    // A key name is known before the run, so a misspelt one stops it before it starts.
+    bool key = c.kind == ScriptCommand::kPress || c.kind == ScriptCommand::kHold ||
+               c.kind == ScriptCommand::kRelease;
+    if (key && engine::key_from_name(c.name) == engine::Key::Unknown)
+      return fail("no key named '" + c.name + "'");
     if (c.kind == ScriptCommand::kPrintKey && c.type != "int" && c.type != "float" &&
         c.type != "string")
       return fail("print-key needs int, float or string, not '" + c.type + "'");

@@ -77,7 +77,6 @@ TEST(ScriptRunner, TapsThatCannotLandFailClearly) {
       {"tap Under\n", "script line 1: 'Under' is covered by 'Cover' at its centre"},
       {"wait-scene Elsewhere 0.5\n",
        "script line 1: scene 'Elsewhere' did not load within 0.500000 s (still on 'Fixture')"},
-      {"press Warp\n", "script line 1: no key named 'Warp'"},
   };
   for (auto [text, message] : cases) {
     Fixture f;

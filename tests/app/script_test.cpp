@@ -36,6 +36,7 @@ TEST(Script, MalformedLinesNameTheirLineNumber) {
       {"print-key coins double\n", "1: print-key needs int, float or string, not 'double'"},
       {"wait -2\n", "1: '-2' is negative"},
       {"wait nan\n", "1: 'nan' is not a number"},
+      {"wait 1\nhold Warp\n", "2: no key named 'Warp'"},
       {"wait-scene Splash inf\n", "1: 'inf' is not a number"},
       {"drag 0 0 1e300 0\n", "1: '1e300' is too large"},
   };

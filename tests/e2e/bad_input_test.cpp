@@ -78,6 +78,7 @@ TEST(BadInput, BadScriptFilesNameTheLineAndExitWithTwo) {
       {"no number at all", "wait nan\n", ":1: 'nan' is not a number"},
       {"negative wait", "wait -1\n", ":1: '-1' is negative"},
       {"huge wait", "wait 1e300\n", ":1: '1e300' is too large"},
+      {"misspelt key", "hold Up\nrelease Upp\n", ":2: no key named 'Upp'"},
       {"bad print type", "print-key TotalCash money\n", ":1: print-key needs int, float or string"},
       {"binary junk",
        std::string("\x7f"
