@@ -1,8 +1,10 @@
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -216,6 +218,33 @@ TEST(SaveFaults, FullDiskKeepsTheOldSaveWholeAndTheGameRunning) {
     EXPECT_GT(failed_midway, 0);
   }
   EXPECT_GT(all_saved, 0);
+}
+
+// Two games on one save would overwrite each other's progress: the second is
+// turned away with a reason and the first plays on, its save unharmed.
+TEST(SaveFaults, SecondGameOnTheSameSaveIsTurnedAway) {
+  Play p;
+  ASSERT_TRUE(p.set("TotalCash", "int", "900"));
+  testing_support::GameProcess first(p.args("wait 100000\n"));
+  // The first holds the save once its lock is taken.
+  const std::string lock = p.save + ".lock";
+  auto held = [&] {
+    int fd = ::open(lock.c_str(), O_RDWR | O_CLOEXEC);
+    bool busy = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    if (fd >= 0) ::close(fd);
+    return busy;
+  };
+  for (int i = 0; i < 500 && !held(); ++i) ::usleep(10000);
+  ASSERT_TRUE(held());
+
+  auto second = testing_support::run_game({"--headless", "--frames", "5", "--save", p.save});
+  EXPECT_EQ(second.status, 1);
+  EXPECT_EQ(line_count(second.err), 1) << second.err;
+  EXPECT_EQ(lines_with(second.err, "another game is running on " + p.save), 1) << second.err;
+
+  auto ended = first.kill_at(testing_support::GameProcess::Clock::now());
+  EXPECT_TRUE(ended.killed) << "the first game stopped by itself: " << ended.err;
+  EXPECT_EQ(p.read().get_int("TotalCash"), 900);
 }
 
 }  // namespace
