@@ -134,6 +134,8 @@ TEST(Kill, FiftyKillsLeaveNoHalfDonePurchaseOrReward) {
     ASSERT_TRUE(p.set("TotalCash", "int", "150000"));  // enough for every item
     Career now = career_of(p.read());
     for (int career_kills = 0; career_kills < kKillsACareer && kills < kKills;) {
+      // Runs that end before their kill do not count; a script that keeps failing would.
+      ASSERT_LT(runs, 3 * kKills) << "runs keep ending before their kill";
       RunPlan plan = plan_run(now, levels);
       ++runs;
       SCOPED_TRACE("career " + std::to_string(career) + ", run " + std::to_string(runs) + " from " +
