@@ -70,6 +70,12 @@ engine::VehicleCamera& camera_rig(engine::Scene& scene, Entity& truck) {
   Entity& rig = scene.create("VehicleCamera");
   auto& follow = rig.add<engine::VehicleCamera>();
   follow.target = ref_to(truck);
+  // Far enough back to see the road ahead over the cab; the level manager moves
+  // it further back once the trailer is behind the truck. Aiming this high
+  // keeps the view over the trailer's load then.
+  follow.distance = 10.5f;
+  follow.height = 4.5f;
+  follow.look_height = 4.4f;
   Entity& eye = scene.create("MainCamera", &rig);
   eye.set_tag("MainCamera");
   auto& camera = eye.add<engine::Camera>();

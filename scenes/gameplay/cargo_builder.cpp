@@ -14,10 +14,10 @@ constexpr float kDeck = 1.6f;  // top of the trailer's deck, in its space
 void crates(Shapes& s, engine::Entity& g) {
   for (int row = 0; row < 4; ++row)
     for (int side = 0; side < 2; ++side)
-      for (int tier = 0; tier < (row % 2 ? 2 : 3); ++tier)
+      for (int tier = 0; tier < (row % 2 ? 1 : 2); ++tier)
         s.mesh(&g, "Crate", Primitive::box, tier % 2 ? "wood" : "hay",
                {side ? 0.6f : -0.6f, kDeck + 0.55f + tier * 1.1f, -4.5f + row * 3.0f},
-               {1.1f, 1.05f, 2.6f});
+               {1.18f, 1.05f, 2.6f});
 }
 
 void container(Shapes& s, engine::Entity& g) {
@@ -86,9 +86,9 @@ void digger(Shapes& s, engine::Entity& g) {
   for (float x : {-0.85f, 0.85f})
     s.mesh(&g, "Track", Primitive::box, "rubber", {x, kDeck + 0.4f, -1.0f}, {0.6f, 0.8f, 4.0f});
   s.mesh(&g, "Body", Primitive::box, "crane_yellow", {0, kDeck + 1.3f, -1.0f}, {2.3f, 1.0f, 3.0f});
-  s.mesh(&g, "Cab", Primitive::box, "crane_yellow", {-0.5f, kDeck + 2.4f, -0.3f},
-         {1.0f, 1.3f, 1.2f});
-  s.mesh(&g, "Window", Primitive::box, "glass", {-0.5f, kDeck + 2.5f, 0.31f}, {0.9f, 0.8f, 0.02f});
+  s.mesh(&g, "Cab", Primitive::box, "crane_yellow", {-0.5f, kDeck + 2.2f, -0.3f},
+         {1.0f, 0.9f, 1.2f});
+  s.mesh(&g, "Window", Primitive::box, "glass", {-0.5f, kDeck + 2.25f, 0.31f}, {0.9f, 0.6f, 0.02f});
   s.mesh(&g, "Boom", Primitive::box, "crane_yellow", {0.4f, kDeck + 2.0f, 2.2f}, {0.4f, 0.4f, 3.8f},
          {-15, 0, 0});
   s.mesh(&g, "Bucket", Primitive::box, "post", {0.4f, kDeck + 0.7f, 4.3f}, {1.2f, 0.8f, 0.8f});
@@ -101,8 +101,8 @@ void boat(Shapes& s, engine::Entity& g) {
          {90, 0, 0});
   s.mesh(&g, "Stripe", Primitive::box, "container_blue", {0, kDeck + 1.3f, -0.8f},
          {2.45f, 0.25f, 8.0f});
-  s.mesh(&g, "Cabin", Primitive::box, "boat_white", {0, kDeck + 2.3f, -1.5f}, {1.8f, 1.0f, 3.0f});
-  s.mesh(&g, "Windows", Primitive::box, "glass", {0, kDeck + 2.4f, 0.0f}, {1.7f, 0.6f, 0.05f});
+  s.mesh(&g, "Cabin", Primitive::box, "boat_white", {0, kDeck + 2.15f, -1.5f}, {1.8f, 0.9f, 3.0f});
+  s.mesh(&g, "Windows", Primitive::box, "glass", {0, kDeck + 2.2f, 0.0f}, {1.7f, 0.5f, 0.05f});
 }
 
 struct Load {

@@ -190,9 +190,9 @@ Hud build_hud(UiBuilder& ui, engine::Vehicle& truck, const DistrictLayout& distr
   hud.next_button = &ui.button(done_box, "NextButton", "NEXT LEVEL", {0, -70}, {520, 110},
                                look::kGo, "arrow_right");
   hud.next = &hud.next_button->entity();
-  hud.complete_restart = &ui.button(done_box, "CompleteRestartButton", "RESTART", {-135, -215},
-                                    {250, 100}, look::kCalm, "restart");
-  hud.complete_home = &ui.button(done_box, "CompleteHomeButton", "HOME", {135, -215}, {250, 100},
+  hud.complete_restart = &ui.button(done_box, "CompleteRestartButton", "RESTART", {-160, -215},
+                                    {300, 100}, look::kCalm, "restart");
+  hud.complete_home = &ui.button(done_box, "CompleteHomeButton", "HOME", {160, -215}, {300, 100},
                                  look::kPlain, "home");
   auto& jingle = done.add<engine::SoundSource>();
   jingle.set_clip("reward");

@@ -25,8 +25,9 @@ float yaw_towards(glm::vec2 from, glm::vec2 to) {
 void arrow(Shapes& s, engine::Entity& parent, const std::string& name, glm::vec2 at, float yaw,
            const std::string& material) {
   engine::Entity& a = s.group(&parent, name, {at.x, 0.0f, at.y}, yaw);
-  s.mesh(&a, "Shaft", Primitive::box, material, {0, 2.6f, -0.6f}, {0.7f, 0.25f, 2.6f});
-  s.mesh(&a, "Head", Primitive::cone, material, {0, 2.6f, 1.3f}, {2.0f, 1.6f, 0.25f}, {90, 0, 0});
+  // High enough to be seen over the cab from the camera behind the truck.
+  s.mesh(&a, "Shaft", Primitive::box, material, {0, 5.0f, -0.8f}, {1.0f, 0.3f, 3.4f});
+  s.mesh(&a, "Head", Primitive::cone, material, {0, 5.0f, 1.7f}, {2.8f, 2.0f, 0.3f}, {90, 0, 0});
 }
 
 // Guide arrows at each point, each facing the next; the last faces `goal`.

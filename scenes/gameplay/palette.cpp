@@ -20,7 +20,7 @@ constexpr Entry kEntries[] = {
     // One grainy surface texture, tinted, serves every kind of ground: making
     // each kind its own texture would double the first opening of the level.
     {"grass",           {0.45f, 0.7f, 0.3f, 1},   "concrete", 0.05f, false},
-    {"concrete",        {1.0f, 1.0f, 1.0f, 1},    "concrete", 0.1f,  false},
+    {"concrete",        {0.78f, 0.78f, 0.76f, 1}, "concrete", 0.1f,  false},
     {"concrete_raw",    {0.78f, 0.77f, 0.74f, 1}, "concrete", 0.05f, false},
     {"asphalt",         {0.42f, 0.42f, 0.44f, 1}, "concrete", 0.15f, false},
     {"road",            {1.0f, 1.0f, 1.0f, 1},    "road_dashed", 0.2f, false},

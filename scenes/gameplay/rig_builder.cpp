@@ -99,8 +99,9 @@ TruckRig RigBuilder::semi_truck(Shapes& s, const std::string& name, glm::vec3 at
     auto& cam = m.add<engine::Camera>();
     cam.order = 1;
     cam.clear = engine::Camera::Clear::depth_only;
+    // Clear of the buttons at the top left and of the minimap at the top right.
     cam.viewport =
-        side == 0 ? glm::vec4{0.02f, 0.7f, 0.2f, 0.22f} : glm::vec4{0.78f, 0.7f, 0.2f, 0.22f};
+        side == 0 ? glm::vec4{0.02f, 0.56f, 0.2f, 0.2f} : glm::vec4{0.7f, 0.42f, 0.2f, 0.2f};
     cam.set_field_of_view(40.0f);
     cam.set_far_clip(200.0f);
     m.set_shown(false);

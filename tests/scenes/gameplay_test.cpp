@@ -8,9 +8,11 @@
 #include "engine/kit/minimap.h"
 #include "engine/kit/vehicle_camera.h"
 #include "engine/physics/body.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/store/store.h"
 #include "engine/ui/image.h"
+#include "game/career/attacher.h"
 #include "game/career/player.h"
 #include "tests/scenes/gameplay_world.h"
 
@@ -337,4 +339,57 @@ TEST(GamePlay, EveryLevelIsDrivenToItsRewardAndTheNextOneOpens) {
   }
   EXPECT_FALSE(w.shown("NextButton"));
   EXPECT_TRUE(w.log().lines().empty()) << w.log().lines().front();
+}
+
+// The hitching volume answers only to the player's truck, and snaps it to the
+// attach marker every time it drives in, holding the trailer still for the moment.
+TEST(GamePlay, TheHitchBayTakesOnlyThePlayersTruckAndSnapsItEachTime) {
+  GameplayWorld w;
+  w.play(0);
+  w.frames(1);
+  auto& bay = w.get<game::Attacher>("HitchBay");
+  auto& trailer_body = w.get<engine::Body>("SemiTrailer");
+  glm::vec3 start = w.truck().position();
+  w.in_frame([&] { bay.on_trigger_enter(w.get("YardTruck")); });
+  EXPECT_TRUE(w.truck().shown());
+  EXPECT_FALSE(trailer_body.kinematic());
+  EXPECT_LT(ground_distance(w.truck().position(), start), 0.1f);
+
+  for (int entry = 1; entry <= 2; ++entry) {
+    SCOPED_TRACE(entry);
+    w.in_frame([&] { bay.on_trigger_enter(w.truck()); });
+    EXPECT_FALSE(w.truck().shown());
+    EXPECT_TRUE(trailer_body.kinematic());
+    EXPECT_LT(ground_distance(w.truck().position(), w.get("AttachHelper").position()), 0.01f);
+    w.frames(1);
+    EXPECT_TRUE(w.truck().shown());
+    EXPECT_FALSE(trailer_body.kinematic());
+    EXPECT_FALSE(w.shown("LandingGear"));
+    EXPECT_FALSE(w.shown("AttachHelper"));
+    w.frames(2);
+    EXPECT_TRUE(w.trailer().hitched()) << "the coupling takes the truck where it was put";
+  }
+}
+
+// The truck's sweep under the bumper switches off the cones it runs into, so
+// they never stop it.
+TEST(GamePlay, TrafficConesStopCollidingOnceTheTruckHitsThem) {
+  GameplayWorld w;
+  w.play(2);  // starts facing west, a row of cones across its way
+  w.frames(1);
+  std::vector<engine::BoxCollider*> row;
+  for (const auto& e : w.rt.scene().entities())
+    if (e->name() == "Traffic cone" && std::fabs(e->position().z - 20.0f) < 0.5f &&
+        e->position().x > 105.0f && e->position().x < 130.0f)
+      row.push_back(e->get<engine::BoxCollider>());
+  ASSERT_EQ(row.size(), 3u);
+  w.vehicle().autopilot().follow({{136.0f, 0.0f, 20.0f}, {95.0f, 0.0f, 20.0f}});
+  w.vehicle().engage_autopilot(true);
+  for (int f = 0; f < 30 * GameplayWorld::kPerSecond && !w.vehicle().autopilot().arrived(); ++f)
+    w.frames(1);
+  EXPECT_TRUE(w.vehicle().autopilot().arrived());
+  int off = 0;
+  for (auto* c : row) off += c->enabled() ? 0 : 1;
+  EXPECT_EQ(off, 3) << "every cone in its way";
+  EXPECT_TRUE(w.get("Land").find_child("Land collider")->get<engine::BoxCollider>()->enabled());
 }
