@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -50,13 +51,19 @@ int run(int argc, char** argv) {
 
 // Reads and checks a play script before anything starts.
 std::unique_ptr<ScriptRunner> load_script(const std::string& path, std::string* error) {
+  // A folder opens like a file and reads as empty, which would pass for an empty script.
+  std::error_code ec;
   std::ifstream in(path);
-  if (!in) {
+  if (!in || std::filesystem::is_directory(path, ec)) {
     *error = "cannot read script '" + path + "'";
     return nullptr;
   }
   std::stringstream text;
   text << in.rdbuf();
+  if (in.bad()) {
+    *error = "cannot read script '" + path + "'";
+    return nullptr;
+  }
   std::string why;
   auto commands = parse_script(text.str(), &why);
   if (!commands) {

@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace app {
 
@@ -12,15 +13,19 @@ bool number(const std::string& s, T& out) {
   return ec == std::errc() && p == s.data() + s.size();
 }
 
+// Finite only: "nan" and "inf" would make a frame limit that no frame count can hold.
 bool real(const std::string& s, double& out) {
   try {
     size_t used = 0;
     out = std::stod(s, &used);
-    return used == s.size();
+    return used == s.size() && std::isfinite(out);
   } catch (...) {
     return false;
   }
 }
+
+// Far beyond any run, and small enough that its frame count fits a long.
+constexpr double kMaxSeconds = 1e9;
 
 }  // namespace
 
@@ -40,11 +45,20 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
       *error = flag + " needs a value";
       return nullptr;
     }
+    // An empty word would quietly mean "the default", e.g. the player's own save.
+    if (args[i + 1].empty()) {
+      *error = flag + " needs a value, not an empty word";
+      return nullptr;
+    }
     return &args[++i];
   };
   // "save ..." is the save inspector; --save PATH may stand before or after it.
   size_t word = (args.size() >= 3 && args[0] == "--save") ? 2 : 0;
   if (args.size() > word && args[word] == "save") {
+    if (word == 2 && args[1].empty()) {
+      *error = "--save needs a value, not an empty word";
+      return std::nullopt;
+    }
     if (word == 2) o.save_path = args[1];
     for (i = word + 1; i < args.size(); ++i) {
       if (args[i] == "--save") {
@@ -82,7 +96,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
       }
     } else if (a == "--seconds") {
       if (!(v = value(a))) return std::nullopt;
-      if (!real(*v, o.seconds) || o.seconds < 0) {
+      if (!real(*v, o.seconds) || o.seconds < 0 || o.seconds > kMaxSeconds) {
         *error = "--seconds needs a number of seconds, not '" + *v + "'";
         return std::nullopt;
       }

@@ -167,7 +167,14 @@ int run_save_command(const std::vector<std::string>& args, const std::string& sa
                      std::ostream& out, std::ostream& err) {
   if (args.size() == 1 && args[0] == "list") return list(save_path, out, err);
   if (args.size() == 2 && args[0] == "get") return get(save_path, args[1], out, err);
-  if (args.size() != 4 || args[0] != "set") return usage(err);
+  if (args.empty()) return usage(err, "needs a command: list, get or set");
+  if (args[0] != "list" && args[0] != "get" && args[0] != "set")
+    return usage(err, "unknown command \"" + args[0] + "\"");
+  if (args[0] != "set" || args.size() != 4)
+    return usage(err, "\"" + args[0] + "\" takes " +
+                          (args[0] == "list"  ? "nothing"
+                           : args[0] == "get" ? "a key"
+                                              : "a key, a kind and a value"));
   const std::string& key = args[1];
   if (key.empty()) return usage(err, "the key is empty");
   auto kind = parse_kind(args[2]);

@@ -1,10 +1,17 @@
 #include "app/script.h"
 
+#include <cmath>
 #include <sstream>
+
+#include "engine/input/key.h"
 
 namespace app {
 
 namespace {
+
+// Months of waiting, or a point far off any screen: larger has no use and would
+// overflow a frame count.
+constexpr double kLargest = 1e7;
 
 struct Spec {
   const char* word;
@@ -29,11 +36,12 @@ constexpr Spec kSpecs[] = {
     {"screenshot", ScriptCommand::kScreenshot, 1, 0, 0},
 };
 
+// Finite only: a wait of "inf" or "nan" seconds has no frame count.
 bool to_number(const std::string& s, double& out) {
   try {
     size_t used = 0;
     out = std::stod(s, &used);
-    return used == s.size();
+    return used == s.size() && std::isfinite(out);
   } catch (...) {
     return false;
   }
@@ -74,9 +82,15 @@ std::optional<std::vector<ScriptCommand>> parse_script(const std::string& text,
     for (size_t i = 1 + static_cast<size_t>(spec->names); i < w.size(); ++i) {
       double v;
       if (!to_number(w[i], v)) return fail("'" + w[i] + "' is not a number");
+      if (std::abs(v) > kLargest) return fail("'" + w[i] + "' is too large");
       if (v < 0 && c.kind != ScriptCommand::kDrag) return fail("'" + w[i] + "' is negative");
       c.numbers.push_back(v);
     }
+    // A key name is known before the run, so a misspelt one stops it before it starts.
+    bool key = c.kind == ScriptCommand::kPress || c.kind == ScriptCommand::kHold ||
+               c.kind == ScriptCommand::kRelease;
+    if (key && engine::key_from_name(c.name) == engine::Key::Unknown)
+      return fail("no key named '" + c.name + "'");
     if (c.kind == ScriptCommand::kPrintKey && c.type != "int" && c.type != "float" &&
         c.type != "string")
       return fail("print-key needs int, float or string, not '" + c.type + "'");

@@ -62,6 +62,7 @@ ScriptRunner::State ScriptRunner::before_frame(engine::Runtime& rt) {
     started_ = false;
     frames_waited_ = 0;
     tap_patience_ = 0;
+    tap_seen_ = false;
   }
   out_.flush();
   return state_;
@@ -122,10 +123,22 @@ bool ScriptRunner::step(engine::Runtime& rt, const ScriptCommand& c) {
                   "' at its centre";
       if (!problem.empty()) {
         frames_waited_ = 0;
+        tap_seen_ = false;
         if (++tap_patience_ > frames_for(kTapPatience)) return fail(c, problem);
         return false;
       }
+      // A finger on an element still on the move (a list snapping to its
+      // page) lands as a drag, not a click: let it settle first, within the
+      // same second; one that never holds still is tapped where it is.
+      bool settled = tap_seen_ && glm::distance(p, tap_seen_at_) < 0.5f;
+      tap_seen_ = true;
+      tap_seen_at_ = p;
+      if (!settled && ++tap_patience_ <= frames_for(kTapPatience)) {
+        frames_waited_ = 0;
+        return false;
+      }
       tap_patience_ = 0;
+      tap_seen_ = false;
       input.touch_begin(kTouchId, p);
       tap_x_ = p.x;
       tap_y_ = p.y;

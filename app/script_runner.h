@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <glm/glm.hpp>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -47,6 +48,8 @@ class ScriptRunner {
   long frames_waited_ = 0;
   bool tap_release_ = false;
   long tap_patience_ = 0;
+  bool tap_seen_ = false;  // the element's centre on the frame before
+  glm::vec2 tap_seen_at_{0.0f};
   float tap_x_ = 0, tap_y_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace engine {
 
@@ -46,6 +47,19 @@ std::string file_uri(const std::string& path) {
     }
   }
   return uri;
+}
+
+// SQLite's message with the system's reason, when there is one: "disk I/O
+// error" alone does not tell a full disk from a broken one.
+std::string error_of(sqlite3* db) {
+  std::string message = sqlite3_errmsg(db);
+  int primary = sqlite3_extended_errcode(db) & 0xff;
+  bool from_system =
+      primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN;
+  if (int e = sqlite3_system_errno(db); from_system && e != 0) {
+    message += std::string(": ") + std::strerror(e);
+  }
+  return message;
 }
 
 // Runs a one-row statement and hands back its first column as text.
@@ -91,7 +105,7 @@ SaveFile::Opened SaveFile::open_with(const std::string& name, int flags, bool wr
   int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
   if (rc != SQLITE_OK) {
     out.status = status_of(rc);
-    out.why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    out.why = db ? error_of(db) : sqlite3_errstr(rc);
     sqlite3_close(db);
     return out;
   }
@@ -108,7 +122,7 @@ SaveFile::Opened SaveFile::open_with(const std::string& name, int flags, bool wr
   }
   if (out.status == Status::Ok && !file->prepare()) {
     out.status = Status::Failed;
-    out.why = sqlite3_errmsg(db);
+    out.why = error_of(db);
   }
   if (out.status == Status::Ok) out.file = std::move(file);
   return out;
@@ -120,7 +134,7 @@ SaveFile::Status SaveFile::check(bool writable, std::string* why) {
   exec("PRAGMA trusted_schema = OFF", nullptr);
   int rc = first_text(db_, "PRAGMA integrity_check(1)", &text);
   if (rc != SQLITE_OK) {
-    *why = sqlite3_errmsg(db_);
+    *why = error_of(db_);
     return status_of(rc);
   }
   if (text != "ok") {
@@ -130,7 +144,7 @@ SaveFile::Status SaveFile::check(bool writable, std::string* why) {
   // Decide whether the file is ours before anything writes to it.
   rc = first_text(db_, "SELECT count(*) FROM sqlite_master", &text);
   if (rc != SQLITE_OK) {
-    *why = sqlite3_errmsg(db_);
+    *why = error_of(db_);
     return status_of(rc);
   }
   const bool empty = text == "0";
@@ -146,7 +160,7 @@ SaveFile::Status SaveFile::check(bool writable, std::string* why) {
   rc = first_text(db_, "PRAGMA journal_mode = WAL", &text);
   if (rc == SQLITE_OK) rc = first_text(db_, "PRAGMA synchronous = FULL", &text);
   if (rc != SQLITE_OK) {
-    *why = sqlite3_errmsg(db_);
+    *why = error_of(db_);
     return status_of(rc);
   }
   if (empty) {
@@ -253,7 +267,7 @@ bool SaveFile::commit(const std::unordered_map<std::string, StoreValue>& batch,
   // The message must be taken before the reset that readies the statement again.
   auto step = [&](sqlite3_stmt* st) {
     bool done = sqlite3_step(st) == SQLITE_DONE;
-    if (!done) *error = sqlite3_errmsg(db_);
+    if (!done) *error = error_of(db_);
     sqlite3_reset(st);
     return done;
   };

@@ -1,5 +1,8 @@
 #include "game/career/player.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 
 #include "engine/audio/sound_source.h"
@@ -13,6 +16,15 @@
 #include "game/core/required.h"
 
 namespace game {
+
+namespace {
+
+// Cash stops at the largest amount rather than wrapping round to a debt.
+int capped_sum(int cash, int reward) {
+  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{cash} + reward, INT_MIN, INT_MAX));
+}
+
+}  // namespace
 
 void Player::on_start() {
   // The fixed cases paint without switching the emission on.
@@ -65,13 +77,17 @@ engine::Routine Player::Finish(engine::Ref<engine::Entity> other) {
   manager->DrvCanvas->set_shown(false);
 
   // Progress and cash are saved now, before the pause, so quitting during it keeps them.
+  // The reward is looked up before anything is written, so a bad level ends
+  // this step with neither the progress nor the cash saved.
   int s = Level_Selection::SemiTruck;
+  int reward = manager->Levels[s]->LevelReward;
   engine::Store& saved = store();
   int done = saved.get_int(keys::kSemiLevelsDone);
-  if (s >= done) saved.set_int(keys::kSemiLevelsDone, done + 1);
-  int reward = manager->Levels[s]->LevelReward;
+  // A count below zero (an edited save) counts as none done, so the finish still opens the next
+  // level.
+  if (s >= done) saved.set_int(keys::kSemiLevelsDone, std::max(done, 0) + 1);
   manager->LevelReward->text = std::to_string(reward);
-  saved.set_int(keys::kTotalCash, saved.get_int(keys::kTotalCash) + reward);
+  saved.set_int(keys::kTotalCash, capped_sum(saved.get_int(keys::kTotalCash), reward));
 
   co_await engine::wait(2);
   manager->TotalReward->text = std::to_string(saved.get_int(keys::kTotalCash));

@@ -10,6 +10,13 @@ TEST(Options, BadCommandLinesExitWithStatusTwo) {
       {"--frames", "ten"},
       {"--frames", "-3"},
       {"--seconds", "1x"},
+      {"--seconds", "nan"},
+      {"--seconds", "inf"},
+      {"--seconds", "1e300"},
+      {"--save", ""},  // would mean the player's own save
+      {"--save", "", "save", "list"},
+      {"--scene", ""},
+      {"--script", ""},
       {"--career", "moon"},
       {"--seed", "abc"},
       {"--memory-mb", "-1"},
@@ -21,8 +28,10 @@ TEST(Options, BadCommandLinesExitWithStatusTwo) {
     testing::internal::CaptureStderr();
     int status = app::run(args);
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(status, 2) << args[0];
-    EXPECT_NE(err.find("fifthwheel:"), std::string::npos) << "a clear message for " << args[0];
+    std::string shown;
+    for (const auto& a : args) shown += "[" + a + "]";
+    EXPECT_EQ(status, 2) << shown;
+    EXPECT_NE(err.find("fifthwheel:"), std::string::npos) << "a clear message for " << shown;
   }
 }
 

@@ -77,7 +77,6 @@ TEST(ScriptRunner, TapsThatCannotLandFailClearly) {
       {"tap Under\n", "script line 1: 'Under' is covered by 'Cover' at its centre"},
       {"wait-scene Elsewhere 0.5\n",
        "script line 1: scene 'Elsewhere' did not load within 0.500000 s (still on 'Fixture')"},
-      {"press Warp\n", "script line 1: no key named 'Warp'"},
   };
   for (auto [text, message] : cases) {
     Fixture f;
@@ -85,4 +84,33 @@ TEST(ScriptRunner, TapsThatCannotLandFailClearly) {
     EXPECT_EQ(f.runner->failure(), message);
     EXPECT_EQ(f.clicks, 0);
   }
+}
+
+namespace {
+
+// Slides its element across the screen for its first frames, then stops.
+class Slide : public engine::Behaviour {
+ public:
+  int frames = 20;
+  void on_update() override {
+    if (frames-- <= 0) return;
+    auto* r = entity().get<engine::Rect>();
+    r->set_anchored_position(r->anchored_position() + glm::vec2(150.0f, 0.0f));
+  }
+};
+
+}  // namespace
+
+// A press and a release on a moving element would land on different spots;
+// the tap waits for it to hold still.
+TEST(ScriptRunner, TapWaitsForAMovingElementToSettle) {
+  Fixture f;
+  auto& sc = f.w.rt.scene();
+  auto& moving = UiWorld::box(sc, *f.w.root, "Moving", {0, 600}, {100, 100});
+  moving.add<engine::Image>();
+  int clicks = 0;
+  moving.add<engine::Button>().on_click([&] { ++clicks; });
+  moving.add<Slide>();
+  EXPECT_EQ(f.play("tap Moving\n"), app::ScriptRunner::State::Done) << f.runner->failure();
+  EXPECT_EQ(clicks, 1);
 }

@@ -35,6 +35,10 @@ TEST(Script, MalformedLinesNameTheirLineNumber) {
       {"drag 1 2 3\n", "1: 'drag' takes 4 or 5 arguments, not 3"},
       {"print-key coins double\n", "1: print-key needs int, float or string, not 'double'"},
       {"wait -2\n", "1: '-2' is negative"},
+      {"wait nan\n", "1: 'nan' is not a number"},
+      {"wait 1\nhold Warp\n", "2: no key named 'Warp'"},
+      {"wait-scene Splash inf\n", "1: 'inf' is not a number"},
+      {"drag 0 0 1e300 0\n", "1: '1e300' is too large"},
   };
   for (auto [text, message] : bad) {
     std::string error;

@@ -109,9 +109,9 @@ TEST(StoreFailure, UnwritableLocationPlaysOnWithoutSaving) {
   EXPECT_EQ(reports, 0);  // the open message was the one report
 }
 
-// A save in a folder the player cannot write: its progress still shows.
+// A save in a folder the player cannot write: its progress still shows. The
+// player is another user than root (whom permissions do not bind), in a child.
 TEST(StoreFailure, ReadOnlyFolderShowsTheSaveAndPlaysOn) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   test::TempDir dir;
   const std::string folder = dir.file("saves");
   const std::string path = folder + "/save.db";
@@ -120,16 +120,26 @@ TEST(StoreFailure, ReadOnlyFolderShowsTheSaveAndPlaysOn) {
     Store::open(path, &message)->set_int("TotalCash", 1200);
   }
   std::filesystem::remove(path + ".lock");
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ::chmod(dir.path().c_str(), 0755);
+    for (const std::string& f : {folder, path}) ASSERT_EQ(::chown(f.c_str(), 65534, 65534), 0);
+  }
   ::chmod(folder.c_str(), 0500);
-  std::string message;
-  auto store = Store::open(path, &message);
-  ASSERT_TRUE(store);
-  EXPECT_NE(message.find("playing on without saving"), std::string::npos) << message;
-  EXPECT_EQ(store->get_int("TotalCash"), 1200);
-  store->set_int("TotalCash", 1500);
-  EXPECT_EQ(store->get_int("TotalCash"), 1500);
-  store.reset();
+  test::ChildProcess player([&](test::ChildProcess&) {
+    if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 10;
+    std::string message;
+    auto store = Store::open(path, &message);
+    if (!store) return 1;
+    if (message.find("playing on without saving") == std::string::npos) return 2;
+    if (store->get_int("TotalCash") != 1200) return 3;
+    store->set_int("TotalCash", 1500);
+    if (store->get_int("TotalCash") != 1500) return 4;
+    return 0;
+  });
+  EXPECT_EQ(player.wait(), 0);
   ::chmod(folder.c_str(), 0700);
+  std::string message;
   EXPECT_EQ(Store::open(path, &message)->get_int("TotalCash"), 1200);
 }
 
