@@ -13,7 +13,7 @@ namespace {
 // overflow a frame count.
 constexpr double kLargest = 1e7;
 
-struct Spec {
+struct CommandShape {
   const char* word;
   ScriptCommand::Kind kind;
   int names;     // leading words
@@ -21,7 +21,7 @@ struct Spec {
   int optional;  // optional numbers after those
 };
 
-constexpr Spec kSpecs[] = {
+constexpr CommandShape kCommands[] = {
     {"wait", ScriptCommand::kWait, 0, 1, 0},
     {"wait-scene", ScriptCommand::kWaitScene, 1, 0, 1},
     {"tap", ScriptCommand::kTap, 1, 0, 0},
@@ -66,20 +66,20 @@ std::optional<std::vector<ScriptCommand>> parse_script(const std::string& text,
     std::vector<std::string> w;
     for (std::string x; words >> x;) w.push_back(x);
     if (w.empty()) continue;
-    const Spec* spec = nullptr;
-    for (auto& s : kSpecs)
-      if (w[0] == s.word) spec = &s;
-    if (!spec) return fail("unknown command '" + w[0] + "'");
+    const CommandShape* shape = nullptr;
+    for (auto& s : kCommands)
+      if (w[0] == s.word) shape = &s;
+    if (!shape) return fail("unknown command '" + w[0] + "'");
     int given = static_cast<int>(w.size()) - 1;
-    int least = spec->names + spec->numbers;
-    if (given < least || given > least + spec->optional)
+    int least = shape->names + shape->numbers;
+    if (given < least || given > least + shape->optional)
       return fail("'" + w[0] + "' takes " + std::to_string(least) +
-                  (spec->optional ? " or " + std::to_string(least + spec->optional) : "") +
+                  (shape->optional ? " or " + std::to_string(least + shape->optional) : "") +
                   " arguments, not " + std::to_string(given));
-    ScriptCommand c{spec->kind, number, {}, {}, {}};
-    if (spec->names >= 1) c.name = w[1];
-    if (spec->names >= 2) c.type = w[2];
-    for (size_t i = 1 + static_cast<size_t>(spec->names); i < w.size(); ++i) {
+    ScriptCommand c{shape->kind, number, {}, {}, {}};
+    if (shape->names >= 1) c.name = w[1];
+    if (shape->names >= 2) c.type = w[2];
+    for (size_t i = 1 + static_cast<size_t>(shape->names); i < w.size(); ++i) {
       double v;
       if (!to_number(w[i], v)) return fail("'" + w[i] + "' is not a number");
       if (std::abs(v) > kLargest) return fail("'" + w[i] + "' is too large");
