@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/autopilot_drive.h"
 #include "app/dump.h"
 #include "app/headless.h"
 #include "app/options.h"
@@ -62,7 +63,9 @@ std::unique_ptr<ScriptRunner> load_script(const std::string& path, std::string* 
     *error = path + ":" + why;
     return nullptr;
   }
-  return std::make_unique<ScriptRunner>(std::move(*commands), std::cout);
+  auto runner = std::make_unique<ScriptRunner>(std::move(*commands), std::cout);
+  runner->drive_to = autopilot_drive_to;
+  return runner;
 }
 
 int run(const std::vector<std::string>& args) {

@@ -1,5 +1,6 @@
 #include "game/class_values.h"
 
+#include "game/career/game_manager.h"
 #include "game/career/level_selection.h"
 #include "game/career/main_menu.h"
 #include "game/career/vehicle_selection.h"
@@ -12,6 +13,7 @@ void reset_class_values() {
   VehicleSelection::_index = 0;
   VehicleSelection::hoodindex = 0;
   Level_Selection::SemiTruck = 0;
+  GameManager::Instance = nullptr;
 }
 
 }  // namespace game

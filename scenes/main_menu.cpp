@@ -24,6 +24,7 @@
 #include "scenes/loading_panels.h"
 #include "scenes/menu_stage.h"
 #include "scenes/showroom_models.h"
+#include "scenes/showroom_motion.h"
 #include "scenes/ui_builder.h"
 
 namespace scenes {
@@ -109,6 +110,7 @@ Showroom3D build_stage(engine::Scene& scene) {
   hoods.set_local_euler({0.0f, 200.0f, 0.0f});
   for (int i = 0; i < kShowroomHoods; ++i)
     out.hoods.push_back(&build_display_hood(scene, hoods, i));
+  add_showroom_motion(trucks, hoods);
   return out;
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/scene_list.h"
 
+#include "scenes/gameplay.h"
 #include "scenes/level_selection.h"
 #include "scenes/main_menu.h"
 #include "scenes/splash.h"
@@ -13,6 +14,7 @@ engine::SceneList scene_list() {
   // "Menu" and "city" of the city career come here.
   list.push_back({"MainMenu", build_main_menu});
   list.push_back({"LevelSelection", build_level_selection});
+  list.push_back({"GamePlay", build_gameplay});
   return list;
 }
 

@@ -72,6 +72,10 @@ inline WaitSeconds wait(double seconds) { return {seconds}; }
 inline WaitSeconds next_frame() { return {0.0}; }
 
 // co_await until(pred): resumes on the first later frame on which pred() holds.
+// Keep the awaiter in a named local (auto ready = until(...); co_await ready;)
+// when the routine may be stopped while it waits: g++ 12 destroys the
+// temporaries of a co_await expression twice when a suspended coroutine is
+// destroyed, so a lambda capturing a shared_ptr there releases it twice.
 struct WaitUntil {
   std::function<bool()> pred;
   bool await_ready() const noexcept { return false; }

@@ -62,7 +62,11 @@ engine::Routine Level_Selection::Level_Selected() {
   co_await engine::next_frame();
   auto load = load_scene_background("GamePlay");
   // The scene changes by itself once the load is done; this only waits for it.
-  co_await engine::until([load] { return load->done(); });
+  // The wait is a named local: g++ 12 destroys a temporary of a co_await twice
+  // when the routine is stopped while suspended, and the new scene's arrival
+  // stops this one (the captured load was released twice, corrupting the heap).
+  auto loaded = engine::until([load] { return load->done(); });
+  co_await loaded;
 }
 
 }  // namespace game

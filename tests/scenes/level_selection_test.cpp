@@ -72,10 +72,12 @@ TEST(LevelList, ALevelButtonHandsOnItsNumberBeforeGamePlayLoads) {
   EXPECT_EQ(game::Level_Selection::SemiTruck, 1);
   EXPECT_TRUE(w.shown("Loading"));
   EXPECT_FALSE(w.log().contains("GamePlay")) << "the load starts a frame later";
-  w.frames(1);
-  // This build has no "GamePlay" yet: the request is refused and logged.
-  EXPECT_TRUE(w.log().contains("no scene named 'GamePlay'"));
+  // The level opens behind the loading picture a few frames later, as chosen.
+  for (int f = 0; f < 10 && w.scene() != "GamePlay"; ++f) w.frames(1);
+  EXPECT_EQ(w.scene(), "GamePlay");
   EXPECT_EQ(game::Level_Selection::SemiTruck, 1);
+  w.frames(1);
+  EXPECT_EQ(w.text("LevelsNo"), "2");
 }
 
 TEST(LevelList, DraggingAndTheArrowsPageAndBackGoesToTheMainMenu) {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/render/pictures/icon_painter.h"
+#include "engine/render/pictures/level_card_painter.h"
 #include "engine/render/pictures/loading_art_painter.h"
 #include "engine/render/pictures/panel_painter.h"
 
@@ -77,6 +78,9 @@ const std::map<std::string, Painter>& painters() {
       {"loading", L::dusk},
       {"loading_city", L::city},
       {"loading_day", L::hills},
+      {"level_done", LevelCardPainter::done},
+      {"level_current", LevelCardPainter::current},
+      {"level_locked", LevelCardPainter::locked},
   };
   return all;
 }

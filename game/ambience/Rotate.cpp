@@ -1,0 +1,7 @@
+#include "game/ambience/Rotate.h"
+
+namespace game {
+
+void Rotate::on_update() { entity().rotate({kStep, 0.0f, 0.0f}); }
+
+}  // namespace game

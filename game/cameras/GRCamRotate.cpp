@@ -1,0 +1,7 @@
+#include "game/cameras/GRCamRotate.h"
+
+namespace game {
+
+void GRCamRotate::on_update() { entity().rotate({0.0f, kStep, 0.0f}); }
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/cameras/camerarotator.h"
+
+namespace game {
+
+void camerarotator::on_update() { entity().rotate({0.0f, speed * dt(), 0.0f}); }
+
+}  // namespace game

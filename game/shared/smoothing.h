@@ -1,0 +1,16 @@
+#pragma once
+#include <glm/glm.hpp>
+
+namespace game {
+
+// Per-frame smoothing closes a fraction of the remaining gap; the fraction is a
+// rate times the frame time, kept in 0 ... 1 so a long frame lands, never overshoots.
+inline float clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+inline float follow_fraction(float rate, float dt) { return clamp01(rate * dt); }
+
+// a moved toward b by the fraction f of the gap.
+inline float approach(float a, float b, float f) { return a + (b - a) * f; }
+inline glm::vec2 approach(glm::vec2 a, glm::vec2 b, float f) { return a + (b - a) * f; }
+inline glm::vec3 approach(glm::vec3 a, glm::vec3 b, float f) { return a + (b - a) * f; }
+
+}  // namespace game

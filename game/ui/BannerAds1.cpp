@@ -1,0 +1,7 @@
+#include "game/ui/BannerAds1.h"
+
+namespace game {
+
+void BannerAds1::on_shown() { pausebtn->set_shown(false); }
+
+}  // namespace game

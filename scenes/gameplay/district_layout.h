@@ -1,0 +1,76 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace scenes {
+
+// The freight district as scenes/data/freight_district.json lays it out: the
+// ground, the road network, paved areas and everything standing on them.
+// Ground points are [x, z]; sizes are width (x), height (y), depth (z).
+struct DistrictLayout {
+  struct Road {
+    glm::vec2 from, to;  // along one axis
+  };
+  struct Area {
+    std::string name;
+    glm::vec2 at, size;
+    std::string material;
+  };
+  struct Block {  // a building, a pile, a hull: a solid box unless said otherwise
+    std::string name;
+    glm::vec3 at;  // the centre; buildings stand on the ground (y = height / 2)
+    glm::vec3 size;
+    float yaw = 0.0f;
+    std::string material;
+    std::string roof;   // buildings only; empty for none
+    std::string doors;  // buildings only: the face with loading doors ("south" ...)
+    bool solid = true;
+  };
+  struct Tank {
+    std::string name;
+    glm::vec2 at;
+    float radius, height;
+    std::string material;
+  };
+  struct Stack {  // containers in rows (along z) and columns (along x), tiers high
+    std::string name;
+    glm::vec2 at;
+    int rows, cols, tiers;
+  };
+  struct Row {  // things every `every` metres along a line, both ends included
+    glm::vec2 from, to;
+    float every;
+  };
+  struct Line {
+    glm::vec2 from, to;
+  };
+
+  glm::vec2 ground_from{-500.0f}, ground_to{500.0f};  // land; beyond it the map ends
+  std::string ground_material = "grass";
+  float road_width = 14.0f;
+  std::vector<Road> roads;
+  std::vector<Area> areas;
+  bool has_water = false;
+  glm::vec2 water_from{0.0f}, water_to{0.0f};
+  std::vector<Block> buildings;
+  std::vector<Tank> tanks;
+  std::vector<Stack> stacks;
+  std::vector<Block> boxes;
+  std::vector<Line> fences;
+  std::vector<Row> lamp_rows;
+  std::vector<Row> tree_rows;
+  std::vector<glm::vec2> cones;
+
+  static constexpr const char* kFile = "freight_district.json";
+  static const DistrictLayout& game();
+  static DistrictLayout parse(const nlohmann::json& doc);
+
+  // Where road lines cross or meet (one square of paving each).
+  std::vector<glm::vec2> junctions() const;
+  // The points of a row.
+  static std::vector<glm::vec2> points_of(const Row& row);
+};
+
+}  // namespace scenes

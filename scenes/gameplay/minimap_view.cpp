@@ -1,0 +1,32 @@
+#include "scenes/gameplay/minimap_view.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/kit/minimap.h"
+#include "engine/ui/label.h"
+
+namespace scenes {
+
+void MinimapView::on_late_update() {
+  engine::Minimap* m = map.get();
+  if (!m || !m->target) return;
+  if (engine::Entity* l = layer.get()) {
+    // The map is a turn, a scale and a shift: read them off two mapped points.
+    glm::vec2 o = m->to_map(glm::vec3(0.0f));
+    glm::vec2 ex = m->to_map(glm::vec3(1.0f, 0.0f, 0.0f)) - o;
+    float k = glm::length(ex);
+    l->local_position = glm::vec3(o, 0.0f);
+    l->local_rotation = glm::angleAxis(std::atan2(ex.y, ex.x), glm::vec3(0, 0, 1));
+    l->local_scale = glm::vec3(k, k, 1.0f);
+  }
+  bool route = m->has_route();
+  if (engine::Entity* e = marker.get()) {
+    e->set_shown(route);
+    if (route) e->local_position = glm::vec3(m->marker(), 0.0f);
+  }
+  if (engine::Label* d = distance.get())
+    d->text = route ? std::to_string(static_cast<int>(std::lround(m->distance()))) + " m" : "";
+}
+
+}  // namespace scenes

@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/sound_source.h"
+#include "engine/device/device.h"
+#include "engine/kit/minimap.h"
+#include "engine/kit/vehicle_camera.h"
+#include "engine/physics/body.h"
+#include "engine/render/camera.h"
+#include "engine/store/store.h"
+#include "engine/ui/image.h"
+#include "game/career/player.h"
+#include "tests/scenes/gameplay_world.h"
+
+using engine::Entity;
+using testing_support::GameplayWorld;
+
+namespace {
+
+float ground_distance(glm::vec3 a, glm::vec3 b) {
+  return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
+
+float yaw_gap(const Entity& a, const Entity& b) {
+  float d = std::fmod(std::fabs(a.euler().y - b.euler().y), 360.0f);
+  return std::min(d, 360.0f - d);
+}
+
+}  // namespace
+
+TEST(GamePlay, OpensOnTheChosenLevelWithTruckAndTrailerOnItsMarkers) {
+  for (int level : {0, 4, 9}) {
+    SCOPED_TRACE(level);
+    GameplayWorld w;
+    w.play(level);
+    w.frames(1);
+    EXPECT_EQ(w.text("LevelsNo"), std::to_string(level + 1)) << "from the first frame";
+    std::string p = w.prefix();
+    EXPECT_LT(ground_distance(w.truck().position(), w.get(p + "TruckStart").position()), 0.05f);
+    EXPECT_LT(
+        ground_distance(w.get("SemiTrailer").position(), w.get(p + "TrailerStart").position()),
+        0.05f);
+    EXPECT_LT(yaw_gap(w.truck(), w.get(p + "TruckStart")), 0.5f);
+    EXPECT_LT(yaw_gap(w.get("SemiTrailer"), w.get(p + "TrailerStart")), 0.5f);
+    for (int other = 1; other <= 10; ++other)
+      EXPECT_EQ(w.shown("Level" + std::to_string(other)), other == level + 1) << other;
+    // Only this level's load rides on the trailer.
+    int loads = 0;
+    for (Entity* c : w.get("SemiTrailer").children())
+      if (c->name().rfind("Cargo", 0) == 0 && c->shown()) ++loads;
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(w.shown(p + "Approach"));
+    EXPECT_FALSE(w.shown(p + "Delivery"));
+    EXPECT_TRUE(w.shown("TrailerMarker"));
+    EXPECT_EQ(w.get<engine::Minimap>("Minimap routes").destination(), &w.get("SemiTrailer"));
+    EXPECT_TRUE(w.get<engine::SoundSource>("Ambience").is_playing());
+    EXPECT_TRUE(w.log().lines().empty()) << w.log().lines().front();
+  }
+}
+
+TEST(GamePlay, HitchingSwitchesToTheDeliveryPhaseOnTheFrameOfTheHitch) {
+  GameplayWorld w;
+  w.play(0);
+  w.frames(1);
+  auto& camera = w.get<engine::VehicleCamera>("VehicleCamera");
+  float distance = camera.distance, height = camera.height;
+  ASSERT_TRUE(w.hitch()) << "the truck drove into the bay and the coupling took it";
+  std::string p = w.prefix();
+  EXPECT_EQ(w.get<engine::Minimap>("Minimap routes").destination(), &w.get(p + "ParkingPoint"));
+  EXPECT_EQ(camera.distance, 11.0f);
+  EXPECT_EQ(camera.height, 5.0f);
+  EXPECT_NE(distance, 11.0f) << "untouched before the hitch";
+  EXPECT_NE(height, 5.0f);
+  EXPECT_FALSE(w.shown(p + "Approach"));
+  EXPECT_FALSE(w.shown("TrailerMarker"));
+  EXPECT_TRUE(w.shown(p + "Delivery"));
+  EXPECT_TRUE(w.shown(p + "Finish")) << "the finish exists only now";
+  EXPECT_FALSE(w.shown("LandingGear"));
+  EXPECT_FALSE(w.shown("AttachHelper"));
+  // The coupled truck stands where the attach marker put it, in line ahead of the trailer.
+  EXPECT_LT(ground_distance(w.truck().position(), w.get("AttachHelper").position()), 0.3f);
+
+  // The phases follow the hitch flag: letting go brings the approach back.
+  w.trailer().uncouple();
+  w.frames(1);
+  EXPECT_TRUE(w.shown(p + "Approach"));
+  EXPECT_TRUE(w.shown("TrailerMarker"));
+  EXPECT_FALSE(w.shown(p + "Delivery"));
+  EXPECT_EQ(w.get<engine::Minimap>("Minimap routes").destination(), &w.get("SemiTrailer"));
+}
+
+TEST(GamePlay, TheFinishSavesProgressAndCashAtOnceAndShowsTheResultTwoSecondsLater) {
+  struct Case {
+    int level;
+    int saved_done, saved_cash;
+    int done_after, cash_after;
+    bool next_shown;
+  };
+  for (Case c : {Case{0, 0, 0, 1, 1000, true},         // first finish, no save
+                 Case{0, 5, 700, 5, 1700, true},       // a replay pays again, progress stays
+                 Case{9, 9, 100, 10, 5600, false}}) {  // the last level: no next
+    SCOPED_TRACE(c.level);
+    GameplayWorld w;
+    if (c.saved_done) w.store->set_int("semitruck", c.saved_done);
+    if (c.saved_cash) w.store->set_int("TotalCash", c.saved_cash);
+    w.play(c.level);
+    ASSERT_TRUE(w.drive_to_finish());
+    EXPECT_EQ(w.store->get_int("semitruck"), c.done_after);
+    EXPECT_EQ(w.store->get_int("TotalCash"), c.cash_after);
+    EXPECT_EQ(w.text("LevelReward"), std::to_string(w.layout().reward));
+    EXPECT_FALSE(w.shown("ControlButtons"));
+    EXPECT_FALSE(w.shown("Minimap"));
+    EXPECT_FALSE(w.shown("DriveControls"));
+    EXPECT_TRUE(w.get<engine::SoundSource>("Ambience").muted());
+    EXPECT_EQ(w.get<engine::Body>("SemiTruck").drag(), 10.0f);
+
+    w.seconds(1.9);
+    EXPECT_FALSE(w.shown("CompletePanel"));
+    EXPECT_EQ(w.text("TotalReward"), "");
+    w.seconds(0.2);
+    EXPECT_TRUE(w.shown("CompletePanel"));
+    EXPECT_EQ(w.text("TotalReward"), std::to_string(c.cash_after));
+    EXPECT_EQ(w.shown("NextButton"), c.next_shown);
+    w.seconds(2);
+    EXPECT_LT(std::fabs(w.vehicle().speed()), 0.2f) << "the truck has stopped";
+    EXPECT_EQ(w.store->get_int("TotalCash"), c.cash_after) << "paid once";
+  }
+}
+
+TEST(GamePlay, NextOpensTheFollowingLevelAtOnceAndAfterTheTenthGoesHome) {
+  GameplayWorld w;
+  w.play(0);
+  ASSERT_TRUE(w.drive_to_finish());
+  w.seconds(2.1);
+  w.tap("NextButton");
+  EXPECT_EQ(w.scene(), "GamePlay");
+  EXPECT_EQ(w.level(), 1);
+  EXPECT_EQ(w.curtain_panels_shown(), 0) << "no curtain for the next level";
+  w.frames(1);
+  EXPECT_EQ(w.text("LevelsNo"), "2");
+
+  // Next from the tenth level (its button is hidden; the handler still knows
+  // the way): the main menu, at the end of that frame.
+  game::Level_Selection::SemiTruck = 9;
+  w.in_frame([&] { w.manager().NextBtn(); });
+  EXPECT_EQ(w.scene(), "MainMenu");
+  EXPECT_EQ(w.level(), 10) << "until the level list chooses again";
+}
+
+TEST(GamePlay, PauseHoldsTheGameAndRestartReloadsTheLevelSilentUntilItStarts) {
+  GameplayWorld w;
+  w.play(3);
+  w.seconds(1);
+  auto& audio = w.rt.service<engine::Audio>();
+  w.tap("PauseButton");
+  EXPECT_TRUE(w.shown("PausePanel"));
+  EXPECT_EQ(w.rt.clock().time_scale(), 0.0f);
+  EXPECT_EQ(audio.master_volume(), 0.0f);
+  double t = w.rt.clock().time();
+  w.seconds(1);
+  EXPECT_EQ(w.rt.clock().time(), t) << "game time stands still";
+  // Escape continues, like the continue button.
+  w.rt.service<engine::Input>().press_key(engine::Key::Escape);
+  w.frames(1);
+  w.rt.service<engine::Input>().release_key(engine::Key::Escape);
+  w.frames(1);
+  EXPECT_FALSE(w.shown("PausePanel"));
+  EXPECT_EQ(w.rt.clock().time_scale(), 1.0f);
+  EXPECT_EQ(audio.master_volume(), 1.0f);
+
+  w.tap("PauseButton");
+  int loads = 0;
+  w.rt.on_scene_loaded = [&](const std::string& name) { loads += name == "GamePlay"; };
+  w.tap("RestartButton");
+  EXPECT_EQ(w.curtain_panels_shown(), 1);
+  EXPECT_EQ(w.rt.clock().time_scale(), 1.0f) << "the curtain resumes game time";
+  w.seconds(2.4);
+  EXPECT_EQ(loads, 0);
+  EXPECT_EQ(audio.master_volume(), 0.0f);
+  for (int f = 0; f < 10 && loads == 0; ++f) w.frames(1);
+  ASSERT_EQ(loads, 1) << "reloaded";
+  EXPECT_EQ(audio.master_volume(), 0.0f) << "silent until the level starts";
+  w.frames(1);
+  EXPECT_EQ(audio.master_volume(), 1.0f);
+  EXPECT_EQ(w.text("LevelsNo"), "4") << "the same level";
+  EXPECT_FALSE(w.shown("PausePanel"));
+}
+
+TEST(GamePlay, HomeGoesToTheMainMenuBehindTheCurtain) {
+  GameplayWorld w;
+  w.play(2);
+  w.seconds(0.5);
+  w.tap("PauseButton");
+  w.tap("HomeButton");
+  EXPECT_EQ(w.curtain_panels_shown(), 1);
+  w.seconds(2.4);
+  EXPECT_EQ(w.scene(), "GamePlay");
+  w.seconds(0.15);
+  EXPECT_EQ(w.scene(), "MainMenu");
+}
+
+TEST(GamePlay, TheControlModeButtonCyclesTouchButtonsTiltAndWheel) {
+  GameplayWorld w;
+  w.play(0);
+  w.frames(1);
+  using M = engine::InputMode;
+  struct Step {
+    M mode;
+    const char* caption;
+    const char* steering;  // the control on screen
+  };
+  for (Step s :
+       {Step{M::kButtons, "BUTTONS", "SteerButtons"}, Step{M::kTilt, "TILT", "TiltHint"},
+        Step{M::kWheel, "WHEEL", "SteeringWheel"}, Step{M::kButtons, "BUTTONS", "SteerButtons"}}) {
+    SCOPED_TRACE(s.caption);
+    w.tap("ControlModeButton");
+    EXPECT_EQ(w.vehicle().input_mode(), s.mode);
+    EXPECT_EQ(w.get("ControlModeButton").find_child("Text")->get<engine::Label>()->text, s.caption);
+    for (const char* control : {"SteerButtons", "TiltHint", "SteeringWheel"})
+      EXPECT_EQ(w.shown(control), std::string(control) == s.steering) << control;
+  }
+  EXPECT_EQ(w.manager().clickcounter, 1);
+}
+
+TEST(GamePlay, PaintFollowsTheLevelAndTwoLevelsPickAtRandom) {
+  const int fixed[10] = {0, 1, 2, 0, -1, 0, -1, 1, 2, 0};  // -1: at random
+  std::map<int, std::set<const engine::Texture*>> seen;
+  for (int seed = 1; seed <= 6; ++seed)
+    for (int level = 0; level < 10; ++level) {
+      if (seed > 1 && fixed[level] >= 0) continue;
+      SCOPED_TRACE(level);
+      GameplayWorld w;
+      w.rt.random().seed(static_cast<uint64_t>(seed));
+      w.play(level);
+      w.frames(1);
+      auto& player = w.get<game::Player>("SemiTruck");
+      const engine::Material& paint = *player.targetMaterial;
+      ASSERT_TRUE(paint.texture());
+      EXPECT_EQ(paint.emission_texture(), paint.texture());
+      if (fixed[level] >= 0) {
+        EXPECT_EQ(paint.texture(), player.textures[fixed[level]]);
+        EXPECT_FALSE(paint.emission()) << "the fixed paints leave the emission off";
+      } else {
+        EXPECT_TRUE(paint.emission());
+        seen[level].insert(paint.texture().get());
+      }
+    }
+  EXPECT_GT(seen[4].size(), 1u) << "level 5 is painted differently from one opening to another";
+  EXPECT_GT(seen[6].size(), 1u);
+}
+
+TEST(GamePlay, DeviceMemoryChoosesQualityAndHowFarTheCameraSees) {
+  struct Case {
+    int memory;
+    int quality;  // -1: left as the device started
+    float far_clip;
+  };
+  for (Case c : {Case{6001, 5, 450}, Case{5500, -1, 0}, Case{5000, -1, 0}, Case{4999, 0, 200},
+                 Case{2051, 0, 200}, Case{2050, -1, 0}, Case{2049, 0, 180}}) {
+    SCOPED_TRACE(c.memory);
+    GameplayWorld w;
+    auto& device = w.rt.service<engine::Device>();
+    device.set_memory_override(c.memory);
+    int quality = device.quality();
+    w.play(0);
+    auto& camera = w.get<engine::Camera>("MainCamera");
+    float far_clip = camera.far_clip();
+    w.frames(1);
+    EXPECT_EQ(device.quality(), c.quality < 0 ? quality : c.quality);
+    EXPECT_EQ(camera.far_clip(), c.quality < 0 ? far_clip : c.far_clip);
+    EXPECT_EQ(device.target_frame_rate(), 60);
+  }
+}
+
+TEST(GamePlay, IndicatorButtonsTintTheirPicturesAndTheHoodViewShowsTheMirrors) {
+  GameplayWorld w;
+  w.play(0);
+  w.frames(1);
+  const glm::vec4 white{1, 1, 1, 1}, green{0, 1, 0, 1};
+  auto& left = *w.manager().LeftIndicatorImg;
+  auto& right = *w.manager().RightIndicatorImg;
+  struct Step {
+    const char* button;
+    engine::Indicator state;
+    glm::vec4 left, right;
+  };
+  for (Step s : {Step{"LeftIndicator", engine::Indicator::kLeft, green, white},
+                 Step{"RightIndicator", engine::Indicator::kRight, white, green},
+                 Step{"RightIndicator", engine::Indicator::kOff, white, white},
+                 Step{"LeftIndicator", engine::Indicator::kLeft, green, white},
+                 Step{"HazardButton", engine::Indicator::kHazard, green, white}}) {
+    SCOPED_TRACE(s.button);
+    w.tap(s.button);
+    EXPECT_EQ(w.vehicle().indicator(), s.state);
+    EXPECT_EQ(left.colour, s.left);
+    EXPECT_EQ(right.colour, s.right);
+  }
+
+  auto& camera = w.get<engine::VehicleCamera>("VehicleCamera");
+  EXPECT_FALSE(w.shown("LeftMirrorCamera"));
+  w.tap("CameraButton");
+  ASSERT_EQ(camera.view(), engine::CameraView::kHood);
+  EXPECT_TRUE(w.shown("LeftMirrorCamera"));
+  EXPECT_TRUE(w.shown("RightMirrorCamera"));
+  w.tap("CameraButton");
+  EXPECT_FALSE(w.shown("LeftMirrorCamera"));
+  EXPECT_FALSE(w.shown("RightMirrorCamera"));
+}
+
+TEST(GamePlay, WithoutBackgroundClipsTheLevelPlaysSilently) {
+  GameplayWorld w;
+  w.play(0);
+  w.manager().soundClips.clear();  // before the level's first frame
+  w.seconds(1);
+  EXPECT_FALSE(w.get<engine::SoundSource>("Ambience").is_playing());
+  EXPECT_TRUE(w.log().lines().empty()) << w.log().lines().front();
+}
+
+// The career's ten levels one after another on one save, each driven from its
+// start to its reward and moved on by the next button.
+TEST(GamePlay, EveryLevelIsDrivenToItsRewardAndTheNextOneOpens) {
+  GameplayWorld w;
+  w.play(0);
+  int cash = 0;
+  for (int level = 0; level < 10; ++level) {
+    SCOPED_TRACE(level);
+    ASSERT_EQ(w.level(), level);
+    ASSERT_TRUE(w.drive_to_finish());
+    cash += w.layout().reward;
+    EXPECT_EQ(w.store->get_int("semitruck"), level + 1);
+    EXPECT_EQ(w.store->get_int("TotalCash"), cash);
+    w.seconds(2.1);
+    ASSERT_TRUE(w.shown("CompletePanel"));
+    if (level < 9) w.tap("NextButton");
+  }
+  EXPECT_FALSE(w.shown("NextButton"));
+  EXPECT_TRUE(w.log().lines().empty()) << w.log().lines().front();
+}
