@@ -153,6 +153,10 @@ void main() {
 #endif
   vec3 c = base.rgb * light + shine * 0.5;
   if (u_glowing == 1) c += v_glow_gloss.rgb * texture(u_glow_map, v_uv).rgb;
+  // A soft shoulder instead of a hard clip: sunlit pale surfaces keep their
+  // shading rather than washing out to flat white.
+  vec3 over = max(c - 0.8, 0.0);
+  c = min(c, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));
   if (u_fog_density > 0.0) {
     float f = u_fog_density * distance;
     c = mix(c, u_fog_colour, 1.0 - exp(-f * f));
