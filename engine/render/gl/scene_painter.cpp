@@ -87,7 +87,7 @@ glm::mat4 ScenePainter::shadow_pass(const SceneView& v, const SceneView::Camera&
   ls.x = std::floor(ls.x / texel) * texel;
   ls.y = std::floor(ls.y / texel) * texel;
   glm::mat4 view = glm::translate(glm::mat4(1), -ls) * look;
-  float depth = reach * 4.0f;
+  float depth = reach * 2.5f;  // tall things off to the side still cast into the map
   glm::mat4 proj = glm::orthoLH_NO(-reach, reach, -reach, reach, -depth, depth);
   glm::mat4 light = proj * view;
 
