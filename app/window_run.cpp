@@ -113,10 +113,13 @@ int run_window(engine::Runtime& rt, const Options& o, ScriptRunner* script,
       // An offscreen run with a script and no frame count ends with the script.
       if (state == ScriptRunner::State::Done && shot && limit < 0) break;
     }
+    // The display's own pace comes from waiting for it (vsync); the pacer then
+    // only stops a driver that does not wait from running flat out.
+    bool display_paced = vsync && device.target_frame_rate() <= 0;
+    double rate = device.target_frame_rate() > 0 ? device.target_frame_rate() : win->display_rate();
+    pacer.set_interval((display_paced ? 0.9 : 1.0) / rate);
     // Offscreen, every frame is the same 1/60 s, so pictures do not depend on
     // the machine's speed.
-    double rate = device.target_frame_rate() > 0 ? device.target_frame_rate() : win->display_rate();
-    pacer.set_interval(vsync && device.target_frame_rate() <= 0 ? 0.0 : 1.0 / rate);
     double dt = shot ? 1.0 / 60.0 : pacer.begin_frame();
     rt.step(dt);
     if (frame == 0) {

@@ -41,6 +41,7 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowSettings& settings, std
   if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
   std::string why;
   for (const Profile& p : kProfiles) {
+    if (settings.gles && !p.es) continue;
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, p.mask);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, p.major);

@@ -11,6 +11,8 @@ struct WindowSettings {
   // No display needed: SDL's offscreen video driver with a surfaceless GL context.
   bool offscreen = false;
   bool resizable = true;
+  // Ask for OpenGL ES 3.0 even where desktop GL is there (what a phone gets).
+  bool gles = false;
 };
 
 }  // namespace engine

@@ -18,9 +18,10 @@ namespace testing_support {
 // GL renderer taking part in every frame. Pixels are read back after a frame.
 class GlWorld : public UiWorld {
  public:
-  explicit GlWorld(glm::ivec2 size = {1280, 720}) {
+  explicit GlWorld(glm::ivec2 size = {1280, 720}, bool gles = false) {
     engine::WindowSettings ws;
     ws.offscreen = true;
+    ws.gles = gles;
     ws.width = size.x;
     ws.height = size.y;
     std::string error;

@@ -51,11 +51,18 @@ void GlMesh::draw_instanced(GLuint buffer, size_t offset, GLsizei count) const {
   gl().BindVertexArray(vao_);
   gl().BindBuffer(GL_ARRAY_BUFFER, buffer);
   const GLsizei stride = kInstanceFloats * sizeof(float);
-  for (GLuint i = 0; i < 7; ++i) {
+  struct Part {
+    GLint size;
+    size_t first;  // float
+  };
+  const Part parts[] = {{4, 0},  {4, 4},  {4, 8},  {4, 12}, {4, 16},
+                        {4, 20}, {1, 24}, {3, 25}, {3, 28}, {3, 31}};
+  for (GLuint i = 0; i < 10; ++i) {
     GLuint at = 3 + i;
     gl().EnableVertexAttribArray(at);
-    gl().VertexAttribPointer(at, i == 6 ? 1 : 4, GL_FLOAT, GL_FALSE, stride,
-                             reinterpret_cast<const void*>(offset + i * 4 * sizeof(float)));
+    gl().VertexAttribPointer(
+        at, parts[i].size, GL_FLOAT, GL_FALSE, stride,
+        reinterpret_cast<const void*>(offset + parts[i].first * sizeof(float)));
     gl().VertexAttribDivisor(at, 1);
   }
   gl().DrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr, count);

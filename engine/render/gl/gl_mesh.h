@@ -20,9 +20,10 @@ class GlMesh {
   void draw() const;
   // Draws `count` copies, each reading kInstanceFloats floats from `buffer`
   // (starting at byte `offset`) as attributes 3 … 8: the model matrix's four
-  // columns, the colour, and glow (rgb) with gloss (a); then one more float
-  // (attribute 9): 1 when the copy receives shadows.
-  static constexpr int kInstanceFloats = 25;
+  // columns, the colour, and glow (rgb) with gloss (a); then one float
+  // (attribute 9): 1 when the copy receives shadows; then the normal matrix's
+  // three columns (attributes 10 … 12), worked out once a copy, not a vertex.
+  static constexpr int kInstanceFloats = 34;
   void draw_instanced(GLuint buffer, size_t offset, GLsizei count) const;
   // The sphere around the mesh's own origin that holds every vertex.
   float radius() const { return radius_; }

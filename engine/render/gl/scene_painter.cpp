@@ -87,7 +87,7 @@ glm::mat4 ScenePainter::shadow_pass(const SceneView& v, const SceneView::Camera&
   ls.x = std::floor(ls.x / texel) * texel;
   ls.y = std::floor(ls.y / texel) * texel;
   glm::mat4 view = glm::translate(glm::mat4(1), -ls) * look;
-  float depth = reach * 4.0f;
+  float depth = reach * 2.5f;  // tall things off to the side still cast into the map
   glm::mat4 proj = glm::orthoLH_NO(-reach, reach, -reach, reach, -depth, depth);
   glm::mat4 light = proj * view;
 
@@ -200,6 +200,9 @@ void ScenePainter::draw_batched(std::vector<const SceneView::Draw*>& draws, bool
     staging_.insert(staging_.end(),
                     {d->colour.r, d->colour.g, d->colour.b, d->colour.a, d->glow.r, d->glow.g,
                      d->glow.b, d->gloss, d->receives_shadows ? 1.0f : 0.0f});
+    glm::mat3 n = textured ? glm::transpose(glm::inverse(glm::mat3(d->model))) : glm::mat3(1);
+    const float* nm = &n[0][0];
+    staging_.insert(staging_.end(), nm, nm + 9);
   }
   gl().BindBuffer(GL_ARRAY_BUFFER, instances_);
   gl().BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging_.size() * sizeof(float)),

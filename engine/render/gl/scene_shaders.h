@@ -35,6 +35,9 @@ layout(location = 6) in vec4 i_model3;
 layout(location = 7) in vec4 i_colour;
 layout(location = 8) in vec4 i_glow_gloss;
 layout(location = 9) in float i_receives;
+layout(location = 10) in vec3 i_normal0;
+layout(location = 11) in vec3 i_normal1;
+layout(location = 12) in vec3 i_normal2;
 uniform mat4 u_view_proj;
 uniform mat4 u_light_view_proj;
 uniform float u_normal_bias;
@@ -49,7 +52,7 @@ void main() {
   mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
   vec4 w = model * vec4(a_position, 1.0);
   v_world = w.xyz;
-  v_normal = transpose(inverse(mat3(model))) * a_normal;
+  v_normal = mat3(i_normal0, i_normal1, i_normal2) * a_normal;
   v_uv = a_uv;
   v_colour = i_colour;
   v_glow_gloss = i_glow_gloss;
@@ -150,6 +153,10 @@ void main() {
 #endif
   vec3 c = base.rgb * light + shine * 0.5;
   if (u_glowing == 1) c += v_glow_gloss.rgb * texture(u_glow_map, v_uv).rgb;
+  // A soft shoulder instead of a hard clip: sunlit pale surfaces keep their
+  // shading rather than washing out to flat white.
+  vec3 over = max(c - 0.8, 0.0);
+  c = min(c, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));
   if (u_fog_density > 0.0) {
     float f = u_fog_density * distance;
     c = mix(c, u_fog_colour, 1.0 - exp(-f * f));

@@ -5,8 +5,10 @@ namespace engine {
 ShadowMap::ShadowMap(int size) : size_(size) {
   gl().GenTextures(1, &texture_);
   gl().BindTexture(GL_TEXTURE_2D, texture_);
-  gl().TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
-                  GL_UNSIGNED_INT, nullptr);
+  // Sixteen bits a texel: half the memory of 24 (stored in 32), and over the
+  // few hundred metres the map spans still finer than the bias it needs.
+  gl().TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT,
+                  GL_UNSIGNED_SHORT, nullptr);
   gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   gl().TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

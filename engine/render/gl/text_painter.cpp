@@ -1,6 +1,7 @@
 #include "engine/render/gl/text_painter.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/render/gl/gl_texture.h"
 #include "engine/render/gl/ui_painter.h"
@@ -39,6 +40,20 @@ glm::vec4 TextPainter::solid_uv() const {
   return {t, t, t, t};
 }
 
+const TextLayout& TextPainter::layout(const std::string& text, int px, glm::vec2 box,
+                                      TextLayout::Placement p) {
+  constexpr size_t kKept = 1024;
+  char head[64];
+  std::snprintf(head, sizeof head, "%d %.1f %.1f %.2f %.2f %d|", px, box.x, box.y, p.horizontal,
+                p.vertical, p.wrap ? 1 : 0);
+  std::string key = head + text;
+  auto it = layouts_.find(key);
+  if (it != layouts_.end()) return it->second;
+  if (layouts_.size() >= kKept) layouts_.clear();  // a counter ticking over, say
+  return layouts_.emplace(std::move(key), TextLayout::lay_out(atlas_.face(), px, text, box, p))
+      .first->second;
+}
+
 void TextPainter::draw(UiPainter& painter, const std::string& text, float font_size,
                        glm::vec2 corner, glm::vec2 size, const glm::mat4& m,
                        TextLayout::Placement placement, glm::vec4 colour) {
@@ -49,14 +64,14 @@ void TextPainter::draw(UiPainter& painter, const std::string& text, float font_s
   int px = static_cast<int>(std::lround(font_size * scale));
   if (px < 1) return;
   glm::vec2 box_px = size * glm::vec2(glm::length(x_axis), glm::length(y_axis));
-  TextLayout layout = TextLayout::lay_out(atlas_.face(), px, text, box_px, placement);
+  const TextLayout& laid = layout(text, px, box_px, placement);
   // Upright and unsheared: land glyphs on whole pixels.
   bool upright = std::abs(x_axis.y) < 1e-4f && std::abs(y_axis.x) < 1e-4f;
   glm::vec2 origin = glm::vec2(m * glm::vec4(corner, 0, 1));
   if (upright) origin = glm::round(origin);
   glm::vec2 ux = x_axis / scale, uy = y_axis / glm::max(glm::length(y_axis), 1e-6f);
   float inv = 1.0f / static_cast<float>(atlas_.size());
-  for (const TextLayout::Glyph& g : layout.glyphs()) {
+  for (const TextLayout::Glyph& g : laid.glyphs()) {
     const AtlasGlyph& a = atlas_.glyph(g.codepoint, px);
     if (a.width == 0) continue;
     glm::vec2 lo(g.pen.x + static_cast<float>(a.left),

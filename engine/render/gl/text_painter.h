@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "engine/render/text/glyph_atlas.h"
 #include "engine/render/text/text_layout.h"
@@ -37,8 +38,13 @@ class TextPainter {
   GlyphAtlas& atlas() { return atlas_; }
 
  private:
+  const TextLayout& layout(const std::string& text, int px, glm::vec2 box,
+                           TextLayout::Placement placement);
+
   GlyphAtlas atlas_;
   std::unique_ptr<GlTexture> texture_;
+  // Labels rarely change from one frame to the next: their layouts are kept.
+  std::unordered_map<std::string, TextLayout> layouts_;
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@ using testing_support::GlWorld;
 // A small 3D fixture: a camera at the origin looking along +Z, the day sky,
 // a sun, and whatever the case adds.
 struct World3d : GlWorld {
+  explicit World3d(bool gles = false) : GlWorld({1280, 720}, gles) {}
   engine::Render& render = rt.service<engine::Render>();
   engine::Camera* camera = nullptr;
   engine::Light* sun = nullptr;
@@ -48,8 +49,12 @@ struct World3d : GlWorld {
 
 float brightness(glm::vec3 c) { return (c.r + c.g + c.b) / 3.0f; }
 
-TEST(GlScene, LitBoxShowsItsColourAgainstTheSky) {
-  World3d w;
+class GlDialects : public ::testing::TestWithParam<bool> {};
+
+// The same shaders on desktop GL and on GL ES 3.0, as a phone runs them.
+TEST_P(GlDialects, LitBoxShowsItsColourAgainstTheSky) {
+  World3d w(GetParam());
+  EXPECT_EQ(w.window->es(), GetParam());
   w.load_3d([&](Scene& s) {
     w.mesh(s, Primitive::box, {0, 0, 6}, glm::vec3(2), {0.9f, 0.1f, 0.1f, 1});
   });
@@ -62,6 +67,9 @@ TEST(GlScene, LitBoxShowsItsColourAgainstTheSky) {
   glm::vec3 sky = w.region({20, w.size().y - 40}, {60, w.size().y - 20}).mean;
   EXPECT_GT(sky.b, sky.r);
 }
+
+INSTANTIATE_TEST_SUITE_P(GlScene, GlDialects, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "GlEs3" : "DesktopGl"; });
 
 TEST(GlScene, ThingsFadeIntoTheSkyTowardTheFarClippingDistance) {
   auto seen = [](float distance) {
