@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include "app/number_text.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -11,17 +13,6 @@ template <class T>
 bool number(const std::string& s, T& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
-}
-
-// Finite only: "nan" and "inf" would make a frame limit that no frame count can hold.
-bool real(const std::string& s, double& out) {
-  try {
-    size_t used = 0;
-    out = std::stod(s, &used);
-    return used == s.size() && std::isfinite(out);
-  } catch (...) {
-    return false;
-  }
 }
 
 // Far beyond any run, and small enough that its frame count fits a long.
@@ -96,7 +87,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
       }
     } else if (a == "--seconds") {
       if (!(v = value(a))) return std::nullopt;
-      if (!real(*v, o.seconds) || o.seconds < 0 || o.seconds > kMaxSeconds) {
+      if (!read_real(*v, o.seconds) || o.seconds < 0 || o.seconds > kMaxSeconds) {
         *error = "--seconds needs a number of seconds, not '" + *v + "'";
         return std::nullopt;
       }

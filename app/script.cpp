@@ -1,5 +1,7 @@
 #include "app/script.h"
 
+#include "app/number_text.h"
+
 #include <cmath>
 #include <sstream>
 
@@ -36,17 +38,6 @@ constexpr CommandShape kCommands[] = {
     {"screenshot", ScriptCommand::kScreenshot, 1, 0, 0},
 };
 
-// Finite only: a wait of "inf" or "nan" seconds has no frame count.
-bool to_number(const std::string& s, double& out) {
-  try {
-    size_t used = 0;
-    out = std::stod(s, &used);
-    return used == s.size() && std::isfinite(out);
-  } catch (...) {
-    return false;
-  }
-}
-
 }  // namespace
 
 std::optional<std::vector<ScriptCommand>> parse_script(const std::string& text,
@@ -81,7 +72,7 @@ std::optional<std::vector<ScriptCommand>> parse_script(const std::string& text,
     if (shape->names >= 2) c.type = w[2];
     for (size_t i = 1 + static_cast<size_t>(shape->names); i < w.size(); ++i) {
       double v;
-      if (!to_number(w[i], v)) return fail("'" + w[i] + "' is not a number");
+      if (!read_real(w[i], v)) return fail("'" + w[i] + "' is not a number");
       if (std::abs(v) > kLargest) return fail("'" + w[i] + "' is too large");
       if (v < 0 && c.kind != ScriptCommand::kDrag) return fail("'" + w[i] + "' is negative");
       c.numbers.push_back(v);

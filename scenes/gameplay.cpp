@@ -38,10 +38,7 @@ namespace scenes {
 namespace {
 
 using engine::Entity;
-template <class T>
-engine::Ref<T> ref_to(T& t) {
-  return engine::Ref<T>(t);
-}
+using engine::ref_to;
 
 // Liveries of the truck's cab; the level picks one (the first four levels of
 // each kind always the same).

@@ -32,10 +32,7 @@ namespace scenes {
 namespace {
 
 using engine::Entity;
-template <class T>
-engine::Ref<T> ref_to(T& t) {
-  return engine::Ref<T>(t);
-}
+using engine::ref_to;
 
 // Prices in cash; the first truck comes free.
 constexpr int kTruckPrices[kShowroomTrucks] = {0, 20000, 45000, 80000};

@@ -42,4 +42,10 @@ class Ref {
   EntityId id_{};
 };
 
+// A checked reference to t, its type deduced (for scene builders filling fields).
+template <class T>
+Ref<T> ref_to(T& t) {
+  return Ref<T>(t);
+}
+
 }  // namespace engine
