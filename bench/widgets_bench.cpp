@@ -11,9 +11,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/scroll_bar.h"
-#include "game/ambience/DayNightController.h"
-#include "game/cameras/CameraScript.h"
-#include "game/cameras/camerascript.h"
+#include "game/ambience/day_night_controller.h"
+#include "game/cameras/orbit_camera_script.h"
+#include "game/cameras/turntable_camera_script.h"
 #include "game/ui/swipe.h"
 
 namespace {

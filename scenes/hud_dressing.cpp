@@ -8,11 +8,11 @@
 #include "engine/ui/pointer_listener.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
-#include "game/ui/BannerAds1.h"
-#include "game/ui/OpacityControl1.h"
-#include "game/ui/OpacityDrag.h"
-#include "game/ui/PanelOpacityController.h"
-#include "game/ui/buttonAlpha.h"
+#include "game/ui/banner_ads1.h"
+#include "game/ui/button_alpha.h"
+#include "game/ui/opacity_control1.h"
+#include "game/ui/opacity_drag.h"
+#include "game/ui/panel_opacity_controller.h"
 
 namespace scenes {
 

@@ -1,7 +1,7 @@
 #include "scenes/showroom_motion.h"
 
-#include "game/ambience/wheelrotator.h"
-#include "game/cameras/camerascript.h"
+#include "game/ambience/wheel_rotator.h"
+#include "game/cameras/turntable_camera_script.h"
 
 namespace scenes {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_bar.h"
-#include "game/shared/need.h"
+#include "game/core/required.h"
 #include "game/shared/smoothing.h"
 #include "game/ui/swipe_bands.h"
 
@@ -25,7 +25,7 @@ void ease_scale(engine::Entity& e, float to, float f) {
 
 }  // namespace
 
-engine::ScrollBar& swipe::bar() const { return need<engine::ScrollBar>(*scrollbar); }
+engine::ScrollBar& swipe::bar() const { return required<engine::ScrollBar>(*scrollbar); }
 
 bool swipe::holds(int i, float value) const {
   return swipe_bands::in_band(pos[i], swipe_bands::spacing(pos.count()), value);
@@ -68,11 +68,11 @@ void swipe::highlight(int selected) {
   ease_scale(entity().child(selected), 1.0f, kSnap);
   engine::Entity& mark = images.child(selected);
   ease_scale(mark, 1.2f, kSnap);
-  need<engine::Image>(mark).colour = colors[1];
+  required<engine::Image>(mark).colour = colors[1];
   for (int j = 0; j < pos.count(); ++j) {
     if (j == selected) continue;
     engine::Entity& other = images.child(j);
-    need<engine::Image>(other).colour = colors[0];
+    required<engine::Image>(other).colour = colors[0];
     ease_scale(other, 0.8f, kSnap);
     ease_scale(entity().child(j), 0.8f, kSnap);
   }

@@ -2,11 +2,11 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "game/ambience/Rotate.h"
+#include "game/ambience/rotate.h"
 #include "game/ambience/shadow.h"
-#include "game/ambience/wheelrotator.h"
-#include "game/cameras/GRCamRotate.h"
-#include "game/cameras/camerarotator.h"
+#include "game/ambience/wheel_rotator.h"
+#include "game/cameras/camera_rotator.h"
+#include "game/cameras/gr_cam_rotate.h"
 #include "tests/support/test_world.h"
 
 using testing_support::TestWorld;

@@ -5,8 +5,8 @@
 #include "engine/ui/slider.h"
 #include "game/career/loading.h"
 #include "game/career/loading4sec.h"
+#include "game/career/loading_bar_script.h"
 #include "game/career/loading_curtain.h"
-#include "game/career/loadingbarscript.h"
 #include "tests/support/test_world.h"
 
 using engine::Entity;

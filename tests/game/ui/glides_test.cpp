@@ -5,12 +5,12 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/scroll_bar.h"
 #include "engine/ui/scroll_view.h"
-#include "game/ui/AutoCenterImage.h"
-#include "game/ui/AutoScrollPanel.h"
-#include "game/ui/CenterSelectedImage.h"
-#include "game/ui/ScrollAndRepositionImage.h"
-#include "game/ui/ScrollToCenter.h"
+#include "game/ui/auto_center_image.h"
+#include "game/ui/auto_scroll_panel.h"
+#include "game/ui/center_selected_image.h"
 #include "game/ui/screen_point.h"
+#include "game/ui/scroll_and_reposition_image.h"
+#include "game/ui/scroll_to_center.h"
 #include "tests/game/support/scene_world.h"
 
 using testing_support::SceneWorld;

@@ -4,11 +4,11 @@
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
-#include "game/ui/BannerAds1.h"
-#include "game/ui/OpacityControl1.h"
-#include "game/ui/OpacityDrag.h"
-#include "game/ui/PanelOpacityController.h"
-#include "game/ui/buttonAlpha.h"
+#include "game/ui/banner_ads1.h"
+#include "game/ui/button_alpha.h"
+#include "game/ui/opacity_control1.h"
+#include "game/ui/opacity_drag.h"
+#include "game/ui/panel_opacity_controller.h"
 #include "tests/game/support/scene_world.h"
 
 using testing_support::SceneWorld;

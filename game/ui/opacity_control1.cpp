@@ -1,14 +1,14 @@
-#include "game/ui/OpacityControl1.h"
+#include "game/ui/opacity_control1.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/group.h"
-#include "game/shared/need.h"
+#include "game/core/required.h"
 #include "game/shared/smoothing.h"
 
 namespace game {
 
 engine::Group& OpacityControl1::group_of(int i) {
-  return need<engine::Group>(buttons[i]->entity());
+  return required<engine::Group>(buttons[i]->entity());
 }
 
 void OpacityControl1::on_start() {

@@ -1,4 +1,4 @@
-#include "game/ambience/wheelrotator.h"
+#include "game/ambience/wheel_rotator.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/cameras/Billboard.h"
+#include "game/cameras/billboard.h"
 
 #include <cmath>
 

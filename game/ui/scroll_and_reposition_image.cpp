@@ -1,4 +1,4 @@
-#include "game/ui/ScrollAndRepositionImage.h"
+#include "game/ui/scroll_and_reposition_image.h"
 
 #include "engine/ui/rect.h"
 #include "game/shared/smoothing.h"

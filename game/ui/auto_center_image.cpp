@@ -1,4 +1,4 @@
-#include "game/ui/AutoCenterImage.h"
+#include "game/ui/auto_center_image.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/cameras/camerascript.h"
+#include "game/cameras/turntable_camera_script.h"
 
 #include <gtest/gtest.h>
 

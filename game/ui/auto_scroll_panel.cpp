@@ -1,4 +1,4 @@
-#include "game/ui/AutoScrollPanel.h"
+#include "game/ui/auto_scroll_panel.h"
 
 #include <cmath>
 #include <limits>

@@ -1,10 +1,10 @@
-#include "game/ui/OpacityDrag.h"
+#include "game/ui/opacity_drag.h"
 
 #include <vector>
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "game/shared/need.h"
+#include "game/core/required.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ void OpacityDrag::on_update() {
 
 void OpacityDrag::SetOpacity(float opacity) {
   panel->colour.a = opacity;
-  for (auto& b : buttons) need<engine::Image>(b->entity()).colour.a = opacity;
+  for (auto& b : buttons) required<engine::Image>(b->entity()).colour.a = opacity;
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/career/loadingbarscript.h"
+#include "game/career/loading_bar_script.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "game/ambience/FPSBoost.h"
+#include "game/ambience/fps_boost.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "game/ui/CenterSelectedImage.h"
+#include "game/ui/center_selected_image.h"
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
-#include "game/shared/need.h"
+#include "game/core/required.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ void CenterSelectedImage::on_start() {
   }
   // On an interface drawn over the screen, world units are screen pixels.
   glm::vec2 screen = canvas().screen_size();
-  need<engine::Rect>(selectedImage->entity())
+  required<engine::Rect>(selectedImage->entity())
       .set_world_position({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
 }
 

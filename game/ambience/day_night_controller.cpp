@@ -1,4 +1,4 @@
-#include "game/ambience/DayNightController.h"
+#include "game/ambience/day_night_controller.h"
 
 #include "engine/render/light.h"
 #include "engine/render/render.h"

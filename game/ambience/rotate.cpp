@@ -1,4 +1,4 @@
-#include "game/ambience/Rotate.h"
+#include "game/ambience/rotate.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/cameras/camerarotator.h"
+#include "game/cameras/camera_rotator.h"
 
 namespace game {
 

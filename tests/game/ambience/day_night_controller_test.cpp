@@ -1,4 +1,4 @@
-#include "game/ambience/DayNightController.h"
+#include "game/ambience/day_night_controller.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/ui/ScrollToCenter.h"
+#include "game/ui/scroll_to_center.h"
 
 #include "engine/ui/rect.h"
 #include "engine/ui/scroll_view.h"

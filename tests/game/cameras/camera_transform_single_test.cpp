@@ -1,4 +1,4 @@
-#include "game/cameras/CameraTransformSingle.h"
+#include "game/cameras/camera_transform_single.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/cameras/GRCamRotate.h"
+#include "game/cameras/gr_cam_rotate.h"
 
 namespace game {
 

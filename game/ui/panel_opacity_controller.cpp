@@ -1,4 +1,4 @@
-#include "game/ui/PanelOpacityController.h"
+#include "game/ui/panel_opacity_controller.h"
 
 #include "engine/ui/group.h"
 #include "game/shared/smoothing.h"

@@ -1,4 +1,4 @@
-#include "game/ui/BannerAds1.h"
+#include "game/ui/banner_ads1.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/cameras/CameraScript.h"
+#include "game/cameras/orbit_camera_script.h"
 
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
