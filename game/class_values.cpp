@@ -4,6 +4,11 @@
 #include "game/career/level_selection.h"
 #include "game/career/main_menu.h"
 #include "game/career/vehicle_selection.h"
+#include "game/city/control_button.h"
+#include "game/city/player_script.h"
+#include "game/customization/store.h"
+#include "game/customization/trucks_custom.h"
+#include "game/garage/menu_scene.h"
 
 namespace game {
 
@@ -14,6 +19,25 @@ void reset_class_values() {
   VehicleSelection::hoodindex = 0;
   Level_Selection::SemiTruck = 0;
   GameManager::Instance = nullptr;
+  MenuScene::LevelNo = 0;
+  MenuScene::camfar = 0;
+  MenuScene::controlNumber = 0;
+  MenuScene::trafiiclevel = 0;
+  store::carNumber = 1;
+  store::rewardedvideo = false;
+  store::truckpurchased = false;
+  trucksCustom::grillpos = false;
+  trucksCustom::originalpos = false;
+  trucksCustom::interiorpos = false;
+  trucksCustom::hoodpos = false;
+  ControlButton::Instance = nullptr;
+  ControlButton::main = false;
+  ControlButton::rewardedvideotool = false;
+  PlayerScript::Instance = nullptr;
+  PlayerScript::Move = false;
+  PlayerScript::policemove = false;
+  PlayerScript::policeTalk = false;
+  PlayerScript::policemove1 = false;
 }
 
 }  // namespace game
