@@ -24,14 +24,13 @@ class AnimationFlags : public engine::Component {
 };
 
 // Swings its entity about the vertical from where it stands by `degrees` over
-// `seconds` of game time, from the start each time it is enabled; it is built
-// disabled.
+// `seconds` of game time, from the start each time it is enabled. Builders
+// disable it as they add it, so it waits for its cue.
 class SwingOnEnable : public engine::Behaviour {
  public:
   float degrees = 90.0f;
   float seconds = 2.0f;
 
-  SwingOnEnable() { set_enabled(false); }
   void on_created() override;
   void on_shown() override;
   void on_update() override;
