@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,6 +43,8 @@ bool tracked_paths(std::vector<std::string>& out) {
   pid_t pid = ::fork();
   if (pid == 0) {
     ::dup2(fds[1], 1);
+    int quiet = ::open("/dev/null", O_WRONLY);  // "not a git repository" is said by the skip
+    if (quiet >= 0) ::dup2(quiet, 2);
     ::close(fds[0]);
     ::close(fds[1]);
     ::execlp("git", "git", "-C", FW_SOURCE_DIR, "ls-files", "-z", static_cast<char*>(nullptr));
