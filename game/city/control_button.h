@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "engine/audio/clip.h"
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/list.h"
 #include "engine/runtime/ref.h"
@@ -49,7 +48,7 @@ class ControlButton : public engine::Behaviour {
   int mirror = 0;
   int musicL = 0;
   int a = 0;
-  engine::List<engine::ClipPtr> audios;
+  engine::List<std::string> audios;  // the music tracks, by name in the clip library
   engine::Ref<engine::SoundSource> musicplay;
   engine::Ref<engine::SoundSource> EngnSound;
   float alpha = 1.0f;

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/audio/clip.h"
+#include "engine/audio/clip_library.h"
 #include "engine/audio/sound_source.h"
 #include "engine/kit/truck_builder.h"
 #include "engine/kit/vehicle.h"
@@ -157,9 +159,12 @@ class MissionWorld : public TestWorld {
     music_source.set_loop(true);
 
     std::vector<engine::ClipPtr> tracks;
-    for (int t = 0; t < 4; ++t)
+    auto& clips = sc.runtime().service<engine::Audio>().clips();
+    for (int t = 0; t < 4; ++t) {
       tracks.push_back(std::make_shared<engine::Clip>("track" + std::to_string(t), 8000, 1,
                                                       std::vector<float>(8000, 0.1f)));
+      if (!clips.has(tracks.back()->name())) clips.add(tracks.back());
+    }
     engine::Entity& fuel_panel = panel("FuelPanel");
     engine::Entity& fuel_gauge = sc.create("FuelPanelGauge", &fuel_panel);
     fuel_gauge.add<engine::Image>();
@@ -212,7 +217,7 @@ class MissionWorld : public TestWorld {
       cb.kph = ref_to(kph.entity());
       cb.minimap = ref_to(minimap);
       cb.drvcanvas = ref_to(drive_canvas);
-      for (auto& t : tracks) cb.audios.push_back(t);
+      for (auto& t : tracks) cb.audios.push_back(t->name());
       cb.musicplay = ref_to(music_source);
       cb.EngnSound = ref_to(e.add<engine::SoundSource>(tracks[0]));
       cb.volume = ref_to(opacity);
