@@ -73,7 +73,9 @@ def haul(n, start, approach, trailer_seg, legs, sites, finish_len, trailer, extr
     volumes = [volume("attach", attach_at, head, [ROAD, 6.0, 8.0])]
     route = [truck_at, list(s1)] + [list(j) for j in approach]
     assert route[-1] == list(b), "mission %d: the approach must end at b" % n
-    route.append(attach_at)
+    # Heading for the hitching spot, the truck meets the hitching volume on the
+    # way and is set there, under the kingpin.
+    route.append(start_at)
 
     # After the hitch: on through b and the legs.
     drive = [list(b)]
@@ -102,6 +104,11 @@ def haul(n, start, approach, trailer_seg, legs, sites, finish_len, trailer, extr
     for v in extra or []:
         volumes.append(v)
     check_on_route(n, route, volumes)
+    # The stops the driver must answer are points of the route too, so a driver
+    # (or the autopilot) can stop on them.
+    for v in volumes:
+        if v["tag"] in ("stop", "fuelfill", "police"):
+            insert_on_route(route, v["at"])
     return {
         "name": "Mission %d" % (n + 1),
         "kind": "haul",
@@ -137,6 +144,13 @@ def near_route(route, at, within):
         if math.dist(at, [px + t * dx, pz + t * dz]) <= within:
             return True
     return False
+
+
+def insert_on_route(route, at):
+    for i, (p, q) in enumerate(zip(route, route[1:])):
+        if near_route([p, q], at, 0.5) and at != p and at != q:
+            route.insert(i + 1, list(at))
+            return
 
 
 def check_on_route(n, route, volumes):

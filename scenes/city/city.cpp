@@ -125,8 +125,8 @@ Entity& finish_effect(Shapes& s, Entity& on) {
 Entity& traffic(Shapes& s, const std::string& name, const std::vector<glm::vec3>& loop, int cars,
                 float speed) {
   Entity& g = s.group(nullptr, name);
-  const char* paints[] = {"container_red", "container_blue", "paint_white", "container_green",
-                          "crane_yellow", "steel_grey"};
+  const char* paints[] = {"container_red",   "container_blue", "paint_white",
+                          "container_green", "crane_yellow",   "steel_grey"};
   for (int k = 0; k < cars; ++k) {
     Entity& car = s.group(&g, name + " car " + std::to_string(k));
     s.mesh(&car, "Body", Primitive::box, paints[k % 6], {0, 0.75f, 0}, {1.9f, 0.9f, 4.4f});
@@ -169,8 +169,8 @@ void build_city(engine::Scene& scene) {
   for (int k = 0; k < CityTrucks::kCount; ++k) trucks.push_back(truck(shapes, k));
   // The HUD's controls, the cameras and the map follow the chosen truck; a truck
   // number off the list leaves them on the first, and the mission does not start.
-  const Truck& chosen =
-      trucks[static_cast<size_t>(std::clamp(game::store::carNumber - 1, 0, CityTrucks::kCount - 1))];
+  const Truck& chosen = trucks[static_cast<size_t>(
+      std::clamp(game::store::carNumber - 1, 0, CityTrucks::kCount - 1))];
 
   Entity& rig = scene.create("VehicleCamera");
   auto& follow = rig.add<engine::VehicleCamera>();
@@ -306,7 +306,8 @@ void build_city(engine::Scene& scene) {
   on("FuelBuy", [cb] { cb->fuelpnlbtn(); });
   on("FuelFree", [cb] { cb->fuelpnlbtn1(); });
   on("FuelClose", [cb] { cb->cancel(); });
-  for (const char* name : {"PauseRestart", "FailRestart", "Replay"}) on(name, [cb] { cb->restart(); });
+  for (const char* name : {"PauseRestart", "FailRestart", "Replay"})
+    on(name, [cb] { cb->restart(); });
   for (const char* name : {"PauseHome", "FailHome", "Home"}) on(name, [cb] { cb->Home(); });
   on("Next", [cb] { cb->next(); });
   Links links = Links::load(rt.log());

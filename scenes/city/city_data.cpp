@@ -36,7 +36,8 @@ glm::vec2 ground_point(const json& v, const std::string& where) {
 glm::vec3 size3(const json& v, const std::string& where) {
   glm::vec3 s = J::point3(v, where);
   for (int i = 0; i < 3; ++i)
-    if (!(s[i] > 0.0f) || s[i] > kMaxSize) throw engine::Fault(where + ": a size must be 0 ... 2000");
+    if (!(s[i] > 0.0f) || s[i] > kMaxSize)
+      throw engine::Fault(where + ": a size must be 0 ... 2000");
   return s;
 }
 

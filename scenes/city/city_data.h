@@ -63,8 +63,8 @@ struct CityMission {
     std::string tag;
     CitySpot spot;
     glm::vec3 size{14, 6, 4};
-    bool barrier = false;      // a toll zone: carries the barrier arm
-    bool has_wall = false;     // a "Collider" volume: the wall it raises
+    bool barrier = false;   // a toll zone: carries the barrier arm
+    bool has_wall = false;  // a "Collider" volume: the wall it raises
     glm::vec2 wall_at{0.0f};
     glm::vec3 wall_size{0.0f};
   };

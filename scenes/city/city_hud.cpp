@@ -119,8 +119,8 @@ Entity& control_layout(UiBuilder& ui, Entity& parent, int n, engine::Vehicle& tr
         engine::Pedal::kBrake);
   pedal(ui, c, "GasPedal", "pedal_gas", pedal_corner, {px * 30, 40}, {170, 290}, truck,
         engine::Pedal::kGas);
-  Entity& handbrake = pedal(ui, c, "Handbrake", "circle", pedal_corner, {px * 255, 280},
-                            {110, 110}, truck, engine::Pedal::kHandbrake, look::kStop);
+  Entity& handbrake = pedal(ui, c, "Handbrake", "circle", pedal_corner, {px * 255, 280}, {110, 110},
+                            truck, engine::Pedal::kHandbrake, look::kStop);
   ui.text(handbrake, "Text", "P", {0, 0}, {110, 110}, 56);
   auto& view = c.add<DashboardView>();
   view.vehicle = engine::Ref<engine::Vehicle>(truck);
@@ -138,8 +138,10 @@ void map_layer(UiBuilder& ui, Entity& map, const CityMap& m) {
   };
   rect("Water", (m.water_from + m.water_to) * 0.5f, glm::abs(m.water_to - m.water_from),
        {0.15f, 0.3f, 0.5f, 1});
-  for (float x : m.x_lines()) rect("Road", {x, 0}, {m.road_width, 2 * m.ring + m.road_width}, {0.82f, 0.84f, 0.86f, 1});
-  for (float z : m.z_lines()) rect("Road", {0, z}, {2 * m.ring + m.road_width, m.road_width}, {0.82f, 0.84f, 0.86f, 1});
+  for (float x : m.x_lines())
+    rect("Road", {x, 0}, {m.road_width, 2 * m.ring + m.road_width}, {0.82f, 0.84f, 0.86f, 1});
+  for (float z : m.z_lines())
+    rect("Road", {0, z}, {2 * m.ring + m.road_width, m.road_width}, {0.82f, 0.84f, 0.86f, 1});
   rect("Rail", {0, m.rail_z}, {2 * m.ring, 3}, {0.45f, 0.3f, 0.2f, 1});
 }
 
@@ -172,12 +174,13 @@ void minimap(Builder& b, Entity& screen, engine::Vehicle& truck, const CityMap& 
   b.hud.minimap = &mm;
 }
 
-Entity& readout(UiBuilder& ui, Entity& parent, const char* name, const char* unit,
-                glm::vec2 anchor, glm::vec2 offset, glm::vec2 size, engine::Vehicle& truck) {
+Entity& readout(UiBuilder& ui, Entity& parent, const char* name, const char* unit, glm::vec2 anchor,
+                glm::vec2 offset, glm::vec2 size, engine::Vehicle& truck) {
   Entity& e = ui.node(parent, name, {0, 0}, size);
   pin(e, anchor, offset, size);
   e.add<engine::Image>("pill").colour = look::kPanel;
-  auto& speed = ui.text(e, "Speed", "0", {-size.x * 0.15f, 0}, {size.x * 0.6f, size.y}, size.y * 0.6f);
+  auto& speed =
+      ui.text(e, "Speed", "0", {-size.x * 0.15f, 0}, {size.x * 0.6f, size.y}, size.y * 0.6f);
   ui.text(e, "Unit", unit, {size.x * 0.3f, -size.y * 0.12f}, {size.x * 0.4f, size.y * 0.5f},
           size.y * 0.26f, look::kMuted);
   auto& view = e.add<DashboardView>();
@@ -192,8 +195,8 @@ void game_buttons(Builder& b, Entity& screen) {
   Entity& c = ui.screen(screen, "ControlButtons");
   hud.control_buttons = &c;
   b.round(c, "Pause", "pause", kTopLeft, {30, -30}, 100);
-  engine::Button& mode = b.button(c, "InputMode", "MODE", kTopLeft, {150, -35}, {200, 90},
-                                  look::kPanel);
+  engine::Button& mode =
+      b.button(c, "InputMode", "MODE", kTopLeft, {150, -35}, {200, 90}, look::kPanel);
   hud.faded.push_back(&mode.entity());
   b.round(c, "sidemirror", "camera", kTopLeft, {35, -150}, 90);
   b.round(c, "music", "music", kTopLeft, {35, -260}, 90);
@@ -244,8 +247,10 @@ void panels(Builder& b, engine::Scene& scene) {
   b.in_box(mbox, "musicpuse", "", {-60, -40}, {110, 90}, look::kPanelLight, "pause");
   b.in_box(mbox, "musicresume", "", {60, -40}, {110, 90}, look::kPanelLight, "play");
   b.in_box(mbox, "nextmusic", "", {180, -40}, {110, 90}, look::kPanelLight, "chevron_right");
-  hud.music_playing = &ui.picture(mbox, "MusicPlaying", "sound_on", {0, 60}, {60, 60}, look::kGo).entity();
-  hud.music_stopped = &ui.picture(mbox, "MusicStopped", "sound_off", {0, 60}, {60, 60}, look::kStop).entity();
+  hud.music_playing =
+      &ui.picture(mbox, "MusicPlaying", "sound_on", {0, 60}, {60, 60}, look::kGo).entity();
+  hud.music_stopped =
+      &ui.picture(mbox, "MusicStopped", "sound_off", {0, 60}, {60, 60}, look::kStop).entity();
   hud.music_stopped->set_shown(false);
   hud.music_panel = &music;
 
@@ -255,8 +260,8 @@ void panels(Builder& b, engine::Scene& scene) {
   b.in_box(pbox, "PauseRestart", "RESTART", {0, 30}, {460, 100}, look::kCalm, "restart");
   b.in_box(pbox, "PauseHome", "HOME", {0, -90}, {460, 100}, look::kPlain, "home");
   // The see-through buttons: the first tap hands their opacity to the slider.
-  engine::Button& fade = ui.icon_button(pbox, "OpacityButton", "settings", {-230, -240}, 90,
-                                        look::kPanelLight);
+  engine::Button& fade =
+      ui.icon_button(pbox, "OpacityButton", "settings", {-230, -240}, 90, look::kPanelLight);
   hud.buttons.push_back({"Opacity", &fade});
   hud.opacity = &ui.slider(pbox, "OpacitySlider", {60, -240}, {360, 50}, 1.0f);
   hud.pause_panel = &pause;
@@ -347,8 +352,8 @@ CityHud build_city_hud(UiBuilder& ui, engine::Vehicle& truck, const CityMap& map
   minimap(b, screen, truck, map);
   game_buttons(b, screen);
   direction_signs(b, screen);
-  engine::Button& start = b.button(screen, "EngineStart", "START", kBottom, {0, 260}, {320, 110},
-                                   look::kGo, "power");
+  engine::Button& start =
+      b.button(screen, "EngineStart", "START", kBottom, {0, 260}, {320, 110}, look::kGo, "power");
   hud.engine_start = &start.entity();
 
   // Frames round the two mirror views, stretched with the screen like the views.

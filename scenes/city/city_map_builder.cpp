@@ -22,8 +22,9 @@ constexpr float kRoadPiece = 24.0f;  // two dashes of the centre line
 
 // A repeatable number in 0 ... 1 for a block and a slot.
 float hash01(int seed, int a, int b, int c) {
-  uint32_t h = static_cast<uint32_t>(seed) * 2654435761u ^ static_cast<uint32_t>(a + 1000) * 40503u ^
-               static_cast<uint32_t>(b + 1000) * 2246822519u ^ static_cast<uint32_t>(c) * 3266489917u;
+  uint32_t h =
+      static_cast<uint32_t>(seed) * 2654435761u ^ static_cast<uint32_t>(a + 1000) * 40503u ^
+      static_cast<uint32_t>(b + 1000) * 2246822519u ^ static_cast<uint32_t>(c) * 3266489917u;
   h ^= h >> 15;
   h *= 2246822519u;
   h ^= h >> 13;
@@ -52,7 +53,8 @@ void ground(Shapes& s, Entity& root, const CityMap& m) {
     float at = side % 2 ? (along_x ? hi.y : hi.x) : (along_x ? lo.y : lo.x);
     glm::vec3 pos = along_x ? glm::vec3((lo.x + hi.x) * 0.5f, 3.0f, at)
                             : glm::vec3(at, 3.0f, (lo.y + hi.y) * 0.5f);
-    glm::vec3 size = along_x ? glm::vec3(hi.x - lo.x, 6.0f, 1.0f) : glm::vec3(1.0f, 6.0f, hi.y - lo.y);
+    glm::vec3 size =
+        along_x ? glm::vec3(hi.x - lo.x, 6.0f, 1.0f) : glm::vec3(1.0f, 6.0f, hi.y - lo.y);
     s.group(&g, "Edge", pos).add<engine::BoxCollider>(size);
   }
 }
@@ -84,7 +86,8 @@ struct Keepout {
 
 std::vector<Keepout> keepouts(const CityMap& m) {
   std::vector<Keepout> out;
-  for (const auto& lot : m.lots) out.push_back({lot.at - lot.size * 0.5f, lot.at + lot.size * 0.5f});
+  for (const auto& lot : m.lots)
+    out.push_back({lot.at - lot.size * 0.5f, lot.at + lot.size * 0.5f});
   for (const auto& site : m.sites) {
     glm::vec2 half(45.0f);
     out.push_back({site.spot.at - half, site.spot.at + half});
@@ -109,17 +112,21 @@ void buildings(Shapes& s, Entity& root, const CityMap& m) {
       for (int a = 0; a < n; ++a)
         for (int b = 0; b < n; ++b) {
           glm::vec2 c = lo + cell * glm::vec2(a + 0.5f, b + 0.5f);
-          glm::vec2 size = cell * (0.62f + 0.25f * hash01(m.building_seed, int(ix), int(iz), a * 7 + b));
+          glm::vec2 size =
+              cell * (0.62f + 0.25f * hash01(m.building_seed, int(ix), int(iz), a * 7 + b));
           glm::vec2 blo = c - size * 0.5f, bhi = c + size * 0.5f;
           bool blocked = false;
           for (const Keepout& k : keep)
-            if (blo.x < k.hi.x && bhi.x > k.lo.x && blo.y < k.hi.y && bhi.y > k.lo.y) blocked = true;
+            if (blo.x < k.hi.x && bhi.x > k.lo.x && blo.y < k.hi.y && bhi.y > k.lo.y)
+              blocked = true;
           if (blocked) continue;
-          float h = m.min_height + (m.max_height - m.min_height) *
-                                       std::pow(hash01(m.building_seed, int(ix), int(iz), 31 + a * 5 + b), 2.0f);
-          const std::string& mat = m.building_materials[size_t(
-              hash01(m.building_seed, int(iz), int(ix), 77 + a + b * 3) * m.building_materials.size()) %
-              m.building_materials.size()];
+          float h = m.min_height +
+                    (m.max_height - m.min_height) *
+                        std::pow(hash01(m.building_seed, int(ix), int(iz), 31 + a * 5 + b), 2.0f);
+          const std::string& mat = m.building_materials[size_t(hash01(m.building_seed, int(iz),
+                                                                      int(ix), 77 + a + b * 3) *
+                                                               m.building_materials.size()) %
+                                                        m.building_materials.size()];
           Entity& house = s.group(&g, "Building", {c.x, 0.0f, c.y});
           s.solid(&house, "Walls", Primitive::box, mat, {0, h * 0.5f, 0}, {size.x, h, size.y});
           s.mesh(&house, "Roof", Primitive::box, h > 25 ? "roof_dark" : "roof_light",
@@ -140,7 +147,8 @@ void rail(Shapes& s, Entity& root, const CityMap& m) {
   float mid = (m.rail_span.x + m.rail_span.y) * 0.5f;
   s.paint(&g, "Ballast", "concrete_raw", {mid, m.rail_z}, {len, 5.0f}, 0.0f, 0.015f);
   for (float off : {-0.75f, 0.75f})
-    s.mesh(&g, "Rail", Primitive::box, "steel_grey", {mid, 0.06f, m.rail_z + off}, {len, 0.12f, 0.12f});
+    s.mesh(&g, "Rail", Primitive::box, "steel_grey", {mid, 0.06f, m.rail_z + off},
+           {len, 0.12f, 0.12f});
   // Level crossings: a striped band over every avenue and the ring, signals on both sides.
   for (float x : m.x_lines()) {
     Entity& crossing = s.group(&g, "Level crossing", {x, 0.0f, m.rail_z});
@@ -208,7 +216,8 @@ void lamps_and_trees(Shapes& s, Entity& root, const CityMap& m) {
 float yaw_of(const CitySpot& sp) { return sp.heading; }
 
 void toll_plaza(Shapes& s, Entity& root, const CityMap::Site& site, float road) {
-  Entity& g = s.group(&root, "Toll plaza", {site.spot.at.x, 0.0f, site.spot.at.y}, yaw_of(site.spot));
+  Entity& g =
+      s.group(&root, "Toll plaza", {site.spot.at.x, 0.0f, site.spot.at.y}, yaw_of(site.spot));
   for (float side : {-1.0f, 1.0f}) {
     s.solid(&g, "Booth", Primitive::box, "warehouse_white", {side * (road * 0.5f + 2.0f), 1.5f, 0},
             {2.6f, 3.0f, 4.0f});
@@ -224,14 +233,16 @@ void toll_plaza(Shapes& s, Entity& root, const CityMap::Site& site, float road) 
 
 void fuel_station(Shapes& s, Entity& root, const CityMap::Site& site, float road) {
   // Beside the road, on its right-hand side for the way the site faces.
-  Entity& g = s.group(&root, "Fuel station", {site.spot.at.x, 0.0f, site.spot.at.y}, yaw_of(site.spot));
+  Entity& g =
+      s.group(&root, "Fuel station", {site.spot.at.x, 0.0f, site.spot.at.y}, yaw_of(site.spot));
   float x = road * 0.5f + 9.0f;
   s.mesh(&g, "Canopy", Primitive::box, "tank_red", {x, 5.5f, 0}, {12.0f, 0.8f, 22.0f});
   for (float z : {-8.0f, 8.0f})
     s.solid(&g, "Column", Primitive::box, "paint_white", {x, 2.6f, z}, {0.6f, 5.2f, 0.6f});
   for (float z : {-4.0f, 4.0f})
     s.solid(&g, "Pump", Primitive::box, "tank_white", {x, 0.9f, z}, {1.0f, 1.8f, 0.7f});
-  s.solid(&g, "Shop", Primitive::box, "warehouse_white", {x + 14.0f, 2.5f, 0}, {10.0f, 5.0f, 16.0f});
+  s.solid(&g, "Shop", Primitive::box, "warehouse_white", {x + 14.0f, 2.5f, 0},
+          {10.0f, 5.0f, 16.0f});
   s.paint(&g, "Forecourt", "asphalt", {x, 0}, {16.0f, 30.0f}, 0.0f, 0.018f);
   // The stop on the road itself, where the mission's volume holds the truck.
   s.paint(&g, "Fuel bay", "guide", {0, 0}, {road - 2.0f, 1.2f}, 0.0f, 0.04f);
@@ -247,7 +258,8 @@ Entity& police_checkpoint(Shapes& s, Entity& root, const CityMap::Site& site, fl
   s.mesh(&car, "Roof", Primitive::box, "hull_navy", {0, 1.55f, -0.2f}, {1.7f, 0.5f, 2.4f});
   s.mesh(&car, "Light bar", Primitive::box, "guide", {0, 1.9f, -0.2f}, {1.2f, 0.15f, 0.3f});
   for (float z : {-6.0f, 6.0f})
-    s.mesh(&g, "Cone", Primitive::cone, "cone_orange", {road * 0.5f - 0.5f, 0.4f, z}, {0.5f, 0.8f, 0.5f});
+    s.mesh(&g, "Cone", Primitive::cone, "cone_orange", {road * 0.5f - 0.5f, 0.4f, z},
+           {0.5f, 0.8f, 0.5f});
   // The officer: a figure of boxes by the booth.
   Entity& man = s.group(&g, "Policeman", {road * 0.5f + 1.0f, 0.0f, 2.0f}, -90.0f);
   s.mesh(&man, "Legs", Primitive::box, "hull_navy", {0, 0.45f, 0}, {0.45f, 0.9f, 0.3f});
@@ -258,14 +270,16 @@ Entity& police_checkpoint(Shapes& s, Entity& root, const CityMap::Site& site, fl
 }
 
 std::vector<Entity*> depot(Shapes& s, Entity& root, const CityMap::Site& site, float road) {
-  Entity& g = s.group(&root, "Depot gate", {site.spot.at.x, 0.0f, site.spot.at.y}, yaw_of(site.spot));
+  Entity& g =
+      s.group(&root, "Depot gate", {site.spot.at.x, 0.0f, site.spot.at.y}, yaw_of(site.spot));
   for (float side : {-1.0f, 1.0f}) {
     s.solid(&g, "Gate pillar", Primitive::box, "bricks", {side * (road * 0.5f + 0.8f), 2.5f, 0},
             {1.4f, 5.0f, 1.4f});
     s.solid(&g, "Fence", Primitive::box, "fence", {side * (road * 0.5f + 30.0f), 1.3f, 0},
             {56.0f, 2.6f, 0.2f});
   }
-  s.mesh(&g, "Gate sign", Primitive::box, "warehouse_blue", {0, 5.6f, 0}, {road + 3.0f, 1.2f, 0.3f});
+  s.mesh(&g, "Gate sign", Primitive::box, "warehouse_blue", {0, 5.6f, 0},
+         {road + 3.0f, 1.2f, 0.3f});
   s.solid(&g, "Gatehouse", Primitive::box, "warehouse_white", {road * 0.5f + 6.0f, 1.6f, 6.0f},
           {4.0f, 3.2f, 4.0f});
   // Six doors folding back from the middle, three a side; they open once played.
@@ -288,7 +302,8 @@ std::vector<Entity*> depot(Shapes& s, Entity& root, const CityMap::Site& site, f
 }
 
 Entity& road_closed(Shapes& s, Entity& root, const CityMap::Site& site, float road) {
-  Entity& g = s.group(&root, "Road closed", {site.spot.at.x, 0.0f, site.spot.at.y}, yaw_of(site.spot));
+  Entity& g =
+      s.group(&root, "Road closed", {site.spot.at.x, 0.0f, site.spot.at.y}, yaw_of(site.spot));
   s.solid(&g, "Barrier", Primitive::box, "hazard", {0, 1.0f, 0}, {road + 2.0f, 1.2f, 0.4f});
   for (float x : {-road * 0.5f, 0.0f, road * 0.5f})
     s.mesh(&g, "Cone", Primitive::cone, "cone_orange", {x, 0.4f, -1.2f}, {0.5f, 0.8f, 0.5f});
@@ -296,7 +311,8 @@ Entity& road_closed(Shapes& s, Entity& root, const CityMap::Site& site, float ro
 }
 
 void ramp(Shapes& s, Entity& root, const CityMap::Site& site, float road) {
-  Entity& g = s.group(&root, "Wrong-way ramp", {site.spot.at.x, 0.0f, site.spot.at.y}, yaw_of(site.spot));
+  Entity& g =
+      s.group(&root, "Wrong-way ramp", {site.spot.at.x, 0.0f, site.spot.at.y}, yaw_of(site.spot));
   s.paint(&g, "Ramp", "asphalt", {0, 0}, {road, 16.0f}, 0.0f, 0.02f);
   s.mesh(&g, "No entry", Primitive::cylinder, "tail_light", {road * 0.5f + 1.0f, 2.6f, 0},
          {1.2f, 0.1f, 1.2f}, {90, 0, 0});
@@ -339,8 +355,8 @@ CityAnchors build_city_map(Shapes& s, const CityMap& m) {
   }
   if (a.policeman) {
     const auto& p = m.site("police");
-    a.police_camera_spot = &s.group(&sites, "Police camera spot", {p.spot.at.x, 0.0f, p.spot.at.y},
-                                    p.spot.heading);
+    a.police_camera_spot =
+        &s.group(&sites, "Police camera spot", {p.spot.at.x, 0.0f, p.spot.at.y}, p.spot.heading);
   }
   (void)inside;
   return a;

@@ -13,9 +13,9 @@ class Shapes;
 // What the mission scripts need of the built city.
 struct CityAnchors {
   engine::Entity* root = nullptr;
-  engine::Entity* boundary = nullptr;       // the road-closed barrier mission 8 takes away
-  std::vector<engine::Entity*> doors;       // the depot gate's six doors
-  engine::Entity* policeman = nullptr;      // the officer of the checkpoint
+  engine::Entity* boundary = nullptr;   // the road-closed barrier mission 8 takes away
+  std::vector<engine::Entity*> doors;   // the depot gate's six doors
+  engine::Entity* policeman = nullptr;  // the officer of the checkpoint
   engine::Entity* police_camera_spot = nullptr;
 };
 

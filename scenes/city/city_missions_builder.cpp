@@ -35,15 +35,16 @@ void toll_barrier(Shapes& s, Entity& volume, const CityMission::Volume& v) {
   Entity& arm = s.group(&post, "Barrier arm", {0.0f, 1.1f, 0.0f});
   arm.add<game::AnimationFlags>();
   arm.add<BarrierArm>();
-  s.mesh(&arm, "Arm", Primitive::box, "hazard", {half - 0.3f, 0, 0}, {v.size.x - 1.0f, 0.18f, 0.14f});
+  s.mesh(&arm, "Arm", Primitive::box, "hazard", {half - 0.3f, 0, 0},
+         {v.size.x - 1.0f, 0.18f, 0.14f});
   s.mesh(&post, "Post", Primitive::box, "post", {0, 0.6f, 0}, {0.4f, 1.2f, 0.4f});
 }
 
 void volume(Shapes& s, Entity& layout, int mission, int k, const CityMission::Volume& v) {
   float lift = Shapes::kSolidFloor + v.size.y * 0.5f;
-  Entity& e = s.group(&layout, "Mission" + std::to_string(mission) + " " + v.tag + " " +
-                                   std::to_string(k),
-                      {v.spot.at.x, lift, v.spot.at.y}, v.spot.heading);
+  Entity& e =
+      s.group(&layout, "Mission" + std::to_string(mission) + " " + v.tag + " " + std::to_string(k),
+              {v.spot.at.x, lift, v.spot.at.y}, v.spot.heading);
   e.set_tag(v.tag);
   e.add<engine::BoxCollider>(v.size, glm::vec3(0.0f), true);
   if (v.barrier) toll_barrier(s, e, v);
@@ -140,7 +141,8 @@ MissionAnchors build_city_missions(Shapes& s, const CityMissions& data, const Ci
     a.endpoints.push_back(&finish_beacon(s, layout, m.end, m.parking));
     for (size_t k = 0; k < m.route.size(); ++k)
       s.group(&layout, route_marker(n, static_cast<int>(k)), {m.route[k].x, 0.0f, m.route[k].y});
-    for (size_t k = 0; k < m.volumes.size(); ++k) volume(s, layout, n, static_cast<int>(k), m.volumes[k]);
+    for (size_t k = 0; k < m.volumes.size(); ++k)
+      volume(s, layout, n, static_cast<int>(k), m.volumes[k]);
     layout.set_shown(false);
     a.levels.push_back(&layout);
     a.trailers.push_back(&trailer(s, n, m.trailer));
