@@ -1,8 +1,8 @@
 #include "scenes/scene_list.h"
 
-#include "scenes/gameplay.h"
+#include "scenes/gameplay/gameplay.h"
 #include "scenes/level_selection.h"
-#include "scenes/main_menu.h"
+#include "scenes/main_menu/main_menu.h"
 #include "scenes/splash.h"
 
 namespace scenes {

@@ -1,24 +1,21 @@
-#include "scenes/links.h"
+#include "scenes/build/links.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/runtime/log.h"
+#include "scenes/build/data_file.h"
 
 namespace scenes {
 
-std::string Links::default_path() { return std::string(FW_SOURCE_DIR) + "/scenes/data/links.json"; }
-
 Links Links::load(engine::Log& log) {
-  std::ifstream in(default_path());
-  if (!in) {
-    log.write("links: cannot read " + default_path());
+  std::string text;
+  try {
+    text = read_data_file(kFile);
+  } catch (const DataError& e) {
+    log.write(std::string("links: ") + e.what());
     return {};
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return parse(text.str(), log);
+  return parse(text, log);
 }
 
 Links Links::parse(const std::string& json_text, engine::Log& log) {

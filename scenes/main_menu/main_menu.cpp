@@ -1,4 +1,4 @@
-#include "scenes/main_menu.h"
+#include "scenes/main_menu/main_menu.h"
 
 #include <string>
 
@@ -19,13 +19,13 @@
 #include "game/career/audio_system.h"
 #include "game/career/main_menu.h"
 #include "game/career/vehicle_selection.h"
-#include "scenes/back_key.h"
-#include "scenes/links.h"
-#include "scenes/loading_panels.h"
-#include "scenes/menu_stage.h"
-#include "scenes/showroom_models.h"
-#include "scenes/showroom_motion.h"
-#include "scenes/ui_builder.h"
+#include "scenes/build/back_key.h"
+#include "scenes/build/links.h"
+#include "scenes/build/loading_panels.h"
+#include "scenes/build/menu_stage.h"
+#include "scenes/build/ui_builder.h"
+#include "scenes/main_menu/showroom_models.h"
+#include "scenes/main_menu/showroom_motion.h"
 
 namespace scenes {
 

@@ -1,7 +1,6 @@
-#include "scenes/gameplay/rig_builder.h"
+#include "scenes/build/rig_builder.h"
 
 #include "engine/kit/trailer.h"
-#include "engine/kit/truck_builder.h"
 #include "engine/kit/vehicle.h"
 #include "engine/physics/body.h"
 #include "engine/physics/box_collider.h"
@@ -11,9 +10,10 @@
 #include "engine/runtime/scene.h"
 #include "game/career/attacher.h"
 #include "game/career/destroycube.h"
-#include "scenes/gameplay/cargo_builder.h"
-#include "scenes/gameplay/palette.h"
-#include "scenes/gameplay/shapes.h"
+#include "scenes/build/cargo_builder.h"
+#include "scenes/build/palette.h"
+#include "scenes/build/shapes.h"
+#include "scenes/build/truck_builder.h"
 
 namespace scenes {
 
@@ -70,7 +70,7 @@ void dress_wheels(Shapes& s, engine::Entity& vehicle, const std::vector<engine::
 TruckRig truck(Shapes& s, const std::string& name, glm::vec3 at, float yaw,
                engine::MaterialPtr paint) {
   TruckRig rig;
-  engine::Vehicle& v = engine::TruckBuilder::truck(s.scene(), name, at, yaw);
+  engine::Vehicle& v = TruckBuilder::truck(s.scene(), name, at, yaw);
   rig.vehicle = &v;
   rig.entity = &v.entity();
   rig.paint = paint;
@@ -127,7 +127,7 @@ TruckRig RigBuilder::parked_truck(Shapes& s, const std::string& name, glm::vec3 
 
 TrailerRig RigBuilder::trailer(Shapes& s, const std::string& name, glm::vec3 at, float yaw) {
   TrailerRig rig;
-  engine::Trailer& tr = engine::TruckBuilder::trailer(s.scene(), name, at, yaw);
+  engine::Trailer& tr = TruckBuilder::trailer(s.scene(), name, at, yaw);
   rig.trailer = &tr;
   engine::Entity& t = tr.entity();
   rig.entity = &t;
@@ -166,8 +166,7 @@ TrailerRig RigBuilder::trailer(Shapes& s, const std::string& name, glm::vec3 at,
   rig.jack = &jack;
 
   // Where the truck stands once its fifth wheel is under the kingpin.
-  glm::vec3 coupled{0.0f, 0.0f,
-                    engine::TruckBuilder::kKingpin.z - engine::TruckBuilder::kFifthWheel.z};
+  glm::vec3 coupled{0.0f, 0.0f, TruckBuilder::kKingpin.z - TruckBuilder::kFifthWheel.z};
   rig.attach_helper = &s.group(&t, "AttachHelper", coupled);
 
   // The hitching volume, ahead of where the coupled truck's nose reaches, so

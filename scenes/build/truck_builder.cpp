@@ -1,4 +1,4 @@
-#include "engine/kit/truck_builder.h"
+#include "scenes/build/truck_builder.h"
 
 #include "engine/kit/trailer.h"
 #include "engine/kit/vehicle.h"
@@ -6,7 +6,16 @@
 #include "engine/physics/box_collider.h"
 #include "engine/runtime/scene.h"
 
-namespace engine {
+namespace scenes {
+
+using engine::Body;
+using engine::BoxCollider;
+using engine::Entity;
+using engine::Ref;
+using engine::Scene;
+using engine::Trailer;
+using engine::Vehicle;
+using engine::Wheel;
 
 namespace {
 
@@ -96,4 +105,4 @@ glm::vec3 TruckBuilder::trailer_behind(glm::vec3 truck_position, float yaw_degre
   return truck_position + back;
 }
 
-}  // namespace engine
+}  // namespace scenes

@@ -16,7 +16,7 @@ class Links {
   // line in the development log (the buttons then open nothing).
   static Links load(engine::Log& log);
   static Links parse(const std::string& json_text, engine::Log& log);
-  static std::string default_path();
+  static constexpr const char* kFile = "links.json";
 
   // The address of a setting, empty when it is not in the file.
   std::string get(const std::string& name) const;

@@ -1,11 +1,11 @@
-#include "scenes/loading_panels.h"
+#include "scenes/build/loading_panels.h"
 
 #include <string>
 
 #include "engine/runtime/scene.h"
 #include "engine/ui/canvas_root.h"
 #include "engine/ui/image.h"
-#include "scenes/ui_builder.h"
+#include "scenes/build/ui_builder.h"
 
 namespace scenes {
 

@@ -1,4 +1,4 @@
-#include "scenes/showroom_models.h"
+#include "scenes/main_menu/showroom_models.h"
 
 #include <memory>
 #include <string>

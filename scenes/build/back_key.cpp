@@ -1,4 +1,4 @@
-#include "scenes/back_key.h"
+#include "scenes/build/back_key.h"
 
 #include "engine/input/input.h"
 #include "engine/ui/button.h"

@@ -1,8 +1,8 @@
-#include "scenes/gameplay/cargo_builder.h"
+#include "scenes/build/cargo_builder.h"
 
 #include "engine/runtime/entity.h"
 #include "engine/runtime/fault.h"
-#include "scenes/gameplay/shapes.h"
+#include "scenes/build/shapes.h"
 
 namespace scenes {
 

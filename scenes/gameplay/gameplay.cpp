@@ -1,4 +1,4 @@
-#include "scenes/gameplay.h"
+#include "scenes/gameplay/gameplay.h"
 
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_source.h"
@@ -19,19 +19,19 @@
 #include "game/career/game_manager.h"
 #include "game/career/levels_data.h"
 #include "game/career/player.h"
-#include "scenes/back_key.h"
+#include "scenes/build/back_key.h"
+#include "scenes/build/palette.h"
+#include "scenes/build/rig_builder.h"
+#include "scenes/build/shapes.h"
+#include "scenes/build/ui_builder.h"
 #include "scenes/gameplay/ambience_clips.h"
 #include "scenes/gameplay/district_builder.h"
 #include "scenes/gameplay/district_layout.h"
 #include "scenes/gameplay/hud_builder.h"
+#include "scenes/gameplay/hud_dressing.h"
 #include "scenes/gameplay/level_builder.h"
 #include "scenes/gameplay/level_layout.h"
-#include "scenes/gameplay/palette.h"
-#include "scenes/gameplay/rig_builder.h"
-#include "scenes/gameplay/shapes.h"
-#include "scenes/hud_dressing.h"
-#include "scenes/ui_builder.h"
-#include "scenes/yard_dressing.h"
+#include "scenes/gameplay/yard_dressing.h"
 
 namespace scenes {
 
@@ -87,11 +87,17 @@ engine::VehicleCamera& camera_rig(engine::Scene& scene, Entity& truck) {
 
 void build_gameplay(engine::Scene& scene) {
   engine::Runtime& rt = scene.runtime();
+  // Everything the scene is built from is read and checked before the first
+  // entity is made: broken data throws and leaves no half-built scene.
   const DistrictLayout& district = DistrictLayout::game();
   const std::vector<LevelLayout>& levels = LevelLayouts::all();
+  Palette palette(rt.service<engine::Render>().textures());
+  for (const std::string& material : district.materials())
+    if (!palette.knows(material))
+      throw DataError(DistrictLayout::kFile, 0, "material",
+                      "the palette has no material named \"" + material + "\"");
 
   look_of_the_day(scene);
-  Palette palette(rt.service<engine::Render>().textures());
   Shapes shapes(scene, palette);
   build_district(shapes, district);
 

@@ -1,4 +1,4 @@
-#include "scenes/ui_builder.h"
+#include "scenes/build/ui_builder.h"
 
 #include "engine/audio/sound_source.h"
 #include "engine/runtime/scene.h"

@@ -1,4 +1,4 @@
-#include "scenes/menu_stage.h"
+#include "scenes/build/menu_stage.h"
 
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_source.h"

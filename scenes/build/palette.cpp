@@ -1,4 +1,4 @@
-#include "scenes/gameplay/palette.h"
+#include "scenes/build/palette.h"
 
 #include "engine/render/texture_library.h"
 #include "engine/runtime/fault.h"

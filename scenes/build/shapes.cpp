@@ -1,9 +1,9 @@
-#include "scenes/gameplay/shapes.h"
+#include "scenes/build/shapes.h"
 
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/runtime/scene.h"
-#include "scenes/gameplay/palette.h"
+#include "scenes/build/palette.h"
 
 namespace scenes {
 

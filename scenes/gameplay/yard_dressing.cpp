@@ -1,4 +1,4 @@
-#include "scenes/yard_dressing.h"
+#include "scenes/gameplay/yard_dressing.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "scenes/hud_dressing.h"
+#include "scenes/gameplay/hud_dressing.h"
 
 #include "engine/runtime/scene.h"
 #include "engine/ui/button.h"

@@ -1,4 +1,4 @@
-#include "scenes/showroom_motion.h"
+#include "scenes/main_menu/showroom_motion.h"
 
 #include "game/ambience/wheel_rotator.h"
 #include "game/cameras/turntable_camera_script.h"
