@@ -7,6 +7,17 @@
 
 namespace scenes {
 
+engine::Entity& place_mesh(engine::Scene& scene, engine::Entity* parent, std::string name,
+                           engine::Primitive shape, engine::MaterialPtr material, glm::vec3 at,
+                           glm::vec3 size, glm::vec3 euler) {
+  engine::Entity& e = scene.create(std::move(name), parent);
+  e.local_position = at;
+  e.local_scale = size;
+  if (euler != glm::vec3(0.0f)) e.set_local_euler(euler);
+  e.add<engine::MeshRenderer>(shape, std::move(material));
+  return e;
+}
+
 engine::Entity& Shapes::group(engine::Entity* parent, std::string name, glm::vec3 at, float yaw) {
   engine::Entity& e = scene_.create(std::move(name), parent);
   e.local_position = at;
@@ -17,12 +28,8 @@ engine::Entity& Shapes::group(engine::Entity* parent, std::string name, glm::vec
 engine::Entity& Shapes::mesh(engine::Entity* parent, std::string name, engine::Primitive shape,
                              const std::string& material, glm::vec3 at, glm::vec3 size,
                              glm::vec3 euler) {
-  engine::Entity& e = scene_.create(std::move(name), parent);
-  e.local_position = at;
-  e.local_scale = size;
-  if (euler != glm::vec3(0.0f)) e.set_local_euler(euler);
-  e.add<engine::MeshRenderer>(shape, palette_.get(material));
-  return e;
+  return place_mesh(scene_, parent, std::move(name), shape, palette_.get(material), at, size,
+                    euler);
 }
 
 engine::Entity& Shapes::solid(engine::Entity* parent, std::string name, engine::Primitive shape,

@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "engine/render/material.h"
 #include "engine/render/primitive.h"
 
 namespace engine {
@@ -13,6 +14,13 @@ class MeshRenderer;
 namespace scenes {
 
 class Palette;
+
+// The one way a scene places a mesh: a child of `parent` (or a root) named
+// `name`, `size` across (its scale), centred at `at` in the parent's space and
+// turned by Euler degrees, drawn with `material`.
+engine::Entity& place_mesh(engine::Scene& scene, engine::Entity* parent, std::string name,
+                           engine::Primitive shape, engine::MaterialPtr material, glm::vec3 at,
+                           glm::vec3 size, glm::vec3 euler = glm::vec3(0.0f));
 
 // Makes the simple shapes the district, the vehicles and the level markers
 // are built from. Parents are plain groups (never scaled), so a shape's size
@@ -32,8 +40,7 @@ class Shapes {
   // An empty group at a place in its parent, turned by yaw degrees.
   engine::Entity& group(engine::Entity* parent, std::string name, glm::vec3 at = glm::vec3(0.0f),
                         float yaw = 0.0f);
-  // A shape `size` across, centred at `at` in the parent's space, turned by
-  // Euler degrees.
+  // place_mesh with a material of the palette, by name.
   engine::Entity& mesh(engine::Entity* parent, std::string name, engine::Primitive shape,
                        const std::string& material, glm::vec3 at, glm::vec3 size,
                        glm::vec3 euler = glm::vec3(0.0f));

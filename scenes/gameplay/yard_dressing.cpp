@@ -23,30 +23,14 @@
 #include "game/cameras/gr_cam_rotate.h"
 #include "game/cameras/orbit_camera_script.h"
 #include "game/cameras/orbit_math.h"
+#include "scenes/build/materials.h"
+#include "scenes/build/shapes.h"
 
 namespace scenes {
 
 namespace {
 
 using engine::Entity;
-
-engine::MaterialPtr paint(const char* name, glm::vec4 colour, bool glows = false) {
-  auto m = std::make_shared<engine::Material>(name, colour);
-  if (glows) {
-    m->set_emission_colour(colour);
-    m->set_emission(true);
-  }
-  return m;
-}
-
-Entity& part(engine::Scene& scene, Entity& parent, const char* name, engine::Primitive mesh,
-             const engine::MaterialPtr& m, glm::vec3 at, glm::vec3 size) {
-  Entity& e = scene.create(name, &parent);
-  e.local_position = at;
-  e.local_scale = size;
-  e.add<engine::MeshRenderer>(mesh, m);
-  return e;
-}
 
 // A round button in the top-left corner of the driving controls, `slot` places along.
 engine::Button& corner_button(engine::Scene& scene, Entity& hud, const char* name,
@@ -78,16 +62,17 @@ void add_day(engine::Scene& scene, const YardAnchors& at, YardDressing& out) {
 }
 
 void add_signs(engine::Scene& scene, const YardAnchors& at, YardDressing& out) {
-  auto board = paint("SignBoard", {1.0f, 0.78f, 0.1f, 1.0f}, true);
+  auto board = glow("SignBoard", {1.0f, 0.78f, 0.1f, 1.0f});
   auto pole = paint("SignPole", {0.2f, 0.2f, 0.22f, 1.0f});
   for (Entity* spot : at.sign_spots) {
     Entity& sign = scene.create("LevelSign", spot);
     sign.local_position = {0.0f, 6.0f, 0.0f};
-    part(scene, sign, "Board", engine::Primitive::box, board, {0, 0, 0}, {2.4f, 1.2f, 0.1f});
-    part(scene, sign, "Arrow", engine::Primitive::cone, board, {0, -1.1f, 0}, {0.6f, 0.7f, 0.6f})
+    place_mesh(scene, &sign, "Board", engine::Primitive::box, board, {0, 0, 0}, {2.4f, 1.2f, 0.1f});
+    place_mesh(scene, &sign, "Arrow", engine::Primitive::cone, board, {0, -1.1f, 0},
+               {0.6f, 0.7f, 0.6f})
         .set_local_euler({180, 0, 0});  // pointing down at the spot
-    part(scene, sign, "Pole", engine::Primitive::cylinder, pole, {0, 0.9f, 0.06f},
-         {0.08f, 0.6f, 0.08f});
+    place_mesh(scene, &sign, "Pole", engine::Primitive::cylinder, pole, {0, 0.9f, 0.06f},
+               {0.08f, 0.6f, 0.08f});
     out.signs.push_back(&sign.add<game::Billboard>());
   }
 }
@@ -140,8 +125,9 @@ void add_props(engine::Scene& scene, const YardAnchors& at, YardDressing& out) {
   if (at.truck) {
     // A soft dark patch under the truck keeps it on the ground when the
     // quality setting turns real shadows off.
-    Entity& blob = part(scene, *at.truck, "BlobShadow", engine::Primitive::plane,
-                        paint("BlobShadow", {0, 0, 0, 0.35f}), {0, 0.03f, 0}, {3.2f, 1, 8.5f});
+    Entity& blob =
+        place_mesh(scene, at.truck, "BlobShadow", engine::Primitive::plane,
+                   paint("BlobShadow", {0, 0, 0, 0.35f}), {0, 0.03f, 0}, {3.2f, 1, 8.5f});
     blob.add<game::shadow>();
     out.blob_shadow = &blob;
   }
@@ -149,26 +135,27 @@ void add_props(engine::Scene& scene, const YardAnchors& at, YardDressing& out) {
   Entity& roof = *at.gatehouse;
   auto metal = paint("RoofMetal", {0.55f, 0.57f, 0.6f, 1});
   auto dark = paint("CameraBody", {0.12f, 0.12f, 0.14f, 1});
-  auto amber = paint("Beacon", {1.0f, 0.55f, 0.05f, 1}, true);
+  auto amber = glow("Beacon", {1.0f, 0.55f, 0.05f, 1});
 
   // A roof fan: a fixed step per frame, a blur at any frame rate.
   Entity& fan = scene.create("RoofFan", &roof);
   fan.local_position = {1.5f, 0.6f, 0.0f};
   fan.set_local_euler({0, 0, 90});
-  part(scene, fan, "Blades", engine::Primitive::box, metal, {0, 0, 0}, {0.1f, 1.6f, 0.2f});
-  part(scene, fan, "Blades2", engine::Primitive::box, metal, {0, 0, 0}, {0.1f, 0.2f, 1.6f});
+  place_mesh(scene, &fan, "Blades", engine::Primitive::box, metal, {0, 0, 0}, {0.1f, 1.6f, 0.2f});
+  place_mesh(scene, &fan, "Blades2", engine::Primitive::box, metal, {0, 0, 0}, {0.1f, 0.2f, 1.6f});
   out.fan = &fan.add<game::Rotate>();
 
   // The security camera sweeps the yard slowly.
   Entity& cctv = scene.create("SecurityCamera", &roof);
   cctv.local_position = {-1.5f, 0.5f, 1.0f};
-  part(scene, cctv, "Body", engine::Primitive::box, dark, {0, 0, 0.2f}, {0.3f, 0.3f, 0.7f});
+  place_mesh(scene, &cctv, "Body", engine::Primitive::box, dark, {0, 0, 0.2f}, {0.3f, 0.3f, 0.7f});
   out.security_camera = &cctv.add<game::GRCamRotate>();
 
   // The gate's warning beacon turns its lamp round.
   Entity& beacon = scene.create("Beacon", &roof);
   beacon.local_position = {0.0f, 0.4f, -1.5f};
-  part(scene, beacon, "Lamp", engine::Primitive::box, amber, {0, 0, 0.15f}, {0.25f, 0.3f, 0.1f});
+  place_mesh(scene, &beacon, "Lamp", engine::Primitive::box, amber, {0, 0, 0.15f},
+             {0.25f, 0.3f, 0.1f});
   auto& spin = beacon.add<game::wheelrotator>();
   spin.speed = 270.0f;
   spin.y = true;

@@ -22,7 +22,9 @@
 #include "scenes/build/back_key.h"
 #include "scenes/build/links.h"
 #include "scenes/build/loading_panels.h"
+#include "scenes/build/materials.h"
 #include "scenes/build/menu_stage.h"
+#include "scenes/build/shapes.h"
 #include "scenes/build/ui_builder.h"
 #include "scenes/main_menu/showroom_models.h"
 #include "scenes/main_menu/showroom_motion.h"
@@ -68,32 +70,20 @@ Showroom3D build_stage(engine::Scene& scene) {
   light.set_intensity(1.15f);
   light.shadows = engine::ShadowMode::soft;
 
-  auto floor =
-      std::make_shared<engine::Material>("ShowroomFloor", glm::vec4(0.32f, 0.34f, 0.38f, 1));
-  floor->set_gloss(0.6f);
-  auto turntable =
-      std::make_shared<engine::Material>("Turntable", glm::vec4(0.2f, 0.21f, 0.24f, 1));
-  auto wall = std::make_shared<engine::Material>("ShowroomWall", glm::vec4(0.55f, 0.58f, 0.64f, 1));
-  auto strip = std::make_shared<engine::Material>("LightStrip", glm::vec4(1.0f, 0.75f, 0.4f, 1));
-  strip->set_emission_colour({1.0f, 0.75f, 0.4f, 1});
-  strip->set_emission(true);
+  auto floor = paint("ShowroomFloor", {0.32f, 0.34f, 0.38f, 1}, 0.6f);
+  auto turntable = paint("Turntable", {0.2f, 0.21f, 0.24f, 1});
+  auto wall = paint("ShowroomWall", {0.55f, 0.58f, 0.64f, 1});
+  auto strip = glow("LightStrip", {1.0f, 0.75f, 0.4f, 1});
 
   Entity& hall = scene.create("Hall");
-  auto add = [&](const char* name, engine::Primitive mesh, const engine::MaterialPtr& m,
-                 glm::vec3 at, glm::vec3 size) -> Entity& {
-    Entity& e = scene.create(name, &hall);
-    e.local_position = at;
-    e.local_scale = size;
-    e.add<engine::MeshRenderer>(mesh, m);
-    return e;
-  };
-  add("Floor", engine::Primitive::plane, floor, {0, 0, 0}, {90, 1, 90});
-  add("Turntable", engine::Primitive::cylinder, turntable, kTruckSpot + glm::vec3(0, 0.04f, 0),
-      {10.5f, 0.08f, 10.5f});
-  add("HoodStand", engine::Primitive::cylinder, turntable, kHoodSpot + glm::vec3(0, 0.5f, 0),
-      {3.0f, 1.0f, 3.0f});
-  add("BackWall", engine::Primitive::box, wall, {0, 6, 16}, {90, 12, 0.5f});
-  add("LightStrip", engine::Primitive::box, strip, {0, 9.5f, 15.7f}, {60, 0.25f, 0.1f});
+  place_mesh(scene, &hall, "Floor", engine::Primitive::plane, floor, {0, 0, 0}, {90, 1, 90});
+  place_mesh(scene, &hall, "Turntable", engine::Primitive::cylinder, turntable,
+             kTruckSpot + glm::vec3(0, 0.04f, 0), {10.5f, 0.08f, 10.5f});
+  place_mesh(scene, &hall, "HoodStand", engine::Primitive::cylinder, turntable,
+             kHoodSpot + glm::vec3(0, 0.5f, 0), {3.0f, 1.0f, 3.0f});
+  place_mesh(scene, &hall, "BackWall", engine::Primitive::box, wall, {0, 6, 16}, {90, 12, 0.5f});
+  place_mesh(scene, &hall, "LightStrip", engine::Primitive::box, strip, {0, 9.5f, 15.7f},
+             {60, 0.25f, 0.1f});
 
   Showroom3D out;
   out.root = &scene.create("Displays");

@@ -6,6 +6,8 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/runtime/scene.h"
+#include "scenes/build/materials.h"
+#include "scenes/build/shapes.h"
 
 namespace scenes {
 
@@ -14,30 +16,12 @@ namespace {
 using engine::Primitive;
 using MaterialPtr = engine::MaterialPtr;
 
-MaterialPtr paint(const std::string& name, glm::vec4 colour, float gloss) {
-  auto m = std::make_shared<engine::Material>(name, colour);
-  m->set_gloss(gloss);
-  return m;
-}
-
-MaterialPtr glow(const std::string& name, glm::vec4 colour) {
-  auto m = paint(name, colour, 0.8f);
-  m->set_emission_colour(colour);
-  m->set_emission(true);
-  return m;
-}
-
 struct Part {
   engine::Scene& scene;
   engine::Entity& root;
   engine::Entity& add(const std::string& name, Primitive mesh, const MaterialPtr& material,
                       glm::vec3 at, glm::vec3 size, glm::vec3 euler = glm::vec3(0.0f)) {
-    engine::Entity& e = scene.create(name, &root);
-    e.local_position = at;
-    e.local_scale = size;
-    e.set_local_euler(euler);
-    e.add<engine::MeshRenderer>(mesh, material);
-    return e;
+    return place_mesh(scene, &root, name, mesh, material, at, size, euler);
   }
 };
 
@@ -94,7 +78,7 @@ engine::Entity& build_display_truck(engine::Scene& scene, engine::Entity& parent
   auto frame = paint("Frame", {0.12f, 0.12f, 0.13f, 1}, 0.2f);
   auto tyre = paint("Tyre", {0.05f, 0.05f, 0.05f, 1}, 0.1f);
   auto glass = paint("Glass", {0.1f, 0.16f, 0.22f, 1}, 1.0f);
-  auto lamp = glow("Headlamp", {1.0f, 0.95f, 0.8f, 1});
+  auto lamp = glow("Headlamp", {1.0f, 0.95f, 0.8f, 1}, 0.8f);
 
   p.add("Chassis", Primitive::box, frame, {0, 0.95f, -0.35f}, {1.0f, 0.32f, 7.0f});
   p.add("Bumper", Primitive::box, chrome, {0, 0.9f, kNose - 0.12f}, {2.5f, 0.42f, 0.28f});
