@@ -36,6 +36,8 @@ inline constexpr glm::vec4 kGold{1.0f, 0.84f, 0.3f, 1.0f};
 // from the screen's centre, which is how the builder places things in a
 // full-screen parent. On wider or taller screens the layout stays centred.
 inline glm::vec2 ref(float x, float y) { return {x - 960.0f, y - 540.0f}; }
+// The same on the 1080×1920 reference screen of a scene played in portrait.
+inline glm::vec2 ref_portrait(float x, float y) { return {x - 540.0f, y - 960.0f}; }
 
 // Builds interface elements. Positions are the element's centre as an offset
 // from its parent's centre; sizes in canvas units. Buttons it makes play the

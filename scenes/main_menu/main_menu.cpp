@@ -24,6 +24,7 @@
 #include "scenes/build/loading_panels.h"
 #include "scenes/build/materials.h"
 #include "scenes/build/menu_stage.h"
+#include "scenes/build/message_panel.h"
 #include "scenes/build/shapes.h"
 #include "scenes/build/ui_builder.h"
 #include "scenes/main_menu/showroom_models.h"
@@ -99,21 +100,6 @@ Showroom3D build_stage(engine::Scene& scene) {
     out.hoods.push_back(&build_display_hood(scene, hoods, i));
   add_showroom_motion(trucks, hoods);
   return out;
-}
-
-// A dialog over a shade that keeps the screen beneath from being touched.
-engine::Button& message_panel(UiBuilder& ui, Entity& parent, const char* name, const char* ok_name,
-                              const char* heading, glm::vec4 heading_colour, const char* body,
-                              game::VehicleSelection& shop) {
-  Entity& panel = ui.screen(parent, name, false);
-  ui.backdrop(panel, "", look::kShade);
-  Entity& box = ui.node(panel, "Dialog", ref(960, 540), {960, 500});
-  box.add<engine::Image>("panel").colour = look::kPanelSolid;
-  ui.text(box, "Heading", heading, {0, 160}, {880, 80}, 60, heading_colour);
-  ui.text(box, "Body", body, {0, 30}, {880, 140}, 38);
-  auto& ok = ui.button(box, ok_name, "OK", {0, -160}, {280, 110}, look::kGo, "check");
-  ok.on_click([&shop] { shop.Ok(); }, &shop);
-  return ok;
 }
 
 }  // namespace
@@ -241,14 +227,13 @@ void build_main_menu(engine::Scene& scene) {
   auto& select =
       ui.button(room, "SelectButton", "SELECT", ref(960, 115), {560, 130}, look::kAccent, "play");
   select.on_click([&shop] { shop.SelectVehicle(); }, &shop);
-  auto& short_ok =
+  MessagePanel short_cash =
       message_panel(ui, room, "NotEnoughCashPanel", "NotEnoughCashOk", "NOT ENOUGH CASH",
-                    look::kStop, "Deliver more trailers to earn the cash\nfor this one.", shop);
-  auto& bought_ok =
+                    look::kStop, "Deliver more trailers to earn the cash\nfor this one.");
+  MessagePanel bought =
       message_panel(ui, room, "PurchasedPanel", "PurchasedOk", "TRUCK PURCHASED!", look::kGo,
-                    "Your new truck stands in the showroom.\nSelect it and hit the road.", shop);
-  Entity& short_panel = *short_ok.entity().parent()->parent();
-  Entity& bought_panel = *bought_ok.entity().parent()->parent();
+                    "Your new truck stands in the showroom.\nSelect it and hit the road.");
+  for (MessagePanel* m : {&short_cash, &bought}) m->ok->on_click([&shop] { shop.Ok(); }, &shop);
 
   // --- Settings ---
   Entity& settings = ui.screen(canvas, "SettingPanel", false);
@@ -301,12 +286,12 @@ void build_main_menu(engine::Scene& scene) {
 
   // Escape steps back: out of a message, the settings, the showroom, the modes.
   auto& back = scene.create("BackKey").add<BackKey>();
-  for (engine::Button* b : {&short_ok, &bought_ok, &close, &modes_back_from_room, &modes_back})
+  for (engine::Button* b : {short_cash.ok, bought.ok, &close, &modes_back_from_room, &modes_back})
     back.buttons.push_back(ref_to(*b));
   for (auto& panel : menu.Loadings) back.blockers.push_back(panel);
 
-  shop.Panel.push_back(ref_to(short_panel));
-  shop.Panel.push_back(ref_to(bought_panel));
+  shop.Panel.push_back(ref_to(*short_cash.panel));
+  shop.Panel.push_back(ref_to(*bought.panel));
   for (Entity* t : stage.trucks) shop.Vehicle.push_back(ref_to(*t));
   for (Entity* h : stage.hoods) shop.hoods.push_back(ref_to(*h));
   for (Entity* l : hood_locks) shop.lockhoods.push_back(ref_to(*l));
