@@ -1,12 +1,15 @@
-#include "engine/render/pictures/level_card_painter.h"
+#include "scenes/build/level_card_painter.h"
 
+#include "engine/render/pictures/picture_book.h"
 #include "engine/render/pictures/picture_canvas.h"
 
-namespace engine {
+namespace scenes {
+
+using engine::Picture;
 
 namespace {
 
-using C = PictureCanvas;
+using C = engine::PictureCanvas;
 using glm::vec2;
 using glm::vec4;
 
@@ -34,4 +37,10 @@ Picture LevelCardPainter::locked() {
   return card("level_locked", {0.2f, 0.22f, 0.27f, 1}, {0.33f, 0.36f, 0.42f, 1}, {1, 1, 1, 0.12f});
 }
 
-}  // namespace engine
+void add_level_cards() {
+  engine::PictureBook::add("level_done", LevelCardPainter::done);
+  engine::PictureBook::add("level_current", LevelCardPainter::current);
+  engine::PictureBook::add("level_locked", LevelCardPainter::locked);
+}
+
+}  // namespace scenes
