@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "scenes/build/palette.h"
+
 namespace scenes {
 
 namespace {
@@ -111,16 +113,28 @@ DistrictLayout DistrictLayout::parse(const Layout& layout) {
   return d;
 }
 
-std::vector<std::string> DistrictLayout::materials() const {
-  std::vector<std::string> out{ground_material};
-  for (const auto& a : areas) out.push_back(a.material);
-  for (const auto& b : buildings) {
-    out.push_back(b.material);
-    if (!b.roof.empty()) out.push_back(b.roof);
+std::vector<DistrictLayout::NamedMaterial> DistrictLayout::materials() const {
+  std::vector<NamedMaterial> out{{"ground.material", ground_material}};
+  auto at = [](const char* list, size_t i, const char* field) {
+    return std::string(list) + "[" + std::to_string(i) + "]." + field;
+  };
+  for (size_t i = 0; i < areas.size(); ++i)
+    out.push_back({at("areas", i, "material"), areas[i].material});
+  for (size_t i = 0; i < buildings.size(); ++i) {
+    out.push_back({at("buildings", i, "material"), buildings[i].material});
+    if (!buildings[i].roof.empty()) out.push_back({at("buildings", i, "roof"), buildings[i].roof});
   }
-  for (const auto& b : boxes) out.push_back(b.material);
-  for (const auto& t : tanks) out.push_back(t.material);
+  for (size_t i = 0; i < boxes.size(); ++i)
+    out.push_back({at("boxes", i, "material"), boxes[i].material});
+  for (size_t i = 0; i < tanks.size(); ++i)
+    out.push_back({at("tanks", i, "material"), tanks[i].material});
   return out;
+}
+
+void DistrictLayout::check_materials(const Palette& palette) const {
+  for (const auto& m : materials())
+    if (!palette.knows(m.name))
+      throw DataError(kFile, 0, m.field, "the palette has no material named \"" + m.name + "\"");
 }
 
 const DistrictLayout& DistrictLayout::game() {

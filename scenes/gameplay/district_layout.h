@@ -7,6 +7,8 @@
 
 namespace scenes {
 
+class Palette;
+
 // The freight district as scenes/data/freight_district.json lays it out: the
 // ground, the road network, paved areas and everything standing on them.
 // Ground points are [x, z]; sizes are width (x), height (y), depth (z).
@@ -80,8 +82,15 @@ struct DistrictLayout {
   // "cone") in the shared format, its ground, roads and buildings beside them.
   static DistrictLayout parse(const Layout& layout);
 
-  // Every material the district names, for checking against the palette.
-  std::vector<std::string> materials() const;
+  // Every material the district names and the field naming it, for checking
+  // against the palette before anything is built.
+  struct NamedMaterial {
+    std::string field;  // "boxes[3].material"
+    std::string name;
+  };
+  std::vector<NamedMaterial> materials() const;
+  // A DataError for the first material the palette does not have.
+  void check_materials(const Palette& palette) const;
 
   // Where road lines cross or meet (one square of paving each).
   std::vector<glm::vec2> junctions() const;

@@ -92,10 +92,7 @@ void build_gameplay(engine::Scene& scene) {
   const DistrictLayout& district = DistrictLayout::game();
   const std::vector<LevelLayout>& levels = LevelLayouts::all();
   Palette palette(rt.service<engine::Render>().textures());
-  for (const std::string& material : district.materials())
-    if (!palette.knows(material))
-      throw DataError(DistrictLayout::kFile, 0, "material",
-                      "the palette has no material named \"" + material + "\"");
+  district.check_materials(palette);
 
   look_of_the_day(scene);
   Shapes shapes(scene, palette);

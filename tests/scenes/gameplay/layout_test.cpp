@@ -55,6 +55,6 @@ TEST(DistrictLayout, EveryMaterialTheDistrictNamesIsInThePalette) {
   const DistrictLayout& d = DistrictLayout::game();
   engine::TextureLibrary textures;
   scenes::Palette palette(textures);
-  for (const auto& n : d.materials()) EXPECT_TRUE(palette.knows(n)) << n;
+  for (const auto& m : d.materials()) EXPECT_TRUE(palette.knows(m.name)) << m.field;
   EXPECT_THROW(palette.get("no such paint"), engine::Fault);
 }
