@@ -2,11 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 
 #include "app/autopilot_drive.h"
 #include "app/dump.h"
@@ -17,6 +14,7 @@
 #include "app/script_runner.h"
 #include "app/services.h"
 #include "app/window_run.h"
+#include "engine/runtime/regular_file.h"
 #include "engine/runtime/runtime.h"
 #include "engine/store/store.h"
 #include "scenes/scene_list.h"
@@ -51,21 +49,15 @@ int run(int argc, char** argv) {
 
 // Reads and checks a play script before anything starts.
 std::unique_ptr<ScriptRunner> load_script(const std::string& path, std::string* error) {
-  // A folder opens like a file and reads as empty, which would pass for an empty script.
-  std::error_code ec;
-  std::ifstream in(path);
-  if (!in || std::filesystem::is_directory(path, ec)) {
-    *error = "cannot read script '" + path + "'";
-    return nullptr;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    *error = "cannot read script '" + path + "'";
+  // Bounded, and only a regular file: /dev/zero or a FIFO with no writer is refused at once.
+  constexpr size_t kLargestScript = 16 * 1024 * 1024;
+  std::string text;
+  if (!engine::read_regular(path, kLargestScript, &text, error)) {
+    *error = "cannot read script '" + path + "': " + *error;
     return nullptr;
   }
   std::string why;
-  auto commands = parse_script(text.str(), &why);
+  auto commands = parse_script(text, &why);
   if (!commands) {
     *error = path + ":" + why;
     return nullptr;
@@ -106,9 +98,9 @@ int run(const std::vector<std::string>& args) {
     std::fprintf(stderr, "fifthwheel: %s\n", error.c_str());
     return 2;
   }
-  if (!install_services(rt, o, &error)) {
+  if (int status = install_services(rt, o, &error); status != 0) {
     std::fprintf(stderr, "fifthwheel: %s\n", error.c_str());
-    return 1;
+    return status;
   }
   rt.on_scene_loaded = [](const std::string& name) {
     std::printf("scene %s\n", name.c_str());
