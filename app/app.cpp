@@ -10,6 +10,7 @@
 #include "app/headless.h"
 #include "app/options.h"
 #include "app/save_command.h"
+#include "app/scene_error_screen.h"
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "app/services.h"
@@ -67,7 +68,9 @@ std::unique_ptr<ScriptRunner> load_script(const std::string& path, std::string* 
   return runner;
 }
 
-int run(const std::vector<std::string>& args) {
+int run(const std::vector<std::string>& args) { return run(args, scenes::scene_list()); }
+
+int run(const std::vector<std::string>& args, engine::SceneList scenes) {
   auto started = std::chrono::steady_clock::now();
   std::string error;
   auto parsed = parse_options(args, &error);
@@ -91,7 +94,7 @@ int run(const std::vector<std::string>& args) {
     return 2;
   }
 
-  engine::Runtime rt(scenes::scene_list(), o.seed_given ? o.seed : 1);
+  engine::Runtime rt(std::move(scenes), o.seed_given ? o.seed : 1);
   rt.log().set_echo(o.log);
   int start = first_scene(rt, o, &error);
   if (!error.empty()) {
@@ -102,6 +105,13 @@ int run(const std::vector<std::string>& args) {
     std::fprintf(stderr, "fifthwheel: %s\n", error.c_str());
     return status;
   }
+  auto error_screen = std::make_unique<SceneErrorScreen>();
+  rt.add_system(*error_screen);
+  rt.own(std::move(error_screen));
+  rt.on_scene_failed = [](const engine::Runtime::BuildFailure& failure) {
+    std::fprintf(stderr, "fifthwheel: scene '%s' cannot be built: %s\n", failure.scene.c_str(),
+                 failure.what.c_str());
+  };
   rt.on_scene_loaded = [](const std::string& name) {
     std::printf("scene %s\n", name.c_str());
     std::fflush(stdout);

@@ -14,8 +14,8 @@ constexpr double kMaxSeconds = 1e9;
 
 // "FLAG needs WHAT from LEAST to MOST, not 'WORD'", the one message of every number flag.
 template <class T>
-bool whole_flag(const std::string& flag, const std::string& word, const char* what, T least,
-                T most, T& out, std::string* error) {
+bool whole_flag(const std::string& flag, const std::string& word, const char* what, T least, T most,
+                T& out, std::string* error) {
   if (read_whole(word, least, most, out) == NumberRead::Ok) return true;
   *error = flag + " needs " + what + " from " + std::to_string(least) + " to " +
            std::to_string(most) + ", not " + shown(word);

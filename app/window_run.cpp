@@ -122,6 +122,11 @@ int run_window(engine::Runtime& rt, const Options& o, ScriptRunner* script,
     // the machine's speed.
     double dt = shot ? 1.0 / 60.0 : pacer.begin_frame();
     rt.step(dt);
+    // A scripted run cannot go on in a scene that failed; a player sees its error screen.
+    if (script && rt.build_failure()) {
+      status = 1;
+      break;
+    }
     if (frame == 0) {
       char line[64];
       std::snprintf(line, sizeof line, "first frame drawn %.0f ms after start", since(started));
@@ -137,6 +142,8 @@ int run_window(engine::Runtime& rt, const Options& o, ScriptRunner* script,
     std::fprintf(stderr, "fifthwheel: cannot write the screenshot '%s'\n", o.screenshot.c_str());
     status = 1;
   }
+  // The picture shows the error screen; the run still failed.
+  if (shot && rt.build_failure()) status = 1;
   rt.remove_system(*renderer);
   audio.set_mixer(nullptr);  // the sound card closes before the window does
   device.on_orientation = nullptr;

@@ -6,10 +6,10 @@ namespace engine {
 
 // What a path turned out to be when opened as a file of ours.
 enum class FileKind {
-  Regular,   // opened
-  Missing,   // nothing there (or a link to nothing)
-  Other,     // a folder, FIFO, socket or device: refused without waiting on it
-  Failed,    // there, but it cannot be opened (permissions, I/O); *why says so
+  Regular,  // opened
+  Missing,  // nothing there (or a link to nothing)
+  Other,    // a folder, FIFO, socket or device: refused without waiting on it
+  Failed,   // there, but it cannot be opened (permissions, I/O); *why says so
 };
 
 // Opens path with these open(2) flags, following links, and keeps the
@@ -24,7 +24,6 @@ std::string kind_of_file(const std::string& path);
 // Reads a whole regular file of at most max_bytes. False with *error saying
 // what was wrong, for a message that names the file: missing, "a FIFO, not a
 // regular file", unreadable, or "larger than the limit of 16 MB".
-bool read_regular(const std::string& path, size_t max_bytes, std::string* text,
-                  std::string* error);
+bool read_regular(const std::string& path, size_t max_bytes, std::string* text, std::string* error);
 
 }  // namespace engine

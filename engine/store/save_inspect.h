@@ -19,7 +19,7 @@ struct SaveContents {
     Failed,      // cannot be read (permissions, I/O)
   };
   Status status = Status::Failed;
-  std::string why;  // for every status but Ok and Missing
+  std::string why;                                          // for every status but Ok and Missing
   std::vector<std::pair<std::string, StoreValue>> entries;  // sorted by key
 };
 

@@ -17,7 +17,8 @@ constexpr const char* kValuesTable =
     "  kind INTEGER NOT NULL CHECK(kind IN (0, 1, 2)),"
     "  ival INTEGER, fval REAL, sval TEXT) WITHOUT ROWID";
 
-using Entry = std::tuple<std::string, std::string, std::string, std::string>;  // type name table sql
+using Entry =
+    std::tuple<std::string, std::string, std::string, std::string>;  // type name table sql
 
 const std::set<Entry>& expected() {
   static const std::set<Entry> entries = {

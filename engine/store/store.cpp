@@ -57,8 +57,8 @@ std::unique_ptr<Store> Store::open(const std::string& path, std::string* message
   return open(path, message, &refused);
 }
 
-std::unique_ptr<Store> Store::open(const std::string& path, std::string* message,
-                                   Refused* refused, bool replace_unreadable) {
+std::unique_ptr<Store> Store::open(const std::string& path, std::string* message, Refused* refused,
+                                   bool replace_unreadable) {
   std::string ignored;
   if (!message) message = &ignored;
   message->clear();
