@@ -47,10 +47,11 @@ int run_window(engine::Runtime& rt, const Options& o, ScriptRunner* script,
   ws.offscreen = shot;
   if (o.portrait) std::swap(ws.width, ws.height);
   std::string error;
-  auto win = engine::GameWindow::open(ws, &error);
+  bool no_display = false;
+  auto win = engine::GameWindow::open(ws, &error, &no_display);
   if (!win) {
     std::fprintf(stderr, "fifthwheel: %s\n", error.c_str());
-    return 1;
+    return no_display ? 2 : 1;
   }
   rt.log().write("window: " + win->gl_description() + " (" + win->video_driver() + ")");
   auto renderer = engine::GlRenderer::make(win->es(), &error);
@@ -65,7 +66,8 @@ int run_window(engine::Runtime& rt, const Options& o, ScriptRunner* script,
   auto& audio = rt.service<engine::Audio>();
   // Offscreen runs are for pictures: links go to the log and no sound is played.
   device.set_has_window(!shot);
-  if (!shot) audio.open_device(rt.log());
+  if (!shot && !audio.open_device(rt.log()))
+    std::fprintf(stderr, "fifthwheel: no sound device: playing without sound\n");
   engine::GameWindow* w = win.get();
   device.on_orientation = [w](engine::Orientation want) {
     glm::ivec2 s = w->size();
