@@ -69,9 +69,9 @@ TEST(FirstMinutes, WithoutADisplayAWindowedStartSaysSoAndStops) {
 // plays on silent.
 TEST(FirstMinutes, WithoutASoundDeviceOneLineAndNoLibraryNoise) {
   test::TempDir dir;
-  // The sound library's settings pointed at a card that is not there, as on a
-  // machine without one.
-  test::write_file(dir.file("sound.conf"), "pcm.!default { type hw card 7 }\n");
+  // The sound library's settings pointed at a device that is not there, as on a
+  // machine without one: it then writes its "Evaluate error" lines.
+  test::write_file(dir.file("sound.conf"), "pcm.!default { @func refer name \"pcm.nothing\" }\n");
   const std::string conf = dir.file("sound.conf");
   GameRun run = GameProcess({"--save", dir.file("save.db"), "--frames", "20"}, [conf] {
                   ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
