@@ -9,8 +9,8 @@
 #include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/label.h"
-#include "tests/engine/store/child_process.h"
-#include "tests/engine/store/temp_dir.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -41,16 +41,16 @@ TEST(SceneFailure, UnbuildableSceneIsReportedAndFailsTheRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    test::TempDir dir;
+    testing_support::TempDir dir;
     std::vector<std::string> args = {"--save", dir.file("save.db"), "--scene", "Broken"};
     for (const auto& a : c.args) args.push_back(a == "shot.png" ? dir.file(a) : a);
     if (!c.script.empty()) {
-      test::write_file(dir.file("play.txt"), c.script);
+      testing_support::write_file(dir.file("play.txt"), c.script);
       args.insert(args.end(), {"--script", dir.file("play.txt")});
     }
     const std::string err_file = dir.file("err.txt");
     // In a child: a window run opens SDL, which a test process should not keep.
-    test::ChildProcess child([&](test::ChildProcess&) {
+    testing_support::ChildProcess child([&](testing_support::ChildProcess&) {
       if (!std::freopen(err_file.c_str(), "w", stderr)) return 3;
       if (!std::freopen("/dev/null", "w", stdout)) return 3;
       int status = app::run(args, fixture_scenes());
@@ -58,7 +58,7 @@ TEST(SceneFailure, UnbuildableSceneIsReportedAndFailsTheRun) {
       return status;
     });
     EXPECT_EQ(child.wait(), 1);
-    std::string err = test::read_file(err_file);
+    std::string err = testing_support::read_file(err_file);
     EXPECT_EQ(err, std::string("fifthwheel: scene 'Broken' cannot be built: ") + kWhy + "\n");
     if (std::string(c.name) == "screenshot") {
       EXPECT_TRUE(std::filesystem::exists(dir.file("shot.png")));

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "tests/e2e/play.h"
+#include "tests/support/play.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ TEST(FirstMinutes, WithoutADisplayAWindowedStartSaysSoAndStops) {
     const char* video_driver;
     int status;
   };
-  test::TempDir dir;
+  testing_support::TempDir dir;
   const Case cases[] = {
       {"windowed", {"--frames", "5"}, nullptr, 2},
       {"windowed, portrait", {"--frames", "5", "--portrait"}, nullptr, 2},
@@ -68,10 +68,11 @@ TEST(FirstMinutes, WithoutADisplayAWindowedStartSaysSoAndStops) {
 // No sound card: one line of ours, none of the sound library's, and the game
 // plays on silent.
 TEST(FirstMinutes, WithoutASoundDeviceOneLineAndNoLibraryNoise) {
-  test::TempDir dir;
+  testing_support::TempDir dir;
   // The sound library's settings pointed at a device that is not there, as on a
   // machine without one: it then writes its "Evaluate error" lines.
-  test::write_file(dir.file("sound.conf"), "pcm.!default { @func refer name \"pcm.nothing\" }\n");
+  testing_support::write_file(dir.file("sound.conf"),
+                              "pcm.!default { @func refer name \"pcm.nothing\" }\n");
   const std::string conf = dir.file("sound.conf");
   GameRun run = GameProcess({"--save", dir.file("save.db"), "--frames", "20"}, [conf] {
                   ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -86,22 +87,23 @@ TEST(FirstMinutes, WithoutASoundDeviceOneLineAndNoLibraryNoise) {
 // A stand-in tree: the play, build and deps scripts of this checkout, and a
 // tiny project whose "game" prints its arguments.
 struct StandInTree {
-  test::TempDir dir;
+  testing_support::TempDir dir;
   StandInTree() {
     fs::create_directory(dir.file("scripts"));
     for (const char* script : {"play", "build", "deps"})
       fs::copy_file(std::string(FW_SOURCE_DIR) + "/scripts/" + script,
                     dir.file(std::string("scripts/") + script));
-    test::write_file(dir.file("CMakeLists.txt"),
-                     "cmake_minimum_required(VERSION 3.20)\nproject(standin CXX)\n"
-                     "add_executable(fifthwheel game.cpp)\n");
+    testing_support::write_file(dir.file("CMakeLists.txt"),
+                                "cmake_minimum_required(VERSION 3.20)\nproject(standin CXX)\n"
+                                "add_executable(fifthwheel game.cpp)\n");
     write_game(
         "std::printf(\"stand-in game:\"); for (int i = 1; i < argc; ++i) "
         "std::printf(\" %s\", argv[i]); std::printf(\"\\n\");");
   }
   void write_game(const std::string& body) {
-    test::write_file(dir.file("game.cpp"),
-                     "#include <cstdio>\nint main(int argc, char** argv) { " + body + " }\n");
+    testing_support::write_file(
+        dir.file("game.cpp"),
+        "#include <cstdio>\nint main(int argc, char** argv) { " + body + " }\n");
   }
   // Runs `bash scripts/play ARGS`: status, stdout, stderr.
   GameRun play(const std::string& args) {
@@ -111,8 +113,8 @@ struct StandInTree {
     int raw = std::system(command.c_str());
     GameRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = test::read_file(out);
-    run.err = test::read_file(err);
+    run.out = testing_support::read_file(out);
+    run.err = testing_support::read_file(err);
     return run;
   }
 };

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "tests/e2e/play.h"
+#include "tests/support/play.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST(Messages, EachFailureSaysWhatWentWrongAndFails) {
   };
   auto script = [](const std::string& text) {
     return [text](Play& p) {
-      test::write_file(p.dir.file("s.txt"), text);
+      testing_support::write_file(p.dir.file("s.txt"), text);
       return std::vector<std::string>{"--headless", "--save", p.save, "--script",
                                       p.dir.file("s.txt")};
     };
@@ -162,7 +162,7 @@ TEST(Messages, EachFailureSaysWhatWentWrongAndFails) {
       {"script, over 16 MB",
        [](Play& p) {
          // Sparse: 17 MB of nothing on disk.
-         test::write_file(p.dir.file("big.txt"), "wait 1\n");
+         testing_support::write_file(p.dir.file("big.txt"), "wait 1\n");
          fs::resize_file(p.dir.file("big.txt"), 17u * 1024 * 1024);
          return std::vector<std::string>{"--headless", "--save", p.save, "--script",
                                          p.dir.file("big.txt")};

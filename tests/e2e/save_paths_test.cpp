@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <map>
 
-#include "tests/e2e/play.h"
+#include "tests/support/play.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ std::map<std::string, std::string> snapshot(const std::string& folder) {
     if (e.is_symlink()) {
       all[name] = "-> " + fs::read_symlink(e.path()).string();
     } else if (e.is_regular_file()) {
-      all[name] = test::read_file(name);
+      all[name] = testing_support::read_file(name);
     } else {
       all[name] = "(special)";
     }
@@ -138,9 +138,9 @@ TEST(SavePaths, ReadOnlyCommandsLeaveTheFolderUnchanged) {
              "DELETE FROM store_values WHERE key='TotalCash'; END");
        },
        1, "holds a trigger 'eat'", ""},
-      {"text", [](Play& p) { test::write_file(p.save, "not a database at all\n"); }, 1,
+      {"text", [](Play& p) { testing_support::write_file(p.save, "not a database at all\n"); }, 1,
        "is not a readable save", ""},
-      {"an empty file", [](Play& p) { test::write_file(p.save, ""); }, 0, "", ""},
+      {"an empty file", [](Play& p) { testing_support::write_file(p.save, ""); }, 0, "", ""},
       {"a folder", [](Play& p) { fs::create_directory(p.save); }, 2, "is a folder, not a save file",
        ""},
       {"nothing", [](Play&) {}, 0, "", ""},
@@ -171,7 +171,7 @@ TEST(SavePaths, ReadOnlyCommandsLeaveTheFolderUnchanged) {
 // A save, a script or a save command's path that is not a regular file is
 // refused at once with one line and status 2, and nothing is made beside it.
 TEST(SavePaths, SpecialFilesAreRefusedAtOnce) {
-  test::TempDir dir;
+  testing_support::TempDir dir;
   const std::string fifo = dir.file("fifo");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   fs::create_symlink(fifo, dir.file("link-to-fifo"));
@@ -191,7 +191,7 @@ TEST(SavePaths, SpecialFilesAreRefusedAtOnce) {
   };
   const Kind kinds[] = {{"fifo", "a FIFO"},   {"link-to-fifo", "a FIFO"}, {"null", "a device"},
                         {"zero", "a device"}, {"folder", "a folder"},     {"sock", "a socket"}};
-  test::write_file(dir.file("ok.txt"), "wait 0.1\n");
+  testing_support::write_file(dir.file("ok.txt"), "wait 0.1\n");
   for (const Kind& k : kinds) {
     const std::string path = dir.file(k.file);
     SCOPED_TRACE(path);
@@ -249,7 +249,7 @@ TEST(SavePaths, SaveWithSqlOfItsOwnIsKeptAsideAndNotUsed) {
     ASSERT_TRUE(p.set("TotalCash", "int", "900"));
     ASSERT_TRUE(p.set("one", "int", "1"));
     sql(p.save, c.statement);
-    const std::string damaged = test::read_file(p.save);
+    const std::string damaged = testing_support::read_file(p.save);
     GameRun run = p.run("print-key TotalCash int\n");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(lines_with(run.err, "was not a readable save"), 1) << run.err;
@@ -262,7 +262,7 @@ TEST(SavePaths, SaveWithSqlOfItsOwnIsKeptAsideAndNotUsed) {
       if (name.starts_with("save.db.corrupt-") && !name.ends_with("-wal") &&
           !name.ends_with("-shm")) {
         ++kept;
-        EXPECT_TRUE(test::read_file(e.path().string()) == damaged);
+        EXPECT_TRUE(testing_support::read_file(e.path().string()) == damaged);
       }
     }
     EXPECT_EQ(kept, 1);

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "tests/engine/store/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -14,9 +14,9 @@ namespace fs = std::filesystem;
 // What a data file or a script reader gets for each kind of path: the text of
 // a regular file within the bound, and at once a reason for anything else.
 TEST(RegularFile, ReadsRegularFilesWithinTheBoundAndRefusesTheRest) {
-  test::TempDir dir;
-  test::write_file(dir.file("ok.json"), "{\"a\": 1}");
-  test::write_file(dir.file("big.json"), std::string(2000, ' '));
+  testing_support::TempDir dir;
+  testing_support::write_file(dir.file("ok.json"), "{\"a\": 1}");
+  testing_support::write_file(dir.file("big.json"), std::string(2000, ' '));
   fs::create_symlink(dir.file("ok.json"), dir.file("link.json"));
   ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);  // no writer: a plain read would wait
   fs::create_symlink(dir.file("fifo"), dir.file("link-to-fifo"));
