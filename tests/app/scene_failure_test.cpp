@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/label.h"
+#include "scenes/scene_list.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
@@ -17,32 +18,47 @@ namespace {
 constexpr const char* kWhy = "levels.json: level 2: spots[0].position: needs 3 numbers, not 2";
 
 // A fixture scene list: a scene that builds and one whose builder throws, as
-// a scene does when its data is broken.
+// a scene does when its data is broken; and each of the game's scenes built
+// whole before its builder throws, so that everything a real scene makes
+// (bodies, sounds, interface) is undone cleanly.
 engine::SceneList fixture_scenes() {
-  return {
+  engine::SceneList list = {
       {"Fine", [](engine::Scene& s) { s.create("Ground"); }},
       {"Broken", [](engine::Scene&) { throw std::runtime_error(kWhy); }},
   };
+  for (auto& real : scenes::scene_list()) {
+    list.push_back({"Broken" + real.name, [build = real.build](engine::Scene& s) {
+                      build(s);
+                      throw std::runtime_error(kWhy);
+                    }});
+  }
+  return list;
 }
 
 // Every kind of run that nobody watches says why on stderr and fails; a
 // screenshot shows the error screen and fails too.
 TEST(SceneFailure, UnbuildableSceneIsReportedAndFailsTheRun) {
   struct Case {
-    const char* name;
+    std::string name;
+    std::string scene;
     std::vector<std::string> args;
     std::string script;  // written to a file and passed with --script
   };
-  const Case cases[] = {
-      {"headless, frames", {"--headless", "--frames", "30"}, ""},
-      {"headless, no limit", {"--headless"}, ""},
-      {"headless, scripted", {"--headless"}, "wait 5\nprint-shown Ground\n"},
-      {"screenshot", {"--screenshot", "shot.png"}, ""},
+  std::vector<Case> cases = {
+      {"headless, frames", "Broken", {"--headless", "--frames", "30"}, ""},
+      {"headless, no limit", "Broken", {"--headless"}, ""},
+      {"headless, scripted", "Broken", {"--headless"}, "wait 5\nprint-shown Ground\n"},
+      {"screenshot", "Broken", {"--screenshot", "shot.png"}, ""},
   };
+  for (auto& real : scenes::scene_list())
+    cases.push_back({"built, then thrown: " + real.name,
+                     "Broken" + real.name,
+                     {"--headless", "--frames", "30"},
+                     ""});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing_support::TempDir dir;
-    std::vector<std::string> args = {"--save", dir.file("save.db"), "--scene", "Broken"};
+    std::vector<std::string> args = {"--save", dir.file("save.db"), "--scene", c.scene};
     for (const auto& a : c.args) args.push_back(a == "shot.png" ? dir.file(a) : a);
     if (!c.script.empty()) {
       testing_support::write_file(dir.file("play.txt"), c.script);
@@ -59,8 +75,8 @@ TEST(SceneFailure, UnbuildableSceneIsReportedAndFailsTheRun) {
     });
     EXPECT_EQ(child.wait(), 1);
     std::string err = testing_support::read_file(err_file);
-    EXPECT_EQ(err, std::string("fifthwheel: scene 'Broken' cannot be built: ") + kWhy + "\n");
-    if (std::string(c.name) == "screenshot") {
+    EXPECT_EQ(err, "fifthwheel: scene '" + c.scene + "' cannot be built: " + kWhy + "\n");
+    if (c.name == "screenshot") {
       EXPECT_TRUE(std::filesystem::exists(dir.file("shot.png")));
     }
   }
