@@ -38,8 +38,10 @@ class Store : public System {
   // Opens or creates the save at path (and its folder). A file that is not a
   // readable save is kept beside it under a new name and a fresh one is started;
   // a save that cannot be written gives a store that plays on without saving.
-  // Either way *message gets one line for stderr. Returns nullptr only when
-  // another running game holds this save.
+  // Either way *message gets one line for stderr. Links are followed: the lock
+  // is on the save file itself, so every path to one file meets it. Returns
+  // nullptr when another running game holds this save or the path is not a
+  // regular file (a folder, FIFO, device), which is refused without waiting on it.
   static std::unique_ptr<Store> open(const std::string& path, std::string* message);
   // Why open() gave no store.
   enum class Refused {
