@@ -54,7 +54,7 @@ def spot(at, head):
 def site_on(route, name):
     """The route must pass the site's road segment; the site's spot is where the volume goes."""
     s = SITES[name]
-    return s["at"], s["heading"]
+    return s["at"], s["yaw"]
 
 
 def haul(n, start, approach, trailer_seg, legs, sites, finish_len, trailer, extra=None):
@@ -93,13 +93,13 @@ def haul(n, start, approach, trailer_seg, legs, sites, finish_len, trailer, extr
         s = SITES[name]
         kind = s["kind"]
         if kind == "toll":
-            volumes.append(volume("stop", s["at"], s["heading"], carries="barrier"))
+            volumes.append(volume("stop", s["at"], s["yaw"], carries="barrier"))
         elif kind == "fuel":
-            volumes.append(volume("fuelfill", s["at"], s["heading"]))
+            volumes.append(volume("fuelfill", s["at"], s["yaw"]))
         elif kind == "police":
-            volumes.append(volume("police", s["at"], s["heading"]))
+            volumes.append(volume("police", s["at"], s["yaw"]))
         elif kind == "gate":
-            volumes.append(volume("opndor", toward(s["at"], s["before"], 25.0), s["heading"]))
+            volumes.append(volume("opndor", toward(s["at"], s["before"], 25.0), s["yaw"]))
     volumes.append(volume("complete", end_at, heading(before, last), [ROAD, 6.0, 6.0]))
     for v in extra or []:
         volumes.append(v)
@@ -173,7 +173,7 @@ def parking(n, start, legs, bay, trailer_at):
                 route.append(j)
     entry = bay["entry"]
     route += [entry, bay["at"]]
-    volumes = [volume("parking", bay["at"], bay["heading"], [3.0, 4.0, 3.0])]
+    volumes = [volume("parking", bay["at"], bay["yaw"], [3.0, 4.0, 3.0])]
     add_signs(volumes, route[1:-1])
     check_on_route(n, route, volumes)
     return {
@@ -183,9 +183,9 @@ def parking(n, start, legs, bay, trailer_at):
         "spots": {
             "truck": spot(truck_at, heading(s0, s1)),
             # A parked trailer beside the bay: the thing not to hit.
-            "trailer": spot(trailer_at, bay["heading"]),
+            "trailer": spot(trailer_at, bay["yaw"]),
             "start": spot(truck_at, heading(s0, s1)),
-            "end": spot(bay["at"], bay["heading"]),
+            "end": spot(bay["at"], bay["yaw"]),
         },
         "route": route,
         "volumes": volumes,
@@ -201,7 +201,7 @@ def water_fail():
 
 def ramp_fail():
     r = SITES["wrong-way ramp"]
-    return volume("fail", r["at"], r["heading"], [ROAD, 6.0, 10.0])
+    return volume("fail", r["at"], r["yaw"], [ROAD, 6.0, 10.0])
 
 
 def collider_pair(at, head, wall_at):
@@ -210,6 +210,31 @@ def collider_pair(at, head, wall_at):
 
 def weight(tag, at, head):
     return volume(tag, at, head)
+
+
+REWARDS = [2000, 3500, 3800, 4000, 4500, 4700, 5100, 5350, 5600, 5800,
+           6000, 6200, 6400, 6600, 6800] + [1000] * 15
+
+
+def layout_level(i, m):
+    spots = {k: {"at": v["at"], "yaw": v["heading"]} for k, v in m["spots"].items()}
+    triggers = []
+    for v in m["volumes"]:
+        t = {"tag": v["tag"], "at": v["at"], "size": v["size"], "yaw": v["heading"]}
+        if v.get("carries") == "barrier":
+            t["carries"] = ["barrier"]
+        if "wall" in v:
+            t["carries"] = ["wall"]
+            spots["wall"] = {"at": v["wall"]["at"], "yaw": v["heading"]}
+        triggers.append(t)
+    return {
+        "name": m["name"],
+        "reward": REWARDS[i],
+        "shows": {"cargo": m["trailer"], "kind": m["kind"]},
+        "spots": spots,
+        "routes": {"drive": m["route"]},
+        "triggers": triggers,
+    }
 
 
 def main():
@@ -300,7 +325,18 @@ def main():
     ]
     maps = [{"at": [-150 + 60 * i, 720], "heading": 0} for i in range(11)]
     maps[10] = {"at": [-288, -300], "heading": 0}
-    out = {"missions": m, "carts": carts, "map_signs": maps}
+    out = {
+        "about": "The thirty city missions, in play order, on the city of city_map.json, in the "
+                 "layout format of scenes/data/README.md; written by scripts/city_missions.py. "
+                 "Missions 1-20 are hauls (the truck hitches its trailer at the attach volume, is "
+                 "set on spots.start, and drives route 'drive' through its volumes to 'complete'); "
+                 "21-30 are parking tasks ending on a 'parking' volume. The props are the extra "
+                 "objects missions show (Cart 0-7) and the map signs (map 0-10), in that order.",
+        "map": {"from": MAP["ground"]["from"], "to": MAP["ground"]["to"]},
+        "props": [{"kind": c["kind"], "at": c["at"], "yaw": c["heading"]} for c in carts]
+        + [{"kind": "map_sign", "at": s["at"], "yaw": s["heading"]} for s in maps],
+        "levels": [layout_level(i, mission) for i, mission in enumerate(m)],
+    }
     path_out = os.path.join(HERE, "..", "scenes", "data", "city_missions.json")
     with open(path_out, "w") as f:
         json.dump(out, f, indent=1)

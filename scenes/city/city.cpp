@@ -9,7 +9,6 @@
 #include "engine/audio/synth/sound_bank.h"
 #include "engine/kit/minimap.h"
 #include "engine/kit/path_follower.h"
-#include "engine/kit/truck_builder.h"
 #include "engine/kit/vehicle.h"
 #include "engine/kit/vehicle_camera.h"
 #include "engine/physics/body.h"
@@ -26,16 +25,17 @@
 #include "game/city/control_button.h"
 #include "game/city/player_script.h"
 #include "game/customization/store.h"
-#include "scenes/back_key.h"
+#include "scenes/build/back_key.h"
 #include "scenes/build/city_trucks.h"
+#include "scenes/build/links.h"
+#include "scenes/build/palette.h"
+#include "scenes/build/shapes.h"
+#include "scenes/build/truck_builder.h"
+#include "scenes/build/ui_builder.h"
 #include "scenes/city/city_data.h"
 #include "scenes/city/city_hud.h"
 #include "scenes/city/city_map_builder.h"
 #include "scenes/city/city_missions_builder.h"
-#include "scenes/gameplay/palette.h"
-#include "scenes/gameplay/shapes.h"
-#include "scenes/links.h"
-#include "scenes/ui_builder.h"
 
 namespace scenes {
 
@@ -70,7 +70,7 @@ struct Truck {
 
 Truck truck(Shapes& s, int index) {
   Truck t;
-  engine::Vehicle& v = engine::TruckBuilder::truck(s.scene(), "Truck" + std::to_string(index + 1),
+  engine::Vehicle& v = scenes::TruckBuilder::truck(s.scene(), "Truck" + std::to_string(index + 1),
                                                    kTruckPark + glm::vec3(index * 12.0f, 0, 0));
   t.vehicle = &v;
   t.entity = &v.entity();

@@ -1,57 +1,25 @@
 #include "scenes/city/city_data.h"
 
 #include <algorithm>
-#include <cmath>
 #include <set>
-#include <stdexcept>
 
-#include "engine/runtime/fault.h"
-#include "scenes/gameplay/layout_json.h"
+#include "scenes/build/layout.h"
 
 namespace scenes {
 
 namespace {
 
-using J = LayoutJson;
-using nlohmann::json;
+constexpr size_t kMaxLines = 40;
+constexpr size_t kMaxSites = 100;
+constexpr size_t kMaxLots = 20;
+constexpr size_t kMaxBays = 40;
+constexpr size_t kMaxMaterials = 40;
 
-// Bounds on what the files may ask for.
-constexpr float kMaxCoordinate = 5000.0f;
-constexpr float kMaxSize = 2000.0f;
-constexpr size_t kMaxEntries = 2000;
+CitySpot spot_of(const GroundSpot& g) { return {g.at, g.yaw}; }
 
-float bounded(float v, float limit, const std::string& where) {
-  if (!std::isfinite(v) || std::fabs(v) > limit)
-    throw engine::Fault(where + ": " + std::to_string(v) + " is out of range");
-  return v;
-}
-
-glm::vec2 ground_point(const json& v, const std::string& where) {
-  glm::vec2 p = J::point(v, where);
-  bounded(p.x, kMaxCoordinate, where);
-  bounded(p.y, kMaxCoordinate, where);
-  return p;
-}
-
-glm::vec3 size3(const json& v, const std::string& where) {
-  glm::vec3 s = J::point3(v, where);
-  for (int i = 0; i < 3; ++i)
-    if (!(s[i] > 0.0f) || s[i] > kMaxSize)
-      throw engine::Fault(where + ": a size must be 0 ... 2000");
-  return s;
-}
-
-const json& bounded_list(const json& obj, const char* key, const std::string& where) {
-  const json& l = J::list(obj, key, where);
-  if (l.size() > kMaxEntries) throw engine::Fault(where + "." + key + ": too many entries");
-  return l;
-}
-
-CitySpot spot(const json& obj, const std::string& where) {
-  CitySpot s;
-  s.at = ground_point(J::field(obj, "at", where), where + ".at");
-  s.heading = bounded(J::number_or(obj, "heading", 0.0f, where), 3600.0f, where + ".heading");
-  return s;
+CitySpot spot_of(const DataNode& n) {
+  n.only({"name", "kind", "at", "yaw", "before", "entry"});
+  return {n.get("at").point(), n.yaw_or("yaw")};
 }
 
 std::vector<float> lines(const std::vector<float>& inner, float ring) {
@@ -64,60 +32,64 @@ std::vector<float> lines(const std::vector<float>& inner, float ring) {
 }  // namespace
 
 CityMap CityMap::read(const std::string& file) {
-  json j = J::read(file);
-  const std::string w = file;
+  Layout layout = Layout::read(file);
+  const DataNode& doc = layout.top;
+  doc.only({"about", "map", "ground", "road_width", "avenues", "streets", "ring", "sidewalk",
+            "rail", "water", "buildings", "lamps_every", "trees_every", "sites", "parking_lots"});
   CityMap m;
-  const json& ground = J::field(j, "ground", w);
-  m.ground_from = ground_point(J::field(ground, "from", w + ".ground"), w + ".ground.from");
-  m.ground_to = ground_point(J::field(ground, "to", w + ".ground"), w + ".ground.to");
-  m.ground_material = J::text(ground, "material", w + ".ground");
-  m.road_width = bounded(J::number(j, "road_width", w), 60.0f, w + ".road_width");
-  m.sidewalk = bounded(J::number(j, "sidewalk", w), 60.0f, w + ".sidewalk");
-  m.ring = bounded(J::number(j, "ring", w), kMaxCoordinate, w + ".ring");
+  DataNode ground = doc.get("ground");
+  ground.only({"from", "to", "material"});
+  m.ground_from = ground.get("from").point();
+  m.ground_to = ground.get("to").point();
+  m.ground_material = ground.get("material").text();
+  m.road_width = doc.get("road_width").real(4.0f, 40.0f);
+  m.sidewalk = doc.get("sidewalk").real(0.0f, 40.0f);
+  m.ring = doc.get("ring").real(50.0f, 5000.0f);
+  if (!layout.map.contains({m.ring, m.ring}) || !layout.map.contains({-m.ring, -m.ring}))
+    doc.get("ring").fail("puts the ring road outside the map");
   for (const char* key : {"avenues", "streets"}) {
     auto& out = std::string(key) == "avenues" ? m.avenues : m.streets;
-    for (const json& v : bounded_list(j, key, w)) {
-      if (!v.is_number()) throw engine::Fault(w + "." + key + ": numbers expected");
-      out.push_back(bounded(v.get<float>(), m.ring - 1.0f, w + "." + key));
-    }
+    for (const DataNode& v : doc.get(key).items(1, kMaxLines))
+      out.push_back(v.real(-m.ring + 1.0f, m.ring - 1.0f));
   }
-  const json& rail = J::field(j, "rail", w);
-  m.rail_z = bounded(J::number(rail, "z", w + ".rail"), m.ring, w + ".rail.z");
-  m.rail_span = {J::number(rail, "from", w + ".rail"), J::number(rail, "to", w + ".rail")};
-  const json& water = J::field(j, "water", w);
-  m.water_from = ground_point(J::field(water, "from", w + ".water"), w + ".water.from");
-  m.water_to = ground_point(J::field(water, "to", w + ".water"), w + ".water.to");
-  const json& b = J::field(j, "buildings", w);
-  m.building_seed = J::integer(b, "seed", w + ".buildings");
-  m.buildings_per_side = std::clamp(J::integer(b, "per_side", w + ".buildings"), 1, 6);
-  m.min_height = bounded(J::number(b, "min_height", w + ".buildings"), 300.0f, w);
-  m.max_height = bounded(J::number(b, "max_height", w + ".buildings"), 300.0f, w);
-  for (const json& v : bounded_list(b, "materials", w + ".buildings"))
-    m.building_materials.push_back(v.get<std::string>());
-  if (m.building_materials.empty()) throw engine::Fault(w + ".buildings.materials: empty");
-  m.lamps_every = std::max(10.0f, J::number(j, "lamps_every", w));
-  m.trees_every = std::max(10.0f, J::number(j, "trees_every", w));
-  for (const json& s : bounded_list(j, "sites", w)) {
+  DataNode rail = doc.get("rail");
+  rail.only({"z", "from", "to"});
+  m.rail_z = rail.get("z").real(-m.ring, m.ring);
+  m.rail_span = {rail.get("from").real(-1e4f, 1e4f), rail.get("to").real(-1e4f, 1e4f)};
+  DataNode water = doc.get("water");
+  water.only({"from", "to"});
+  m.water_from = water.get("from").point();
+  m.water_to = water.get("to").point();
+  DataNode b = doc.get("buildings");
+  b.only({"seed", "per_side", "min_height", "max_height", "materials"});
+  m.building_seed = b.get("seed").count(0, 1 << 30);
+  m.buildings_per_side = b.get("per_side").count(1, 6);
+  m.min_height = b.get("min_height").real(2.0f, 300.0f);
+  m.max_height = b.get("max_height").real(m.min_height, 300.0f);
+  for (const DataNode& v : b.get("materials").items(1, kMaxMaterials))
+    m.building_materials.push_back(v.text());
+  m.lamps_every = doc.get("lamps_every").real(10.0f, 1000.0f);
+  m.trees_every = doc.get("trees_every").real(10.0f, 1000.0f);
+  for (const DataNode& s : doc.get("sites").items(1, kMaxSites)) {
     Site site;
-    site.name = J::text(s, "name", w + ".sites");
-    std::string where = w + ".sites." + site.name;
-    site.kind = J::text(s, "kind", where);
-    site.spot = spot(s, where);
-    if (s.contains("before")) site.before = ground_point(s["before"], where + ".before");
+    site.name = s.get("name").text();
+    site.kind = s.get("kind").text();
+    site.spot = spot_of(s);
+    if (s.has("before")) site.before = s.get("before").point();
     m.sites.push_back(site);
   }
-  for (const json& l : bounded_list(j, "parking_lots", w)) {
+  for (const DataNode& l : doc.get("parking_lots").items(1, kMaxLots)) {
+    l.only({"name", "road", "side", "area", "bays"});
     Lot lot;
-    lot.name = J::text(l, "name", w + ".parking_lots");
-    std::string where = w + ".parking_lots." + lot.name;
-    lot.road = ground_point(J::field(l, "road", where), where + ".road");
-    lot.side = J::point(J::field(l, "side", where), where + ".side");
-    const json& area = J::field(l, "area", where);
-    lot.at = ground_point(J::field(area, "at", where), where + ".area.at");
-    lot.size = ground_point(J::field(area, "size", where), where + ".area.size");
-    for (const json& bay : bounded_list(l, "bays", where))
-      lot.bays.push_back({spot(bay, where + ".bays"),
-                          ground_point(J::field(bay, "entry", where), where + ".bays.entry")});
+    lot.name = l.get("name").text();
+    lot.road = l.get("road").point();
+    lot.side = {l.get("side").items(2, 2)[0].real(-1, 1), l.get("side").items(2, 2)[1].real(-1, 1)};
+    DataNode area = l.get("area");
+    area.only({"at", "size"});
+    lot.at = area.get("at").point();
+    lot.size = area.get("size").size2();
+    for (const DataNode& bay : l.get("bays").items(1, kMaxBays))
+      lot.bays.push_back({spot_of(bay), bay.get("entry").point()});
     m.lots.push_back(lot);
   }
   return m;
@@ -135,56 +107,57 @@ std::vector<float> CityMap::z_lines() const { return lines(streets, ring); }
 const CityMap::Site& CityMap::site(const std::string& kind) const {
   for (const Site& s : sites)
     if (s.kind == kind) return s;
-  throw engine::Fault(std::string(kFile) + ": no site of kind \"" + kind + "\"");
+  throw DataError(kFile, 0, "sites", "has no site of kind \"" + kind + "\"");
 }
 
 CityMissions CityMissions::read(const std::string& file) {
-  json j = J::read(file);
+  Layout layout = Layout::read(file);
   CityMissions out;
-  const json& list = bounded_list(j, "missions", file);
-  if (list.size() != kCount)
-    throw engine::Fault(file + ".missions: " + std::to_string(kCount) + " missions expected, " +
-                        std::to_string(list.size()) + " found");
-  for (size_t i = 0; i < list.size(); ++i) {
-    const json& m = list[i];
-    std::string w = file + ".missions[" + std::to_string(i) + "]";
-    CityMission mission;
-    mission.name = J::text(m, "name", w);
-    std::string kind = J::text(m, "kind", w);
-    if (kind != "haul" && kind != "parking")
-      throw engine::Fault(w + ".kind: \"haul\" or \"parking\" expected");
-    mission.parking = kind == "parking";
-    mission.trailer = J::text(m, "trailer", w);
-    const json& spots = J::field(m, "spots", w);
-    mission.truck = spot(J::field(spots, "truck", w), w + ".spots.truck");
-    mission.trailer_spot = spot(J::field(spots, "trailer", w), w + ".spots.trailer");
-    mission.start = spot(J::field(spots, "start", w), w + ".spots.start");
-    mission.end = spot(J::field(spots, "end", w), w + ".spots.end");
-    for (const json& p : bounded_list(m, "route", w))
-      mission.route.push_back(ground_point(p, w + ".route"));
-    if (mission.route.size() < 2) throw engine::Fault(w + ".route: two points at least");
-    for (const json& v : bounded_list(m, "volumes", w)) {
-      CityMission::Volume vol;
-      vol.tag = J::text(v, "tag", w + ".volumes");
-      std::string vw = w + ".volumes." + vol.tag;
-      vol.spot = spot(v, vw);
-      vol.size = size3(J::field(v, "size", vw), vw + ".size");
-      vol.barrier = J::text_or(v, "carries", "", vw) == "barrier";
-      if (v.contains("wall")) {
-        vol.has_wall = true;
-        vol.wall_at = ground_point(J::field(v["wall"], "at", vw), vw + ".wall.at");
-        vol.wall_size = size3(J::field(v["wall"], "size", vw), vw + ".wall.size");
+  if (layout.levels.size() != kCount)
+    throw DataError(file, 0, "levels",
+                    std::to_string(kCount) + " missions expected, " +
+                        std::to_string(layout.levels.size()) + " found");
+  for (const LevelRecord& l : layout.levels) {
+    CityMission m;
+    m.name = l.name;
+    const std::string& kind = l.shown("kind");
+    if (kind != "haul" && kind != "parking") l.fail("shows.kind", "is neither haul nor parking");
+    m.parking = kind == "parking";
+    m.trailer = l.shown("cargo");
+    m.truck = spot_of(l.spot("truck"));
+    m.trailer_spot = spot_of(l.spot("trailer"));
+    m.start = spot_of(l.spot("start"));
+    m.end = spot_of(l.spot("end"));
+    m.route = l.route("drive");
+    if (m.route.size() < 2) l.fail("routes.drive", "needs two points at least");
+    for (const TriggerBox& t : l.triggers) {
+      CityMission::Volume v;
+      v.tag = t.tag;
+      v.spot = {t.at, t.yaw};
+      v.size = t.size;
+      for (const std::string& c : t.carries) {
+        if (c == "barrier") {
+          v.barrier = true;
+        } else if (c == "wall") {
+          v.has_wall = true;
+          v.wall_at = l.spot("wall").at;
+          v.wall_size = {t.size.x, 3.0f, 1.0f};
+        } else {
+          l.fail("triggers." + t.tag + ".carries", "\"" + c + "\" is neither barrier nor wall");
+        }
       }
-      mission.volumes.push_back(vol);
+      m.volumes.push_back(v);
     }
-    out.missions.push_back(std::move(mission));
+    out.missions.push_back(std::move(m));
   }
-  for (const json& c : bounded_list(j, "carts", file))
-    out.carts.push_back({J::text(c, "kind", file + ".carts"), spot(c, file + ".carts")});
-  for (const json& s : bounded_list(j, "map_signs", file))
-    out.map_signs.push_back(spot(s, file + ".map_signs"));
-  if (out.carts.size() < 8) throw engine::Fault(file + ".carts: eight expected");
-  if (out.map_signs.size() < 11) throw engine::Fault(file + ".map_signs: eleven expected");
+  for (const scenes::Prop& p : layout.shared.props) {
+    if (p.kind == "map_sign")
+      out.map_signs.push_back({p.at, p.yaw});
+    else
+      out.carts.push_back({p.kind, {p.at, p.yaw}});
+  }
+  if (out.carts.size() < 8) throw DataError(file, 0, "props", "eight carts expected");
+  if (out.map_signs.size() < 11) throw DataError(file, 0, "props", "eleven map signs expected");
   return out;
 }
 

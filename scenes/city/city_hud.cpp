@@ -15,10 +15,10 @@
 #include "game/city/fuelbar.h"
 #include "game/city/fuelfill.h"
 #include "game/city/level_lock.h"
+#include "scenes/build/ui_builder.h"
 #include "scenes/city/city_data.h"
 #include "scenes/gameplay/dashboard_view.h"
 #include "scenes/gameplay/minimap_view.h"
-#include "scenes/ui_builder.h"
 
 namespace scenes {
 

@@ -7,8 +7,8 @@
 #include "engine/physics/box_collider.h"
 #include "engine/runtime/scene.h"
 #include "game/city/animation.h"
+#include "scenes/build/shapes.h"
 #include "scenes/city/city_data.h"
-#include "scenes/gameplay/shapes.h"
 
 namespace scenes {
 
@@ -29,10 +29,6 @@ float hash01(int seed, int a, int b, int c) {
   h *= 2246822519u;
   h ^= h >> 13;
   return (h & 0xffffff) / float(0xffffff);
-}
-
-bool inside(glm::vec2 p, glm::vec2 lo, glm::vec2 hi) {
-  return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y;
 }
 
 void ground(Shapes& s, Entity& root, const CityMap& m) {
@@ -358,7 +354,6 @@ CityAnchors build_city_map(Shapes& s, const CityMap& m) {
     a.police_camera_spot =
         &s.group(&sites, "Police camera spot", {p.spot.at.x, 0.0f, p.spot.at.y}, p.spot.heading);
   }
-  (void)inside;
   return a;
 }
 

@@ -3,15 +3,15 @@
 #include <string>
 
 #include "engine/kit/trailer.h"
-#include "engine/kit/truck_builder.h"
 #include "engine/physics/body.h"
 #include "engine/physics/box_collider.h"
 #include "engine/runtime/scene.h"
 #include "game/city/animation.h"
+#include "scenes/build/cargo_builder.h"
+#include "scenes/build/shapes.h"
+#include "scenes/build/truck_builder.h"
 #include "scenes/city/barrier_arm.h"
 #include "scenes/city/city_data.h"
-#include "scenes/gameplay/cargo_builder.h"
-#include "scenes/gameplay/shapes.h"
 
 namespace scenes {
 
@@ -69,7 +69,7 @@ Entity& finish_beacon(Shapes& s, Entity& layout, const CitySpot& sp, bool parkin
 }
 
 Entity& trailer(Shapes& s, int i, const std::string& load) {
-  engine::Trailer& tr = engine::TruckBuilder::trailer(s.scene(), "Trailer" + std::to_string(i),
+  engine::Trailer& tr = scenes::TruckBuilder::trailer(s.scene(), "Trailer" + std::to_string(i),
                                                       kTrailerPark + glm::vec3(i * 20.0f, 0, 0));
   Entity& t = tr.entity();
   t.set_tag("Trailer");

@@ -9,7 +9,7 @@
 #include "engine/audio/clip.h"
 #include "engine/audio/clip_library.h"
 #include "engine/audio/sound_source.h"
-#include "engine/kit/truck_builder.h"
+#include "scenes/build/truck_builder.h"
 #include "engine/kit/vehicle.h"
 #include "engine/physics/body.h"
 #include "engine/physics/box_collider.h"
@@ -139,7 +139,7 @@ class MissionWorld : public TestWorld {
     std::vector<engine::Entity*> trucks;
     for (int k = 1; k <= kTrucks; ++k) {
       engine::Vehicle& v =
-          engine::TruckBuilder::truck(sc, "Truck" + std::to_string(k), {k * 15.0f, 0, -300});
+          scenes::TruckBuilder::truck(sc, "Truck" + std::to_string(k), {k * 15.0f, 0, -300});
       v.entity().set_shown(false);
       trucks.push_back(&v.entity());
     }
