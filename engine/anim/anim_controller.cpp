@@ -11,13 +11,18 @@ namespace engine {
 AnimController& AnimController::add_state(const std::string& name, MotionClipPtr clip) {
   if (!clip) throw Fault("animation state '" + name + "' has no clip");
   if (state_index(name) >= 0) throw Fault("animation state '" + name + "' added twice");
-  states_.push_back({name, std::move(clip), {}});
+  states_.push_back({name, std::move(clip), glm::vec3(0.0f), {}});
   bound_ = false;
   return *this;
 }
 
 AnimController& AnimController::set_entry(const std::string& state) {
   entry_ = checked_state(state);
+  return *this;
+}
+
+AnimController& AnimController::set_travel(const std::string& state, glm::vec3 velocity) {
+  states_[static_cast<size_t>(checked_state(state))].travel = velocity;
   return *this;
 }
 
@@ -138,6 +143,11 @@ void AnimController::animate(double dt) {
     } else {
       time_ += dt;
       if (blend_time_ > 0.0f) blend_elapsed_ += dt;
+      const glm::vec3& v = states_[static_cast<size_t>(current_)].travel;
+      if (v != glm::vec3(0.0f)) {
+        Entity& e = entity();
+        e.local_position += e.local_rotation * v * static_cast<float>(dt);
+      }
     }
   }
   pose();

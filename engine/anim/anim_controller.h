@@ -21,6 +21,9 @@ namespace engine {
 //     transition's blend time the pose moves from where it stood to the clip's;
 //   - parts a state's clip does not move stand in the pose they had when the
 //     controller first ran.
+// A state may travel: while it plays, the animated entity moves along its own
+// axes at a set speed (a walk that carries the figure forward at the pace its
+// feet are planted; its clips should then leave the entity itself alone).
 // A flag name the controller does not know is written to the development log
 // once and otherwise ignored.
 class AnimController : public Animated {
@@ -28,6 +31,8 @@ class AnimController : public Animated {
   // States; the first one added is the entry state unless another is named.
   AnimController& add_state(const std::string& name, MotionClipPtr clip);
   AnimController& set_entry(const std::string& state);
+  // Metres per second in the entity's own axes (+Z forward) while in that state.
+  AnimController& set_travel(const std::string& state, glm::vec3 velocity);
   // Flags start false unless given.
   AnimController& add_flag(const std::string& name, bool value = false);
   // Both states must exist; the flag is added if it is new.
@@ -54,6 +59,7 @@ class AnimController : public Animated {
   struct State {
     std::string name;
     MotionClipPtr clip;
+    glm::vec3 travel{0.0f};
     std::vector<int> joints;  // joint of each track of the clip, -1 if not found
   };
   struct Flag {

@@ -297,3 +297,25 @@ TEST(Animation, RunsAfterRoutinesAndBeforeLateFrameHooks) {
   EXPECT_EQ(d->late_state, "Up");
   EXPECT_FLOAT_EQ(d->late_y, 5.0f);
 }
+
+TEST(AnimController, ATravellingStateCarriesTheEntityAlongItsFacing) {
+  TestWorld w;
+  Rig r;
+  w.load([&](engine::Scene& sc) {
+    r = build_rig(sc);
+    r.root->set_local_euler({0, 90, 0});  // facing +X
+    r.anim->add_state("Stand", slide("stand", 0, 0))
+        .add_state("Walk", slide("walk", 0, 0, 1.0f, true))
+        .set_travel("Walk", {0, 0, 1.5f})
+        .add_transition("Stand", "Walk", "walk", true, 0.0f)
+        .add_transition("Walk", "Stand", "walk", false, 0.0f);
+  });
+  w.frames(2);
+  r.anim->set_flag("walk", true);
+  w.frames(121);
+  EXPECT_NEAR(r.root->position().x, 3.0f, 1e-3f);
+  EXPECT_NEAR(r.root->position().z, 0.0f, 1e-4f);
+  r.anim->set_flag("walk", false);
+  w.frames(60);
+  EXPECT_NEAR(r.root->position().x, 3.0f, 1e-3f) << "standing, it stays put";
+}
