@@ -93,9 +93,9 @@ void Runtime::build(int index) {
 //   6. every-frame hooks;
 //   7. routines whose wait is over resume;
 //   8. animation: controllers and clip players pose their entities by the
-//      frame's game time (after scripts set flags, before late-frame hooks, so
-//      cameras follow animated poses; kinematic bodies take the pose at the
-//      next physics step);
+//      frame's game time, once the scripts have set their flags and before
+//      the cameras follow in the late hooks (kinematic bodies take the pose
+//      at the next physics step);
 //   9. late-frame hooks;
 //  10. render;
 //  11. deferred destruction, then a pending scene load;

@@ -8,8 +8,8 @@
 #include "engine/physics/body.h"
 #include "engine/physics/box_collider.h"
 #include "engine/runtime/entity.h"
-#include "scenes/gameplay/layout_json.h"
-#include "scenes/gameplay/shapes.h"
+#include "scenes/build/data_file.h"
+#include "scenes/build/shapes.h"
 
 namespace scenes {
 
@@ -62,7 +62,7 @@ engine::Entity& barrier(Shapes& s, engine::Entity* parent, std::string name, glm
 
 const std::vector<engine::MotionClipPtr>& Barriers::arm_clips() {
   static const std::vector<engine::MotionClipPtr> clips =
-      engine::ClipFile::read(LayoutJson::path(kClipFile), {"ArmPivot"});
+      engine::ClipFile::parse(read_data_file(kClipFile), kClipFile, {"ArmPivot"});
   return clips;
 }
 

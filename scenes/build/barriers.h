@@ -50,7 +50,8 @@ class Barriers {
   static engine::Entity& sliding_gate(Shapes& shapes, engine::Entity* parent, std::string name,
                                       glm::vec3 at, float yaw, float width = 6.0f);
 
-  // The arm clips, read once (a fault naming the file if it is broken).
+  // The arm clips, read once from the data folder (a fault naming the file if
+  // it is missing or broken).
   static const std::vector<engine::MotionClipPtr>& arm_clips();
 };
 

@@ -7,7 +7,7 @@
 #include "engine/anim/anim_controller.h"
 #include "engine/runtime/entity.h"
 #include "engine/runtime/fault.h"
-#include "scenes/gameplay/shapes.h"
+#include "scenes/build/shapes.h"
 
 namespace scenes {
 

@@ -5,8 +5,8 @@
 #include "engine/physics/body.h"
 #include "engine/render/render.h"
 #include "scenes/build/barriers.h"
-#include "scenes/gameplay/palette.h"
-#include "scenes/gameplay/shapes.h"
+#include "scenes/build/palette.h"
+#include "scenes/build/shapes.h"
 #include "tests/support/test_world.h"
 
 using engine::AnimController;

@@ -8,8 +8,8 @@
 #include "engine/render/sky_material.h"
 #include "scenes/build/barriers.h"
 #include "scenes/build/figures.h"
-#include "scenes/gameplay/palette.h"
-#include "scenes/gameplay/shapes.h"
+#include "scenes/build/palette.h"
+#include "scenes/build/shapes.h"
 #include "tests/support/gl_world.h"
 
 using engine::AnimController;

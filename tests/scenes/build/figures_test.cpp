@@ -3,8 +3,8 @@
 #include "engine/anim/anim_controller.h"
 #include "engine/render/render.h"
 #include "scenes/build/figures.h"
-#include "scenes/gameplay/palette.h"
-#include "scenes/gameplay/shapes.h"
+#include "scenes/build/palette.h"
+#include "scenes/build/shapes.h"
 #include "tests/support/test_world.h"
 
 using engine::AnimController;
