@@ -1,15 +1,11 @@
 #pragma once
-#include "engine/runtime/behaviour.h"
-#include "engine/runtime/list.h"
+#include "game/city/head_light_sets.h"
 
 namespace game {
 
 // Shown, it switches the selected truck's headlights to the dim set.
-class HeadLightsDim : public engine::Behaviour {
+class HeadLightsDim : public HeadLightSets {
  public:
-  engine::List<engine::Ref<engine::Entity>> LightDim;   // one per truck
-  engine::List<engine::Ref<engine::Entity>> LightDark;  // one per truck
-
   void on_shown() override;
 };
 

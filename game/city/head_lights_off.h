@@ -1,15 +1,11 @@
 #pragma once
-#include "engine/runtime/behaviour.h"
-#include "engine/runtime/list.h"
+#include "game/city/head_light_sets.h"
 
 namespace game {
 
-// Shown, it switches the selected truck's headlights to off (neither set on).
-class HeadLightsOff : public engine::Behaviour {
+// Shown, it switches the selected truck's headlights off (neither set on).
+class HeadLightsOff : public HeadLightSets {
  public:
-  engine::List<engine::Ref<engine::Entity>> LightDim;   // one per truck
-  engine::List<engine::Ref<engine::Entity>> LightDark;  // one per truck
-
   void on_shown() override;
 };
 
