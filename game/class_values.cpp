@@ -7,6 +7,7 @@
 #include "game/city/control_button.h"
 #include "game/city/fuelbar.h"
 #include "game/city/player_script.h"
+#include "game/city/police_men.h"
 #include "game/customization/store.h"
 #include "game/customization/trucks_custom.h"
 #include "game/garage/menu_scene.h"
@@ -45,6 +46,7 @@ void reset_class_values() {
   PlayerScript::policemove = false;
   PlayerScript::policeTalk = false;
   PlayerScript::policemove1 = false;
+  PoliceMen::_instance = nullptr;
 }
 
 }  // namespace game
