@@ -2,9 +2,9 @@
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/list.h"
 #include "engine/runtime/ref.h"
-#include "game/city/animation.h"
 
 namespace engine {
+class AnimController;
 class Body;
 class Camera;
 class Label;
@@ -40,7 +40,7 @@ class PlayerScript : public engine::Behaviour {
   engine::List<engine::Ref<engine::Entity>> endpoint;       // one per mission
   engine::List<engine::Ref<engine::Entity>> Cart;           // extra objects some missions show
   engine::List<engine::Ref<engine::Entity>> Trailer;        // one per mission, each with a body
-  engine::List<engine::Ref<engine::Entity>> door;           // the six gate doors
+  engine::List<engine::Ref<engine::Entity>> door;  // the six gate doors, each with a clip player
   engine::List<engine::Ref<engine::Entity>> truck;          // by store::carNumber - 1
   engine::List<engine::Ref<engine::Entity>> levels;         // the mission layouts
   engine::List<engine::Ref<engine::Entity>> control;        // the two control layouts
@@ -50,7 +50,7 @@ class PlayerScript : public engine::Behaviour {
   engine::Ref<engine::Camera> myCamera;
   engine::Ref<engine::SoundSource> victorysound;
   engine::Ref<engine::SoundSource> attachsound;
-  engine::Ref<AnimationFlags> barrier;  // the toll barrier of the zone entered last
+  engine::Ref<engine::AnimController> barrier;  // the toll barrier of the zone entered last
   bool coins = false;                   // a toll zone was entered in this mission
   engine::Ref<engine::Label> leveltext;
   int i = 0;  // the mission number shown
