@@ -33,13 +33,12 @@ void toll_barrier(Shapes& s, Entity& volume, const CityMission::Volume& v) {
   float half = v.size.x * 0.5f;
   float lift = Shapes::kSolidFloor + v.size.y * 0.5f;
   Entity& holder = s.group(&volume, "Barrier holder", {0.0f, -lift, v.size.z * 0.5f + 4.0f});
-  Entity& barrier = Barriers::toll_barrier(s, &holder, "Toll barrier",
-                                           {-half - 0.4f, 0.0f, 0.0f}, 0.0f, v.size.x + 0.2f);
+  Entity& barrier = Barriers::toll_barrier(s, &holder, "Toll barrier", {-half - 0.4f, 0.0f, 0.0f},
+                                           0.0f, v.size.x + 0.2f);
   // The zone's drag holds the truck, not the arm: trucks come through it both ways.
   std::vector<engine::BoxCollider*> solid;
   barrier.collect_in_children(solid, true);
   for (auto* c : solid) c->set_enabled(false);
-
 }
 
 void volume(Shapes& s, Entity& layout, int mission, int k, const CityMission::Volume& v) {

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/anim_controller.h"
+#include "engine/anim/clip_player.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/clip.h"
 #include "engine/audio/clip_library.h"
 #include "engine/audio/sound_source.h"
-#include "scenes/build/truck_builder.h"
 #include "engine/kit/vehicle.h"
 #include "engine/physics/body.h"
 #include "engine/physics/box_collider.h"
@@ -19,8 +20,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
-#include "engine/anim/anim_controller.h"
-#include "engine/anim/clip_player.h"
 #include "game/city/control_button.h"
 #include "game/city/fuelbar.h"
 #include "game/city/fuelfill.h"
@@ -28,6 +27,7 @@
 #include "game/class_values.h"
 #include "game/customization/store.h"
 #include "game/garage/menu_scene.h"
+#include "scenes/build/truck_builder.h"
 #include "tests/support/test_world.h"
 
 namespace testing_support {

@@ -185,6 +185,18 @@ TEST(PlayerScript, OnlyTheFirstTollOfAMissionHoldsTheTruckAndOpensThePanel) {
   EXPECT_FALSE(w.get("Toll2Barrier").get<engine::AnimController>()->flag("AnimOn"));
 }
 
+TEST(PlayerScript, TheTollTakesNothingWhenThereIsNoTruckToLetThrough) {
+  MissionWorld w;
+  w.open(0);
+  w.set_coins(800);
+  game::PlayerScript::Instance = nullptr;
+  w.hud().coin();
+  // A fault that ends the step (the runtime logs it when a button runs it).
+  EXPECT_THROW(w.hud().coinpnlbtn(), engine::MissingReference);
+  EXPECT_EQ(w.coins(), 800);
+  EXPECT_TRUE(w.shown("CoinPanel"));
+}
+
 TEST(PlayerScript, TheTollTakesNothingBelowItsPriceAndAFreeOpeningTakesNothing) {
   struct Case {
     int coins;
