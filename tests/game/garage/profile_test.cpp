@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "engine/store/store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/garage/bg.h"
+#include "game/garage/name_field.h"
 #include "game/garage/profile.h"
 #include "game/garage/profile_name.h"
 #include "tests/support/test_world.h"
@@ -241,4 +243,54 @@ TEST(Bg, FirstEntryShownWhenItOpensAllHiddenWhenItCloses) {
   panel->set_shown(true);
   EXPECT_TRUE(entries[0]->shown());
   EXPECT_FALSE(entries[1]->shown());
+}
+
+TEST(NameField, TypingFollowsTheNameRulesWhileTheFieldHasFocus) {
+  TestWorld w;
+  game::NameField* field = nullptr;
+  Entity* caret = nullptr;
+  w.load([&](Scene& sc) {
+    Entity& e = sc.create("Field");
+    field = &e.add<game::NameField>();
+    field->Text = engine::ref_to(e.add<engine::Label>(""));
+    caret = &sc.create("Caret");
+    caret->set_shown(false);
+    field->Caret = engine::Ref<Entity>(caret);
+  });
+  auto& input = w.rt.service<engine::Input>();
+  auto& text = field->Text->text;
+  auto press = [&](engine::Key k) {
+    input.press_key(k);
+    w.frames(1);
+    input.release_key(k);
+    w.frames(1);
+  };
+  input.type_text("ignored");
+  w.frames(1);
+  EXPECT_EQ(text, "") << "no typing before the field is tapped";
+
+  field->Focus();
+  EXPECT_TRUE(input.text_wanted());
+  EXPECT_TRUE(caret->shown());
+  input.type_text("Zo\xc3\xab");
+  input.type_text("\x07!");
+  w.frames(1);
+  EXPECT_EQ(text, "Zo\xc3\xab!");
+  press(engine::Key::Backspace);
+  press(engine::Key::Backspace);
+  EXPECT_EQ(text, "Zo");
+  input.type_text(std::string(40, 'q'));
+  w.frames(1);
+  EXPECT_EQ(text, "Zo" + std::string(22, 'q'));
+
+  press(engine::Key::Return);
+  EXPECT_FALSE(field->focused());
+  EXPECT_FALSE(input.text_wanted());
+  EXPECT_FALSE(caret->shown());
+  press(engine::Key::Backspace);
+  EXPECT_EQ(text.size(), 24u) << "nothing reaches it once typing ended";
+
+  field->Focus();
+  field->entity().set_shown(false);
+  EXPECT_FALSE(input.text_wanted()) << "closing the panel ends the typing";
 }
