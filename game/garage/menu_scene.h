@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "engine/audio/clip.h"
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/list.h"
 #include "engine/runtime/ref.h"
@@ -59,7 +58,7 @@ class MenuScene : public engine::Behaviour {
   Objects cameralines;
   engine::Ref<engine::Light> light;
   engine::Ref<engine::SoundSource> musicplay;
-  engine::List<engine::ClipPtr> audios;
+  engine::List<std::string> audios;  // the tracks, by clip name, in playing order
   int musicL = 0;
   engine::Ref<engine::Entity> musicstopbtn;
   engine::Ref<engine::Entity> musicplaybtn;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/audio/clip.h"
 #include "engine/audio/sound_source.h"
 #include "engine/device/device.h"
@@ -78,8 +79,12 @@ class MenuWorld : public TestWorld {
     row(m.cameratxt, "Ftext", 3);
     row(m.cameralines, "Fline", 3);
     m.light = engine::ref_to(sc.create("Light").add<engine::Light>());
-    for (int i = 0; i < 4; ++i) m.audios.push_back(track(i));
-    m.musicplay = engine::ref_to(sc.create("Music").add<engine::SoundSource>(m.audios[0]));
+    auto& clips = sc.runtime().service<engine::Audio>().clips();
+    for (int i = 0; i < 4; ++i) {
+      if (!clips.has("track" + std::to_string(i))) clips.add(track(i));
+      m.audios.push_back("track" + std::to_string(i));
+    }
+    m.musicplay = engine::ref_to(sc.create("Music").add<engine::SoundSource>(clips.get("track0")));
     m.musicstopbtn = object("MusicStop", false);
     m.musicplaybtn = object("MusicPlay", true);
   }
