@@ -3,6 +3,7 @@
 #include "scenes/gameplay.h"
 #include "scenes/level_selection.h"
 #include "scenes/main_menu.h"
+#include "scenes/menu/menu.h"
 #include "scenes/splash.h"
 
 namespace scenes {
@@ -11,7 +12,8 @@ engine::SceneList scene_list() {
   engine::SceneList list;
   // Scenes join the list as they are built, in the order of the build's scene list.
   list.push_back({"Splash", build_splash});
-  // "Menu" and "city" of the city career come here.
+  list.push_back({"Menu", build_menu});
+  // "city" of the city career comes here.
   list.push_back({"MainMenu", build_main_menu});
   list.push_back({"LevelSelection", build_level_selection});
   list.push_back({"GamePlay", build_gameplay});

@@ -10,6 +10,7 @@
 #include "engine/render/pictures/level_card_painter.h"
 #include "engine/render/pictures/loading_art_painter.h"
 #include "engine/render/pictures/panel_painter.h"
+#include "engine/render/pictures/portrait_painter.h"
 
 namespace engine {
 
@@ -23,6 +24,14 @@ const std::map<std::string, Painter>& painters() {
   using L = LoadingArtPainter;
   static const std::map<std::string, Painter> all = {
       {"lock", [] { return I::lock(false); }},
+      {"portrait1", [] { return PortraitPainter::portrait(0); }},
+      {"portrait2", [] { return PortraitPainter::portrait(1); }},
+      {"portrait3", [] { return PortraitPainter::portrait(2); }},
+      {"portrait4", [] { return PortraitPainter::portrait(3); }},
+      {"portrait5", [] { return PortraitPainter::portrait(4); }},
+      {"portrait6", [] { return PortraitPainter::portrait(5); }},
+      {"portrait7", [] { return PortraitPainter::portrait(6); }},
+      {"portrait8", [] { return PortraitPainter::portrait(7); }},
       {"unlock", [] { return I::lock(true); }},
       {"coin", I::coin},
       {"coins", I::coins},

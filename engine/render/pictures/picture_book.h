@@ -15,6 +15,7 @@ namespace engine {
 //            pedal_brake horn camera headlights marker grid paint
 //   shapes:  panel button pill frame shadow circle ring gradient vignette
 //   art:     loading loading_city loading_day
+//   players: portrait1 ... portrait8
 //
 // Nothing is kept: each call paints the picture afresh, and whoever shows it
 // keeps the result (on the GPU) as long as needed.

@@ -1,0 +1,253 @@
+#include "scenes/menu/store_panels.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/render/material.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "game/customization/store.h"
+#include "game/customization/store1.h"
+#include "game/garage/menu_scene.h"
+#include "scenes/menu/garage_stage.h"
+#include "scenes/menu/menu_ui.h"
+#include "scenes/menu/truck_stand_in.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Entity;
+using engine::ref_to;
+
+// What the specification panels show, truck 1 to 5.
+struct Spec {
+  const char* name;
+  int power;      // horsepower
+  int top_speed;  // km/h
+  float weight;   // tonnes
+};
+constexpr Spec kSpecs[kCityTrucks] = {{"RUNABOUT", 320, 110, 7.5f},
+                                          {"COURIER", 380, 118, 8.2f},
+                                          {"HAULER", 430, 124, 8.8f},
+                                          {"TITAN", 490, 130, 9.4f},
+                                          {"MONARCH", 560, 138, 10.1f}};
+constexpr float kMostPower = 600, kMostSpeed = 150, kMostWeight = 12;
+
+// The paint shop's colours, in the order of its Paint list.
+struct Colour {
+  const char* name;  // what the colour button passes
+  glm::vec4 rgba;
+};
+constexpr Colour kColours[] = {{"red", {0.78f, 0.1f, 0.09f, 1}},
+                               {"yellow", {0.95f, 0.78f, 0.12f, 1}},
+                               {"blue", {0.12f, 0.32f, 0.82f, 1}},
+                               {"black", {0.06f, 0.06f, 0.07f, 1}},
+                               {"orange", {0.96f, 0.48f, 0.1f, 1}}};
+
+std::string one_decimal(float v) {
+  std::string s = std::to_string(static_cast<int>(v * 10.0f + 0.5f));
+  return s.substr(0, s.size() - 1) + "." + s.back();
+}
+
+Entity& spec_panel(UiBuilder& ui, Entity& parent, int k) {
+  const Spec& s = kSpecs[k];
+  Entity& box = dialog(ui, parent, "Spec" + std::to_string(k + 1), {0, 0}, {480, 400});
+  pin(box, {1.0f, 1.0f}, {-280, -340}, {480, 400});
+  ui.text(box, "Name", s.name, {0, 145}, {440, 70}, 50, look::kAccent);
+  struct Bar {
+    const char* caption;
+    float fill;
+    std::string value;
+  };
+  const Bar bars[] = {{"POWER", s.power / kMostPower, std::to_string(s.power) + " hp"},
+                      {"TOP SPEED", s.top_speed / kMostSpeed, std::to_string(s.top_speed) + " km/h"},
+                      {"WEIGHT", s.weight / kMostWeight, one_decimal(s.weight) + " t"}};
+  float y = 55;
+  for (const Bar& b : bars) {
+    ui.text(box, std::string(b.caption) + "Caption", b.caption, {-105, y + 22}, {230, 40}, 28,
+            look::kMuted, engine::TextAlign::Left);
+    ui.text(box, std::string(b.caption) + "Value", b.value, {110, y + 22}, {200, 40}, 30,
+            look::kText, engine::TextAlign::Right);
+    ui.picture(box, std::string(b.caption) + "Track", "pill", {0, y - 14}, {420, 22},
+               look::kPanelLight);
+    auto& fill =
+        ui.picture(box, std::string(b.caption) + "Bar", "pill", {0, y - 14}, {420, 22}, look::kGo);
+    fill.fill_method = engine::Image::FillMethod::Horizontal;
+    fill.set_fill(b.fill);
+    y -= 95;
+  }
+  return box;
+}
+
+// A dialog over a shade that keeps what is beneath from being touched.
+engine::Button& message(UiBuilder& ui, Entity& parent, const std::string& name,
+                        const std::string& ok_name, const std::string& body) {
+  Entity& panel = ui.screen(parent, name, false);
+  ui.backdrop(panel, "", look::kShade).catches_pointer = true;
+  Entity& box = dialog(ui, panel, "Dialog", {0, 0}, {900, 420});
+  ui.text(box, "Heading", "NOT ENOUGH COINS", {0, 120}, {820, 80}, 56, look::kStop);
+  ui.text(box, "Body", body, {0, 20}, {820, 80}, 36);
+  return ui.button(box, ok_name, "OK", {0, -120}, {280, 110}, look::kGo, "check");
+}
+
+Entity& price_tag(UiBuilder& ui, Entity& parent, const std::string& name, engine::Label*& label) {
+  Entity& tag = ui.node(parent, name, {0, 0}, {330, 100});
+  tag.add<engine::Image>("pill").colour = look::kPanel;
+  ui.picture(tag, "Coin", "coin", {-115, 0}, {70, 70});
+  label = &ui.text(tag, "Price", "", {35, 0}, {230, 80}, 48, look::kGold, engine::TextAlign::Left);
+  return tag;
+}
+
+void build_paint_shop(MenuUi& m, Entity& store_panel, const GarageStage& stage,
+                      engine::Label& coins) {
+  UiBuilder& ui = m.ui;
+  Entity& panel = ui.screen(store_panel, "PaintPanel", false);
+  heading(ui, panel, "PAINT SHOP");
+  auto& shop = panel.add<game::Store1>();
+  for (const Colour& c : kColours)
+    shop.Paint.push_back(std::make_shared<engine::Material>(std::string("Paint_") + c.name, c.rgba));
+  shop.TruckBody = ref_to(*stage.paint_body);
+  shop.TruckHead = ref_to(*stage.paint_head);
+  shop.TruckBodyLock = ref_to(*stage.lock_body);
+  shop.TruckHeadLock = ref_to(*stage.lock_head);
+  shop.TotalCoins = ref_to(coins);
+
+  auto& yours = ui.text(panel, "ShownCaption", "YOUR TRUCK", {0, 0}, {400, 60}, 40, look::kText);
+  pin(yours.entity(), {0.5f, 0.5f}, {-330, -170}, {400, 60});
+  auto& preview = ui.text(panel, "PreviewCaption", "PREVIEW", {0, 0}, {400, 60}, 40, look::kMuted);
+  pin(preview.entity(), {0.5f, 0.5f}, {370, -120}, {400, 60});
+
+  Entity& bar = ui.band(panel, "PaintBar", 130, 260);
+  pin(bar, {0.5f, 0.0f}, {0, 130}, {0, 260});
+  bar.add<engine::Image>("").colour = look::kPanelSolid;
+  // Slots 1 ... 5, with a lock on those not owned.
+  for (int k = 1; k <= 5; ++k) {
+    auto& b = ui.button(bar, "PaintSlot" + std::to_string(k), std::to_string(k),
+                        {-560.0f + 125.0f * static_cast<float>(k - 1), 60}, {110, 100},
+                        look::kPanelLight);
+    b.on_click_with([&shop](int n) { shop.CarNumber(n); }, k, &shop);
+    if (k >= 2) {
+      auto& lock = ui.picture(b.entity(), "Lock", "lock", {35, 30}, {50, 50});
+      lock.catches_pointer = false;
+      shop.LocBtn.push_back(ref_to(lock.entity()));
+    }
+  }
+  // The colours.
+  for (int i = 0; i < 5; ++i) {
+    const Colour& c = kColours[i];
+    std::string name = c.name;
+    name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    auto& b = ui.icon_button(bar, "Colour" + name, "paint",
+                             {-560.0f + 125.0f * static_cast<float>(i), -60}, 100, c.rgba);
+    b.on_click_with([&shop](const std::string& s) { shop.PaintFun(s); }, c.name, &shop);
+  }
+  engine::Label* price = nullptr;
+  Entity& tag = price_tag(ui, bar, "PaintPrice", price);
+  pin(tag, {0.5f, 0.5f}, {130, 0}, {330, 100});
+  price->text = "3K$";
+  shop.coinstext = ref_to(tag);
+  shop.CoinsCars = ref_to(*price);
+  for (int k = 2; k <= 5; ++k) {
+    auto& buy = ui.button(bar, "BuyPaint" + std::to_string(k), "BUY", {430, 0}, {240, 110},
+                          look::kGo, "cart");
+    buy.entity().set_shown(false);
+    buy.on_click([&shop] { shop.BuyMethod(); }, &shop);
+    shop.purchase.push_back(ref_to(buy.entity()));
+  }
+  engine::Ref<Entity> panel_ref(panel), cam_ref(*stage.paint_cam);
+  auto close = [&shop, panel_ref, cam_ref] {
+    shop.Paintclose();
+    panel_ref->set_shown(false);
+    cam_ref->set_shown(false);
+  };
+  auto& select = ui.button(bar, "SelectPaintButton", "SELECT", {700, 0}, {250, 110},
+                           look::kAccent, "check");
+  select.on_click(close, &shop);
+  shop.SelectBtn = ref_to(select.entity());
+  back_button(ui, panel, "PaintCloseButton").on_click(close, &shop);
+  auto& ok = message(ui, panel, "PaintNotEnough", "PaintNotEnoughOk",
+                     "A paint slot costs 3000 coins.\nFinish missions to earn them.");
+  ok.on_click([&shop] { shop.ok(); }, &shop);
+  shop.notEnoughMsg = ref_to(*ok.entity().parent()->parent());
+}
+
+}  // namespace
+
+Entity& build_store_panel(MenuUi& m, const GarageStage& stage, engine::Label& coins) {
+  UiBuilder& ui = m.ui;
+  Entity& panel = ui.screen(m.canvas, "StorePanel", false);
+  auto& shop = panel.add<game::store>();
+  heading(ui, panel, "TRUCK STORE");
+  menu_button(m, panel, "StoreBackButton", "storeback", "", {0, 0}, {110, 110}, look::kPlain,
+              "arrow_left");
+  pin(*m.scene.find_any("StoreBackButton"), {0.0f, 1.0f}, {85, -75}, {110, 110});
+
+  auto& left = ui.icon_button(panel, "StoreLeftButton", "arrow_left", {0, 0}, 130, look::kPanelLight);
+  pin(left.entity(), {0.0f, 0.5f}, {100, 60}, {130, 130});
+  left.entity().set_shown(false);  // the store opens on truck 1
+  left.on_click([&shop] { shop.CarNumberDecrease(); }, &shop);
+  auto& right =
+      ui.icon_button(panel, "StoreRightButton", "arrow_right", {0, 0}, 130, look::kPanelLight);
+  pin(right.entity(), {1.0f, 0.5f}, {-100, -60}, {130, 130});
+  right.on_click([&shop] { shop.CarNumberIncrease(); }, &shop);
+  shop.leftBtn = ref_to(left.entity());
+  shop.rightBtn = ref_to(right.entity());
+
+  for (int k = 0; k < kCityTrucks; ++k) {
+    shop.spec.push_back(ref_to(spec_panel(ui, panel, k)));
+    shop.car.push_back(ref_to(*stage.cars[static_cast<size_t>(k)]));
+  }
+
+  Entity& bar = ui.band(panel, "StoreBar", 110, 220);
+  pin(bar, {0.5f, 0.0f}, {0, 110}, {0, 220});
+  bar.add<engine::Image>("").colour = look::kPanelSolid;
+  engine::Label* price = nullptr;
+  Entity& tag = price_tag(ui, bar, "TruckPrice", price);
+  pin(tag, {0.5f, 0.5f}, {-560, 0}, {330, 100});
+  tag.set_shown(false);
+  shop.coinstext = ref_to(tag);
+  shop.CoinsCars = ref_to(*price);
+  shop.TotalCoins = ref_to(coins);
+  auto& buy = ui.button(bar, "BuyTruckButton", "BUY", {-250, 0}, {260, 120}, look::kGo, "cart");
+  buy.entity().set_shown(false);
+  buy.on_click([&shop] { shop.BuyMethod(); }, &shop);
+  shop.purchase = ref_to(buy.entity());
+  game::MenuScene* menu = &m.menu;
+  auto& select = ui.button(bar, "SelectTruckButton", "SELECT", {-250, 0}, {260, 120},
+                           look::kAccent, "check");
+  select.on_click([menu] { menu->selectstore(); }, menu);
+  shop.SelectBtn = ref_to(select.entity());
+
+  // Customization leads to the customization screens, when the build has them.
+  Entity& holder = ui.node(bar, "CustomizeHolder", {60, 0}, {300, 120});
+  bool has_garage = false;
+  for (const auto& s : m.scene.runtime().scene_list())
+    if (s.name == "Garage") has_garage = true;
+  holder.set_shown(has_garage);
+  auto& custom =
+      ui.button(holder, "CustomizeButton", "CUSTOMIZE", {0, 0}, {300, 120}, look::kCalm, "settings");
+  engine::Runtime* rt = &m.scene.runtime();
+  custom.on_click([rt] { rt->load_scene("Garage"); });
+  shop.customizationbtn = ref_to(custom.entity());
+
+  engine::Ref<Entity> cam_ref(*stage.paint_cam);
+  auto& paint = ui.button(bar, "PaintShopButton", "PAINT", {380, 0}, {260, 120}, look::kPlain, "paint");
+
+  auto& ok = message(ui, panel, "TruckNotEnough", "TruckNotEnoughOk",
+                     "Finish missions to earn the coins\nfor this truck.");
+  ok.on_click([&shop] { shop.ok(); }, &shop);
+  shop.notEnoughMsg = ref_to(*ok.entity().parent()->parent());
+
+  build_paint_shop(m, panel, stage, coins);
+  engine::Ref<Entity> paint_panel(*m.scene.find_any("PaintPanel"));
+  paint.on_click([paint_panel, cam_ref] {
+    paint_panel->set_shown(true);
+    cam_ref->set_shown(true);
+  });
+  return panel;
+}
+
+}  // namespace scenes
