@@ -36,9 +36,8 @@ engine::MaterialPtr glow(const std::string& name, glm::vec4 colour) {
 
 struct Builder {
   engine::Scene& scene;
-  Entity& add(Entity* parent, const std::string& name, Primitive mesh,
-              const engine::MaterialPtr& m, glm::vec3 at, glm::vec3 size,
-              glm::vec3 euler = glm::vec3(0.0f)) {
+  Entity& add(Entity* parent, const std::string& name, Primitive mesh, const engine::MaterialPtr& m,
+              glm::vec3 at, glm::vec3 size, glm::vec3 euler = glm::vec3(0.0f)) {
     Entity& e = scene.create(name, parent);
     e.local_position = at;
     e.local_scale = size;
@@ -46,8 +45,8 @@ struct Builder {
     e.add<engine::MeshRenderer>(mesh, m);
     return e;
   }
-  Entity& camera(Entity* parent, const std::string& name, int order, glm::vec3 at,
-                 glm::vec3 look, bool shown) {
+  Entity& camera(Entity* parent, const std::string& name, int order, glm::vec3 at, glm::vec3 look,
+                 bool shown) {
     Entity& e = scene.create(name, parent);
     e.local_position = at;
     e.look_at(look);
@@ -135,7 +134,10 @@ void build_booth(Builder& b, Entity& booth, GarageStage& out) {
   out.paint_body = model.body;
   out.lock_head = copy.head;
   out.lock_body = copy.body;
-  out.paint_cam = &b.camera(&booth, "PaintCam", 4, {0.5f, 5.5f, -17}, {0.5f, 1.8f, 2}, false);
+  // The booth is placed already: the camera looks at world points.
+  glm::vec3 at = booth.position();
+  out.paint_cam =
+      &b.camera(&booth, "PaintCam", 4, {0.5f, 4.5f, -15}, at + glm::vec3(0.5f, 1.0f, 2), false);
 }
 
 }  // namespace
@@ -170,8 +172,8 @@ GarageStage build_garage_stage(engine::Scene& scene) {
   out.storescene->set_shown(false);
   auto deck = paint("TurntableDeck", {0.18f, 0.19f, 0.22f, 1}, 0.7f);
   auto ring = glow("TurntableRing", {1.0f, 0.62f, 0.12f, 1});
-  b.add(out.storescene, "TurntableRing", Primitive::cylinder, ring, kTurntable + glm::vec3(0, 0.03f, 0),
-        {12.4f, 0.06f, 12.4f});
+  b.add(out.storescene, "TurntableRing", Primitive::cylinder, ring,
+        kTurntable + glm::vec3(0, 0.03f, 0), {12.4f, 0.06f, 12.4f});
   Entity& table = b.add(out.storescene, "Turntable", Primitive::cylinder, deck,
                         kTurntable + glm::vec3(0, 0.08f, 0), {12, 0.16f, 12});
   table.add<Turntable>();
@@ -196,11 +198,10 @@ GarageStage build_garage_stage(engine::Scene& scene) {
   // Later launches open on it too (only "skip" takes it away), so it frames
   // the turntable as the main camera does.
   b.camera(out.startscene, "StartCam", 0, kMainCamAt, kMainCamLook, true);
-  out.intro_cams[0] =
-      &b.camera(nullptr, "IntroCam1", 1, {-20, 4, -12}, {-14, 1.5f, 10}, false);
+  out.intro_cams[0] = &b.camera(nullptr, "IntroCam1", 1, {-20, 5, -10}, {-14, 1.5f, 10}, false);
   auto& first = out.intro_cams[0]->add<CameraFlight>();
-  first.from = {-20, 4, -12};
-  first.to = {6, 3, 0};
+  first.from = {-20, 5, -10};
+  first.to = {10, 3.5f, -4};
   first.look_from = {-14, 1.5f, 10};
   first.look_to = {14, 1.5f, 10};
   first.seconds = 15;

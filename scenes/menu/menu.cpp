@@ -73,8 +73,8 @@ void build_menu(engine::Scene& scene) {
   pin(bar, {1.0f, 1.0f}, {-220, -75}, {380, 96});
   bar.add<engine::Image>("pill").colour = look::kPanel;
   ui.picture(bar, "Icon", "coin", {-140, 0}, {72, 72});
-  auto& coins =
-      ui.text(bar, "TotalCoins", "0", {40, 0}, {260, 80}, 54, look::kGold, engine::TextAlign::Right);
+  auto& coins = ui.text(bar, "TotalCoins", "0", {40, 0}, {260, 80}, 54, look::kGold,
+                        engine::TextAlign::Right);
   bar.set_shown(false);
   auto& skip = menu_button(m, top, "SkipBtn", "skip", "SKIP", {0, 0}, {260, 100}, look::kPlain,
                            "chevron_right");
@@ -117,8 +117,9 @@ void build_menu(engine::Scene& scene) {
   auto& back = scene.create("BackKey").add<BackKey>();
   for (const char* name :
        {"ProfileNoticeOk", "TruckNotEnoughOk", "PaintNotEnoughOk", "PaintCloseButton",
-        "ProfileBackButton", "SettingsBackButton", "ExitNo", "BriefingBackButton", "JobBackButton",
-        "LevelBackButton", "ModeBackButton", "TrafficBackButton", "StoreBackButton"})
+        "ProfileBackButton", "SettingsBackButton", "HelpBackButton", "ExitNo", "BriefingBackButton",
+        "JobBackButton", "LevelBackButton", "ModeBackButton", "TrafficBackButton",
+        "StoreBackButton"})
     back.buttons.push_back(ref_to(*scene.find_any(name)->get<engine::Button>()));
   back.blockers.push_back(ref_to(*missions.loading));
 }

@@ -85,13 +85,11 @@ void mark_one_of(std::vector<engine::Button*> buttons, std::vector<Entity*> mark
 
 Entity& build_intro_panel(MenuUi& m) {
   Entity& panel = m.ui.screen(m.canvas, "IntroPanel", false);
-  Entity& band = m.ui.band(panel, "Band", 170, 260);
-  band.add<engine::Image>("gradient").colour = look::kShade;
-  pin(band, {0.5f, 0.0f}, {0, 130}, {0, 260});
+  bottom_bar(m.ui, panel, "Band", 300, look::kShade).get<engine::Image>()->picture = "gradient";
   auto& title = m.ui.text(panel, "Title", "FIFTHWHEEL  CITY", {0, 0}, {1000, 110}, 86, look::kGold);
   pin(title.entity(), {0.5f, 0.0f}, {0, 190}, {1000, 110});
-  auto& line = m.ui.text(panel, "Tagline", "Your trucks. Your city. Your way.", {0, 0},
-                         {1000, 60}, 40, look::kText);
+  auto& line = m.ui.text(panel, "Tagline", "Your trucks. Your city. Your way.", {0, 0}, {1000, 60},
+                         40, look::kText);
   pin(line.entity(), {0.5f, 0.0f}, {0, 95}, {1000, 60});
   return panel;
 }
@@ -108,12 +106,12 @@ Entity& build_main_panel(MenuUi& m, Entity& help) {
   ui.picture(card, "MenuProfileImage", "profile", {-190, 0}, {116, 116});
   ui.text(card, "Menunameholder", "", {70, 0}, {360, 80}, 44, look::kText, engine::TextAlign::Left);
 
-  Entity& column = ui.node(panel, "Column", {0, 0}, {520, 840});
-  pin(column, {0.0f, 0.5f}, {300, -75}, {520, 840});
+  Entity& column = ui.node(panel, "Column", {0, 0}, {520, 800});
+  pin(column, {0.0f, 0.5f}, {300, -110}, {520, 800});
   column.add<engine::Image>("panel").colour = look::kPanel;
   menu_button(m, column, "PlayButton", "play", "PLAY", {0, 300}, {440, 130}, look::kGo, "play");
-  menu_button(m, column, "ProfileButton", "profile", "PROFILE", {0, 160}, {440, 105},
-              look::kPlain, "profile");
+  menu_button(m, column, "ProfileButton", "profile", "PROFILE", {0, 160}, {440, 105}, look::kPlain,
+              "profile");
   menu_button(m, column, "SettingsButton", "settings", "SETTINGS", {0, 45}, {440, 105},
               look::kPlain, "settings");
   engine::Ref<Entity> help_ref(help), panel_ref(panel);
@@ -122,6 +120,10 @@ Entity& build_main_panel(MenuUi& m, Entity& help) {
         panel_ref->set_shown(false);
         help_ref->set_shown(true);
       });
+  back_button(ui, help, "HelpBackButton").on_click([help_ref, panel_ref] {
+    help_ref->set_shown(false);
+    panel_ref->set_shown(true);
+  });
   ui.button(column, "ExitButton", "EXIT", {0, -185}, {440, 105}, look::kStop, "power")
       .on_click([menu] { menu->Exit(); }, menu);
   Entity& links = ui.node(column, "Links", {0, -330}, {440, 120});
@@ -132,8 +134,9 @@ Entity& build_main_panel(MenuUi& m, Entity& help) {
   ui.icon_button(links, "PrivacyPolicyButton", "privacy", {150, 0}, 110, look::kCalm)
       .on_click_with([menu](const std::string& f) { menu->ButtonFunction(f); }, "pp", menu);
   // The title across the top, the promotion card at the bottom right.
-  auto& title = ui.text(panel, "Title", "CITY GARAGE", {0, 0}, {900, 110}, 84, look::kGold);
-  pin(title.entity(), {0.5f, 1.0f}, {120, -80}, {900, 110});
+  auto& title = ui.text(panel, "Title", "CITY GARAGE", {0, 0}, {800, 110}, 84, look::kGold,
+                        engine::TextAlign::Right);
+  pin(title.entity(), {1.0f, 1.0f}, {-460, -200}, {800, 110});
   auto& promo = menu_button(m, panel, "PromotionButton", "AD", "", {0, 0}, {400, 200}, look::kCalm);
   pin(promo.entity(), {1.0f, 0.0f}, {-230, 130}, {400, 200});
   ui.picture(promo.entity(), "Art", "truck", {-115, 10}, {140, 140}).catches_pointer = false;
@@ -163,17 +166,17 @@ Entity& build_settings_panel(MenuUi& m, engine::SoundSource& music, engine::Soun
   game::MenuScene& menu = m.menu;
   Entity& panel = menu_panel(m, "SettingsPanel", look::kShade);
   heading(ui, panel, "SETTINGS");
-  Entity& box = dialog(ui, panel, "Dialog", {0, -40}, {kMiddle, 900});
+  Entity& box = dialog(ui, panel, "Dialog", {0, -70}, {kMiddle, 860});
 
-  Entity& quality = selector_row(m, box, "Quality", "GRAPHICS", 370, kQuality, 4,
-                                 {&menu.bg, &menu.qualitytext, &menu.Qlines},
-                                 &game::MenuScene::CarNumberDecrease,
-                                 &game::MenuScene::CarNumberIncrease);
+  Entity& quality = selector_row(
+      m, box, "Quality", "GRAPHICS", 370, kQuality, 4, {&menu.bg, &menu.qualitytext, &menu.Qlines},
+      &game::MenuScene::CarNumberDecrease, &game::MenuScene::CarNumberIncrease);
   // The quality highlights start over on their first entry when the panel opens.
   auto& reset_row = quality.add<game::bg>();
   for (auto& h : menu.bg) reset_row.Bg.push_back(h);
-  selector_row(m, box, "Shadow", "SHADOWS", 265, kShadow, 3, {nullptr, &menu.shadowtext, &menu.Shlines},
-               &game::MenuScene::shadowDecrease, &game::MenuScene::shadowIncrease);
+  selector_row(m, box, "Shadow", "SHADOWS", 265, kShadow, 3,
+               {nullptr, &menu.shadowtext, &menu.Shlines}, &game::MenuScene::shadowDecrease,
+               &game::MenuScene::shadowIncrease);
   selector_row(m, box, "Far", "VIEW DISTANCE", 160, kFar, 3,
                {nullptr, &menu.cameratxt, &menu.cameralines}, &game::MenuScene::camerafarDecrease,
                &game::MenuScene::camerafarIncrease);
@@ -197,9 +200,10 @@ Entity& build_settings_panel(MenuUi& m, engine::SoundSource& music, engine::Soun
   Entity& steer = ui.node(box, "SteeringRow", {0, -50}, {960, 100});
   ui.text(steer, "Caption", "STEERING", {-300, 0}, {340, 80}, 40, look::kMuted,
           engine::TextAlign::Left);
-  auto& buttons = ui.button(steer, "SteerButtons", "BUTTONS", {40, 0}, {200, 86}, look::kPanelLight);
-  auto& wheel = ui.button(steer, "SteerWheel", "WHEEL", {250, 0}, {200, 86}, look::kPanelLight);
-  auto& tilt = ui.button(steer, "SteerTilt", "TILT", {460, 0}, {200, 86}, look::kPanelLight);
+  auto& buttons =
+      ui.button(steer, "SteerButtons", "BUTTONS", {10, 0}, {195, 86}, look::kPanelLight);
+  auto& wheel = ui.button(steer, "SteerWheel", "WHEEL", {215, 0}, {195, 86}, look::kPanelLight);
+  auto& tilt = ui.button(steer, "SteerTilt", "TILT", {420, 0}, {195, 86}, look::kPanelLight);
   buttons.on_click([mp] { mp->BtnControl(); }, mp);
   wheel.on_click([mp] { mp->steeringControl(); }, mp);
   tilt.on_click([mp] { mp->gyroControl(); }, mp);
@@ -277,8 +281,7 @@ Entity& build_mode_panel(MenuUi& m) {
   UiBuilder& ui = m.ui;
   game::MenuScene* menu = &m.menu;
   Entity& panel = menu_panel(m, "ModePanel", kClear);
-  Entity& band = ui.band(panel, "Shade", 540, 1080);
-  band.add<engine::Image>("gradient").colour = look::kShade;
+  ui.backdrop(panel, "gradient", look::kShade);
   heading(ui, panel, "CHOOSE A MODE");
   auto& career = ui.button(panel, "CareerModeButton", "", {-260, -40}, {480, 420}, look::kAccent);
   ui.picture(career.entity(), "Art", "trailer", {0, 60}, {200, 200}).catches_pointer = false;
@@ -290,17 +293,22 @@ Entity& build_mode_panel(MenuUi& m) {
   traffic.on_click([menu] { menu->Traffic(); }, menu);
   // Career missions: the mode panel gives way to the level panel.
   engine::Ref<Entity> self(panel);
-  career.on_click([menu, self] {
-    self->set_shown(false);
-    menu->Panels[2]->set_shown(true);
-  }, menu);
+  career.on_click(
+      [menu, self] {
+        self->set_shown(false);
+        menu->Panels[2]->set_shown(true);
+      },
+      menu);
   // Back to the store the player came from.
-  back_button(ui, panel, "ModeBackButton").on_click([menu, self] {
-    self->set_shown(false);
-    menu->Panels[9]->set_shown(true);
-    menu->storescene->set_shown(true);
-    menu->coinbar->set_shown(true);
-  }, menu);
+  back_button(ui, panel, "ModeBackButton")
+      .on_click(
+          [menu, self] {
+            self->set_shown(false);
+            menu->Panels[9]->set_shown(true);
+            menu->storescene->set_shown(true);
+            menu->coinbar->set_shown(true);
+          },
+          menu);
   return panel;
 }
 
@@ -317,21 +325,23 @@ Entity& build_traffic_panel(MenuUi& m) {
   wait.set_shown(false);
   ui.text(wait, "Title", "LOADING TRAFFIC...", {0, 0}, {900, 100}, 64, look::kAccent);
   engine::Ref<Entity> wait_ref(wait);
-  Entity& list = ui.node(panel, "List", {0, -40}, {kMiddle, 1000});
+  Entity& list = ui.node(panel, "List", {0, -60}, {kMiddle, 1300});
   for (int i = 0; i < kTrafficLevels; ++i) {
     int col = i % 2, row = i / 2;
-    glm::vec2 at{-260.0f + 520.0f * static_cast<float>(col), 400.0f - 200.0f * static_cast<float>(row)};
+    glm::vec2 at{-260.0f + 520.0f * static_cast<float>(col),
+                 520.0f - 260.0f * static_cast<float>(row)};
     std::string n = "TrafficLevel" + std::to_string(i + 1);
-    auto& b = ui.button(list, n, "", at, {480, 170}, look::kPanelLight);
+    auto& b = ui.button(list, n, "", at, {480, 220}, look::kPanelLight);
     ui.text(b.entity(), "Number", std::to_string(i + 1), {-150, 0}, {140, 120}, 72, look::kGold);
     ui.text(b.entity(), "Name", "RUSH HOUR", {70, 20}, {280, 60}, 36);
     ui.text(b.entity(), "Info", std::to_string(20 + 8 * i) + " cars", {70, -35}, {280, 50}, 30,
             look::kMuted);
     b.on_click_with([mp](int lvl) { mp->Levelselection(lvl); }, i, mp);
     b.on_click([wait_ref] { wait_ref->set_shown(true); });
-    auto& badge = ui.picture(b.entity(), "NotDriven", "star_empty", {200, 50}, {60, 60});
+    ui.picture(b.entity(), "Done", "star", {200, 70}, {60, 60}).catches_pointer = false;
+    auto& badge = ui.picture(b.entity(), "NotDriven", "star_empty", {200, 70}, {60, 60});
     badge.catches_pointer = false;
-    auto& shade = ui.picture(b.entity(), "New", "", {0, 0}, {480, 170}, {1, 1, 1, 0.08f});
+    auto& shade = ui.picture(b.entity(), "New", "", {0, 0}, {480, 220}, {1, 1, 1, 0.08f});
     shade.catches_pointer = false;
     menu.levellock.push_back(ref_to(badge.entity()));
     menu.selectimg.push_back(ref_to(shade.entity()));

@@ -12,7 +12,7 @@ class Links;
 
 // The garage menu's own panels. Each builder makes its panel under the
 // panels' canvas and fills the menu's fields it owns.
-engine::Entity& build_intro_panel(MenuUi& m);                      // 0
+engine::Entity& build_intro_panel(MenuUi& m);                       // 0
 engine::Entity& build_main_panel(MenuUi& m, engine::Entity& help);  // 1, with its help panel
 engine::Entity& build_settings_panel(MenuUi& m, engine::SoundSource& music,
                                      engine::SoundSource& effects);  // 4

@@ -12,6 +12,16 @@ void pin(engine::Entity& e, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
   e.get<engine::Rect>()->place(anchor, at, size);
 }
 
+engine::Entity& bottom_bar(UiBuilder& ui, engine::Entity& parent, const std::string& name,
+                           float height, glm::vec4 colour) {
+  engine::Entity& e = ui.band(parent, name, 0, height);
+  auto* r = e.get<engine::Rect>();
+  r->set_anchors({0.0f, 0.0f}, {1.0f, 0.0f});
+  r->set_anchored_position({0.0f, height * 0.5f});
+  e.add<engine::Image>("").colour = colour;
+  return e;
+}
+
 engine::Entity& menu_panel(MenuUi& m, const std::string& name, glm::vec4 shade, bool shown) {
   engine::Entity& panel = m.ui.screen(m.canvas, name, shown);
   auto& back = m.ui.backdrop(panel, "", shade);
@@ -19,8 +29,8 @@ engine::Entity& menu_panel(MenuUi& m, const std::string& name, glm::vec4 shade, 
   return panel;
 }
 
-engine::Entity& dialog(UiBuilder& ui, engine::Entity& parent, const std::string& name,
-                       glm::vec2 at, glm::vec2 size) {
+engine::Entity& dialog(UiBuilder& ui, engine::Entity& parent, const std::string& name, glm::vec2 at,
+                       glm::vec2 size) {
   engine::Entity& box = ui.node(parent, name, at, size);
   box.add<engine::Image>("panel").colour = look::kPanelSolid;
   return box;
@@ -39,9 +49,8 @@ engine::Button& back_button(UiBuilder& ui, engine::Entity& panel, const std::str
 }
 
 engine::Button& menu_button(MenuUi& m, engine::Entity& parent, const std::string& name,
-                            const std::string& function, const std::string& caption,
-                            glm::vec2 at, glm::vec2 size, glm::vec4 colour,
-                            const std::string& icon) {
+                            const std::string& function, const std::string& caption, glm::vec2 at,
+                            glm::vec2 size, glm::vec4 colour, const std::string& icon) {
   auto& b = m.ui.button(parent, name, caption, at, size, colour, icon);
   game::MenuScene* menu = &m.menu;
   b.on_click_with([menu](const std::string& f) { menu->ButtonFunction(f); }, function, menu);

@@ -45,11 +45,15 @@ inline constexpr float kMiddle = 1040.0f;
 // parent (0,1 is the top left), `at` an offset from there.
 void pin(engine::Entity& e, glm::vec2 anchor, glm::vec2 at, glm::vec2 size);
 
+// A full-width bar along the bottom edge of a screen-sized parent, painted.
+engine::Entity& bottom_bar(UiBuilder& ui, engine::Entity& parent, const std::string& name,
+                           float height, glm::vec4 colour);
+
 // A screen-sized panel with a shade behind, hidden unless said otherwise.
 engine::Entity& menu_panel(MenuUi& m, const std::string& name, glm::vec4 shade, bool shown = false);
 // A framed box in the middle of its parent.
-engine::Entity& dialog(UiBuilder& ui, engine::Entity& parent, const std::string& name,
-                       glm::vec2 at, glm::vec2 size);
+engine::Entity& dialog(UiBuilder& ui, engine::Entity& parent, const std::string& name, glm::vec2 at,
+                       glm::vec2 size);
 // A panel heading pinned to the top middle of a screen-sized parent.
 engine::Label& heading(UiBuilder& ui, engine::Entity& panel, const std::string& text);
 // A round back button pinned to the top left of a screen-sized parent.
@@ -57,8 +61,7 @@ engine::Button& back_button(UiBuilder& ui, engine::Entity& panel, const std::str
 
 // A button that calls ButtonFunction(name) on the menu.
 engine::Button& menu_button(MenuUi& m, engine::Entity& parent, const std::string& name,
-                            const std::string& function, const std::string& caption,
-                            glm::vec2 at, glm::vec2 size, glm::vec4 colour,
-                            const std::string& icon = {});
+                            const std::string& function, const std::string& caption, glm::vec2 at,
+                            glm::vec2 size, glm::vec4 colour, const std::string& icon = {});
 
 }  // namespace scenes

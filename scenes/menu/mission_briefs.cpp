@@ -6,10 +6,9 @@ namespace scenes {
 
 namespace {
 
-constexpr int kRewards[kCityMissions] = {2000, 3500, 3800, 4000, 4500, 4700, 5100, 5350,
-                                         5600, 5800, 6000, 6200, 6400, 6600, 6800, 1000,
-                                         1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000,
-                                         1000, 1000, 1000, 1000, 1000, 1000};
+constexpr int kRewards[kCityMissions] = {
+    2000, 3500, 3800, 4000, 4500, 4700, 5100, 5350, 5600, 5800, 6000, 6200, 6400, 6600, 6800,
+    1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000};
 const char* const kPlaces[] = {"Garage Yard",   "Harbour Gate", "Market Square", "Rail Depot",
                                "Old Town",      "Steel Works",  "Airport Cargo", "Riverside",
                                "North Quarter", "Power Plant",  "Fuel Terminal", "Stadium"};

@@ -39,8 +39,8 @@ struct BriefLabels {
 };
 
 void brief_card(UiBuilder& ui, Entity& box, BriefLabels& labels, float top) {
-  labels.title.push_back(ref_to(ui.text(box, "MissionTitle", "", {0, top}, {900, 80}, 56,
-                                        look::kAccent)));
+  labels.title.push_back(
+      ref_to(ui.text(box, "MissionTitle", "", {0, top}, {900, 80}, 56, look::kAccent)));
   ui.picture(box, "RouteIcon", "marker", {-380, top - 110}, {70, 70});
   labels.route.push_back(ref_to(ui.text(box, "Route", "", {40, top - 110}, {760, 70}, 40,
                                         look::kText, engine::TextAlign::Left)));
@@ -73,11 +73,11 @@ MissionPanels build_mission_panels(MenuUi& m) {
     int col = i % 6, row = i / 6;
     glm::vec2 at{-430.0f + 172.0f * static_cast<float>(col),
                  330.0f - 165.0f * static_cast<float>(row)};
-    auto& b = ui.button(grid, "Mission" + std::to_string(i + 1), "", at, {160, 150},
-                        look::kPanelLight);
+    auto& b =
+        ui.button(grid, "Mission" + std::to_string(i + 1), "", at, {160, 150}, look::kPanelLight);
     ui.text(b.entity(), "Number", std::to_string(i + 1), {0, 15}, {150, 90}, 64, look::kText);
-    ui.text(b.entity(), "Reward", std::to_string(mission_brief(i).reward), {0, -45}, {150, 40},
-            28, look::kGold);
+    ui.text(b.entity(), "Reward", std::to_string(mission_brief(i).reward), {0, -45}, {150, 40}, 28,
+            look::kGold);
     // A gold star for a finished mission, under the empty one a new one wears.
     ui.picture(b.entity(), "Done", "star", {55, 50}, {46, 46}).catches_pointer = false;
     auto& badge = ui.picture(b.entity(), "NotDone", "star_empty", {55, 50}, {46, 46});

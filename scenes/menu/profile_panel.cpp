@@ -21,8 +21,8 @@ constexpr int kPictures = 8;
 
 }  // namespace
 
-Entity& build_profile_panel(MenuUi& m, Entity& main_panel, Entity& menu_name,
-                            Entity& menu_picture, Entity& job_name, Entity& job_picture) {
+Entity& build_profile_panel(MenuUi& m, Entity& main_panel, Entity& menu_name, Entity& menu_picture,
+                            Entity& job_name, Entity& job_picture) {
   UiBuilder& ui = m.ui;
   Entity& panel = menu_panel(m, "ProfilePanel", look::kShade);
   heading(ui, panel, "DRIVER PROFILE");
@@ -65,9 +65,9 @@ Entity& build_profile_panel(MenuUi& m, Entity& main_panel, Entity& menu_name,
   std::vector<engine::Button*> choices;
   const char* captions[] = {"MALE", "FEMALE"};
   for (int g = 0; g < 2; ++g) {
-    auto& b = ui.button(box, g == 0 ? "GenderFirst" : "GenderSecond", captions[g],
-                        {-60.0f + 300.0f * static_cast<float>(g), 20}, {270, 100},
-                        look::kPanelLight);
+    auto& b =
+        ui.button(box, g == 0 ? "GenderFirst" : "GenderSecond", captions[g],
+                  {-60.0f + 300.0f * static_cast<float>(g), 20}, {270, 100}, look::kPanelLight);
     auto& mark = ui.picture(b.entity(), "CheckMark", "check", {105, 30}, {56, 56});
     mark.catches_pointer = false;
     mark.entity().set_shown(false);
@@ -95,9 +95,10 @@ Entity& build_profile_panel(MenuUi& m, Entity& main_panel, Entity& menu_name,
   for (int i = 0; i < kPictures; ++i) {
     std::string name = "portrait" + std::to_string(i + 1);
     p.Picture.push_back(name);
-    glm::vec2 at{-375.0f + 250.0f * static_cast<float>(i % 4), 70.0f - 240.0f * static_cast<float>(i / 4)};
-    auto& b = ui.button(cbox, "Picture" + std::to_string(i + 1), "", at, {220, 220},
-                        look::kPanelLight);
+    glm::vec2 at{-375.0f + 250.0f * static_cast<float>(i % 4),
+                 70.0f - 240.0f * static_cast<float>(i / 4)};
+    auto& b =
+        ui.button(cbox, "Picture" + std::to_string(i + 1), "", at, {220, 220}, look::kPanelLight);
     ui.picture(b.entity(), "Face", name, {0, 0}, {200, 200}).catches_pointer = false;
     b.on_click_with([&p](int v) { p.SelectProfile(v); }, i, &p);
   }

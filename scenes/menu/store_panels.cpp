@@ -30,10 +30,10 @@ struct Spec {
   float weight;   // tonnes
 };
 constexpr Spec kSpecs[kCityTrucks] = {{"RUNABOUT", 320, 110, 7.5f},
-                                          {"COURIER", 380, 118, 8.2f},
-                                          {"HAULER", 430, 124, 8.8f},
-                                          {"TITAN", 490, 130, 9.4f},
-                                          {"MONARCH", 560, 138, 10.1f}};
+                                      {"COURIER", 380, 118, 8.2f},
+                                      {"HAULER", 430, 124, 8.8f},
+                                      {"TITAN", 490, 130, 9.4f},
+                                      {"MONARCH", 560, 138, 10.1f}};
 constexpr float kMostPower = 600, kMostSpeed = 150, kMostWeight = 12;
 
 // The paint shop's colours, in the order of its Paint list.
@@ -62,9 +62,10 @@ Entity& spec_panel(UiBuilder& ui, Entity& parent, int k) {
     float fill;
     std::string value;
   };
-  const Bar bars[] = {{"POWER", s.power / kMostPower, std::to_string(s.power) + " hp"},
-                      {"TOP SPEED", s.top_speed / kMostSpeed, std::to_string(s.top_speed) + " km/h"},
-                      {"WEIGHT", s.weight / kMostWeight, one_decimal(s.weight) + " t"}};
+  const Bar bars[] = {
+      {"POWER", s.power / kMostPower, std::to_string(s.power) + " hp"},
+      {"TOP SPEED", s.top_speed / kMostSpeed, std::to_string(s.top_speed) + " km/h"},
+      {"WEIGHT", s.weight / kMostWeight, one_decimal(s.weight) + " t"}};
   float y = 55;
   for (const Bar& b : bars) {
     ui.text(box, std::string(b.caption) + "Caption", b.caption, {-105, y + 22}, {230, 40}, 28,
@@ -101,14 +102,15 @@ Entity& price_tag(UiBuilder& ui, Entity& parent, const std::string& name, engine
   return tag;
 }
 
-void build_paint_shop(MenuUi& m, Entity& store_panel, const GarageStage& stage,
-                      engine::Label& coins) {
+void build_paint_shop(MenuUi& m, Entity& store_panel, Entity& store_content,
+                      const GarageStage& stage, engine::Label& coins) {
   UiBuilder& ui = m.ui;
   Entity& panel = ui.screen(store_panel, "PaintPanel", false);
   heading(ui, panel, "PAINT SHOP");
   auto& shop = panel.add<game::Store1>();
   for (const Colour& c : kColours)
-    shop.Paint.push_back(std::make_shared<engine::Material>(std::string("Paint_") + c.name, c.rgba));
+    shop.Paint.push_back(
+        std::make_shared<engine::Material>(std::string("Paint_") + c.name, c.rgba));
   shop.TruckBody = ref_to(*stage.paint_body);
   shop.TruckHead = ref_to(*stage.paint_head);
   shop.TruckBodyLock = ref_to(*stage.lock_body);
@@ -116,17 +118,15 @@ void build_paint_shop(MenuUi& m, Entity& store_panel, const GarageStage& stage,
   shop.TotalCoins = ref_to(coins);
 
   auto& yours = ui.text(panel, "ShownCaption", "YOUR TRUCK", {0, 0}, {400, 60}, 40, look::kText);
-  pin(yours.entity(), {0.5f, 0.5f}, {-330, -170}, {400, 60});
+  pin(yours.entity(), {0.5f, 0.5f}, {-300, -170}, {400, 60});
   auto& preview = ui.text(panel, "PreviewCaption", "PREVIEW", {0, 0}, {400, 60}, 40, look::kMuted);
-  pin(preview.entity(), {0.5f, 0.5f}, {370, -120}, {400, 60});
+  pin(preview.entity(), {0.5f, 0.5f}, {330, -150}, {400, 60});
 
-  Entity& bar = ui.band(panel, "PaintBar", 130, 260);
-  pin(bar, {0.5f, 0.0f}, {0, 130}, {0, 260});
-  bar.add<engine::Image>("").colour = look::kPanelSolid;
+  Entity& bar = bottom_bar(ui, panel, "PaintBar", 260, look::kPanelSolid);
   // Slots 1 ... 5, with a lock on those not owned.
   for (int k = 1; k <= 5; ++k) {
     auto& b = ui.button(bar, "PaintSlot" + std::to_string(k), std::to_string(k),
-                        {-560.0f + 125.0f * static_cast<float>(k - 1), 60}, {110, 100},
+                        {-470.0f + 125.0f * static_cast<float>(k - 1), 60}, {110, 100},
                         look::kPanelLight);
     b.on_click_with([&shop](int n) { shop.CarNumber(n); }, k, &shop);
     if (k >= 2) {
@@ -141,30 +141,32 @@ void build_paint_shop(MenuUi& m, Entity& store_panel, const GarageStage& stage,
     std::string name = c.name;
     name[0] = static_cast<char>(name[0] - 'a' + 'A');
     auto& b = ui.icon_button(bar, "Colour" + name, "paint",
-                             {-560.0f + 125.0f * static_cast<float>(i), -60}, 100, c.rgba);
+                             {-470.0f + 125.0f * static_cast<float>(i), -62}, 100, c.rgba);
     b.on_click_with([&shop](const std::string& s) { shop.PaintFun(s); }, c.name, &shop);
   }
   engine::Label* price = nullptr;
   Entity& tag = price_tag(ui, bar, "PaintPrice", price);
-  pin(tag, {0.5f, 0.5f}, {130, 0}, {330, 100});
+  pin(tag, {0.5f, 0.5f}, {340, 60}, {330, 100});
   price->text = "3K$";
   shop.coinstext = ref_to(tag);
   shop.CoinsCars = ref_to(*price);
   for (int k = 2; k <= 5; ++k) {
-    auto& buy = ui.button(bar, "BuyPaint" + std::to_string(k), "BUY", {430, 0}, {240, 110},
+    auto& buy = ui.button(bar, "BuyPaint" + std::to_string(k), "BUY", {340, -62}, {300, 110},
                           look::kGo, "cart");
     buy.entity().set_shown(false);
     buy.on_click([&shop] { shop.BuyMethod(); }, &shop);
     shop.purchase.push_back(ref_to(buy.entity()));
   }
-  engine::Ref<Entity> panel_ref(panel), cam_ref(*stage.paint_cam);
-  auto close = [&shop, panel_ref, cam_ref] {
+  engine::Ref<Entity> panel_ref(panel), cam_ref(*stage.paint_cam), store_ref(store_content);
+  auto close = [&shop, panel_ref, cam_ref, store_ref] {
     shop.Paintclose();
     panel_ref->set_shown(false);
     cam_ref->set_shown(false);
+    store_ref->set_shown(true);
   };
-  auto& select = ui.button(bar, "SelectPaintButton", "SELECT", {700, 0}, {250, 110},
-                           look::kAccent, "check");
+  // Select and buy share a place: a slot shows one or the other.
+  auto& select =
+      ui.button(bar, "SelectPaintButton", "SELECT", {340, -62}, {300, 110}, look::kAccent, "check");
   select.on_click(close, &shop);
   shop.SelectBtn = ref_to(select.entity());
   back_button(ui, panel, "PaintCloseButton").on_click(close, &shop);
@@ -180,70 +182,70 @@ Entity& build_store_panel(MenuUi& m, const GarageStage& stage, engine::Label& co
   UiBuilder& ui = m.ui;
   Entity& panel = ui.screen(m.canvas, "StorePanel", false);
   auto& shop = panel.add<game::store>();
-  heading(ui, panel, "TRUCK STORE");
-  menu_button(m, panel, "StoreBackButton", "storeback", "", {0, 0}, {110, 110}, look::kPlain,
+  // What the paint shop puts aside while it is open.
+  Entity& content = ui.screen(panel, "StoreContent");
+  heading(ui, content, "TRUCK STORE");
+  menu_button(m, content, "StoreBackButton", "storeback", "", {0, 0}, {110, 110}, look::kPlain,
               "arrow_left");
   pin(*m.scene.find_any("StoreBackButton"), {0.0f, 1.0f}, {85, -75}, {110, 110});
 
-  auto& left = ui.icon_button(panel, "StoreLeftButton", "arrow_left", {0, 0}, 130, look::kPanelLight);
+  auto& left =
+      ui.icon_button(content, "StoreLeftButton", "arrow_left", {0, 0}, 130, look::kPanelLight);
   pin(left.entity(), {0.0f, 0.5f}, {100, 60}, {130, 130});
   left.entity().set_shown(false);  // the store opens on truck 1
   left.on_click([&shop] { shop.CarNumberDecrease(); }, &shop);
   auto& right =
-      ui.icon_button(panel, "StoreRightButton", "arrow_right", {0, 0}, 130, look::kPanelLight);
+      ui.icon_button(content, "StoreRightButton", "arrow_right", {0, 0}, 130, look::kPanelLight);
   pin(right.entity(), {1.0f, 0.5f}, {-100, -60}, {130, 130});
   right.on_click([&shop] { shop.CarNumberIncrease(); }, &shop);
   shop.leftBtn = ref_to(left.entity());
   shop.rightBtn = ref_to(right.entity());
 
   for (int k = 0; k < kCityTrucks; ++k) {
-    shop.spec.push_back(ref_to(spec_panel(ui, panel, k)));
+    shop.spec.push_back(ref_to(spec_panel(ui, content, k)));
     shop.car.push_back(ref_to(*stage.cars[static_cast<size_t>(k)]));
   }
 
-  Entity& bar = ui.band(panel, "StoreBar", 110, 220);
-  pin(bar, {0.5f, 0.0f}, {0, 110}, {0, 220});
-  bar.add<engine::Image>("").colour = look::kPanelSolid;
+  Entity& bar = bottom_bar(ui, content, "StoreBar", 200, look::kPanelSolid);
   engine::Label* price = nullptr;
   Entity& tag = price_tag(ui, bar, "TruckPrice", price);
-  pin(tag, {0.5f, 0.5f}, {-560, 0}, {330, 100});
+  pin(tag, {0.5f, 0.5f}, {-370, 0}, {300, 100});
   tag.set_shown(false);
   shop.coinstext = ref_to(tag);
   shop.CoinsCars = ref_to(*price);
   shop.TotalCoins = ref_to(coins);
-  auto& buy = ui.button(bar, "BuyTruckButton", "BUY", {-250, 0}, {260, 120}, look::kGo, "cart");
+  auto& buy = ui.button(bar, "BuyTruckButton", "BUY", {-80, 0}, {240, 120}, look::kGo, "cart");
   buy.entity().set_shown(false);
   buy.on_click([&shop] { shop.BuyMethod(); }, &shop);
   shop.purchase = ref_to(buy.entity());
   game::MenuScene* menu = &m.menu;
-  auto& select = ui.button(bar, "SelectTruckButton", "SELECT", {-250, 0}, {260, 120},
-                           look::kAccent, "check");
+  auto& select = ui.button(bar, "SelectTruckButton", "SELECT", {-80, 0}, {240, 120}, look::kAccent);
   select.on_click([menu] { menu->selectstore(); }, menu);
   shop.SelectBtn = ref_to(select.entity());
 
   // Customization leads to the customization screens, when the build has them.
-  Entity& holder = ui.node(bar, "CustomizeHolder", {60, 0}, {300, 120});
+  Entity& holder = ui.node(bar, "CustomizeHolder", {170, 0}, {230, 120});
   bool has_garage = false;
   for (const auto& s : m.scene.runtime().scene_list())
     if (s.name == "Garage") has_garage = true;
   holder.set_shown(has_garage);
-  auto& custom =
-      ui.button(holder, "CustomizeButton", "CUSTOMIZE", {0, 0}, {300, 120}, look::kCalm, "settings");
+  auto& custom = ui.button(holder, "CustomizeButton", "TUNE", {0, 0}, {230, 120}, look::kCalm);
   engine::Runtime* rt = &m.scene.runtime();
   custom.on_click([rt] { rt->load_scene("Garage"); });
   shop.customizationbtn = ref_to(custom.entity());
 
   engine::Ref<Entity> cam_ref(*stage.paint_cam);
-  auto& paint = ui.button(bar, "PaintShopButton", "PAINT", {380, 0}, {260, 120}, look::kPlain, "paint");
+  auto& paint = ui.button(bar, "PaintShopButton", "PAINT", {410, 0}, {230, 120}, look::kPlain);
 
-  auto& ok = message(ui, panel, "TruckNotEnough", "TruckNotEnoughOk",
+  auto& ok = message(ui, content, "TruckNotEnough", "TruckNotEnoughOk",
                      "Finish missions to earn the coins\nfor this truck.");
   ok.on_click([&shop] { shop.ok(); }, &shop);
   shop.notEnoughMsg = ref_to(*ok.entity().parent()->parent());
 
-  build_paint_shop(m, panel, stage, coins);
-  engine::Ref<Entity> paint_panel(*m.scene.find_any("PaintPanel"));
-  paint.on_click([paint_panel, cam_ref] {
+  build_paint_shop(m, panel, content, stage, coins);
+  engine::Ref<Entity> paint_panel(*m.scene.find_any("PaintPanel")), content_ref(content);
+  paint.on_click([paint_panel, cam_ref, content_ref] {
+    content_ref->set_shown(false);
     paint_panel->set_shown(true);
     cam_ref->set_shown(true);
   });

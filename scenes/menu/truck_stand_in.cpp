@@ -86,7 +86,8 @@ StandInTruck build_city_truck_stand_in(engine::Scene& scene, engine::Entity& par
          {2.3f, 0.4f, 1.2f}, {-12, 0, 0});
   part(scene, root, "Windshield", Primitive::box, glass, {0, 1.0f + h * 0.72f, cab_z + 0.96f},
        {2.2f, h * 0.38f, 0.05f});
-  part(scene, root, "Grille", Primitive::box, chrome, {0, 1.35f, cab_z + 0.96f}, {1.5f, 0.5f, 0.05f});
+  part(scene, root, "Grille", Primitive::box, chrome, {0, 1.35f, cab_z + 0.96f},
+       {1.5f, 0.5f, 0.05f});
   for (float side : {-1.0f, 1.0f}) {
     part(scene, root, side < 0 ? "LampLeft" : "LampRight", Primitive::box, lamp,
          {side * 0.95f, 1.2f, cab_z + 0.97f}, {0.35f, 0.2f, 0.05f});
@@ -102,7 +103,8 @@ StandInTruck build_city_truck_stand_in(engine::Scene& scene, engine::Entity& par
        {0.05f, 0.4f, s.box_length * 0.6f});
   part(scene, *t.body, "SkirtRight", Primitive::box, box, {1.2f, 0.75f, box_z},
        {0.05f, 0.4f, s.box_length * 0.6f});
-  part(scene, root, "Stripe", Primitive::box, frame, {0, 1.3f, box_z}, {2.52f, 0.12f, s.box_length});
+  part(scene, root, "Stripe", Primitive::box, frame, {0, 1.3f, box_z},
+       {2.52f, 0.12f, s.box_length});
 
   // Wheels: the front axle under the cab, one or two at the back.
   std::vector<float> axles = {cab_z + 0.1f};
