@@ -23,6 +23,9 @@ void NameField::Unfocus() {
 void NameField::on_update() {
   if (!focused_) return;
   auto& in = input();
+  // What was typed this frame lands before a Return that came with it.
+  if (in.key_down(engine::Key::Backspace)) Text->text = without_last_character(Text->text);
+  if (!in.typed_text().empty()) Text->text = clean_profile_name(Text->text + in.typed_text());
   if (in.key_down(engine::Key::Return) || in.key_down(engine::Key::Escape)) {
     Unfocus();
     return;
@@ -30,13 +33,8 @@ void NameField::on_update() {
   // A press anywhere else ends the typing; one on the field keeps it.
   if (in.pointer_down()) {
     auto* rect = entity().get<engine::Rect>();
-    if (!rect || !rect->contains(in.pointer_position())) {
-      Unfocus();
-      return;
-    }
+    if (!rect || !rect->contains(in.pointer_position())) Unfocus();
   }
-  if (in.key_down(engine::Key::Backspace)) Text->text = without_last_character(Text->text);
-  if (!in.typed_text().empty()) Text->text = clean_profile_name(Text->text + in.typed_text());
 }
 
 void NameField::on_hidden() { Unfocus(); }

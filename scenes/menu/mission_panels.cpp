@@ -38,17 +38,18 @@ struct BriefLabels {
   }
 };
 
-void brief_card(UiBuilder& ui, Entity& box, BriefLabels& labels, float top) {
+void brief_card(UiBuilder& ui, Entity& box, const std::string& prefix, BriefLabels& labels,
+                float top) {
   labels.title.push_back(
-      ref_to(ui.text(box, "MissionTitle", "", {0, top}, {900, 80}, 56, look::kAccent)));
+      ref_to(ui.text(box, prefix + "MissionTitle", "", {0, top}, {900, 80}, 56, look::kAccent)));
   ui.picture(box, "RouteIcon", "marker", {-380, top - 110}, {70, 70});
-  labels.route.push_back(ref_to(ui.text(box, "Route", "", {40, top - 110}, {760, 70}, 40,
+  labels.route.push_back(ref_to(ui.text(box, prefix + "Route", "", {40, top - 110}, {760, 70}, 40,
                                         look::kText, engine::TextAlign::Left)));
   ui.picture(box, "TrailerIcon", "trailer", {-380, top - 200}, {70, 70});
-  labels.trailer.push_back(ref_to(ui.text(box, "Trailer", "", {40, top - 200}, {760, 70}, 40,
-                                          look::kText, engine::TextAlign::Left)));
+  labels.trailer.push_back(ref_to(ui.text(box, prefix + "Trailer", "", {40, top - 200}, {760, 70},
+                                          40, look::kText, engine::TextAlign::Left)));
   ui.picture(box, "RewardIcon", "coin", {-380, top - 290}, {70, 70});
-  labels.reward.push_back(ref_to(ui.text(box, "Reward", "", {40, top - 290}, {760, 70}, 48,
+  labels.reward.push_back(ref_to(ui.text(box, prefix + "Reward", "", {40, top - 290}, {760, 70}, 48,
                                          look::kGold, engine::TextAlign::Left)));
 }
 
@@ -101,7 +102,7 @@ MissionPanels build_mission_panels(MenuUi& m) {
   auto& name = ui.text(jbox, "Jobnameholder", "", {60, 300}, {700, 80}, 48, look::kText,
                        engine::TextAlign::Left);
   out.job_name = &name.entity();
-  brief_card(ui, jbox, *labels, 160);
+  brief_card(ui, jbox, "Briefing", *labels, 160);
   ui.button(jbox, "StartJobButton", "START", {0, -340}, {460, 130}, look::kGo, "play");
 
   // --- Job list ---
@@ -112,7 +113,7 @@ MissionPanels build_mission_panels(MenuUi& m) {
               "arrow_left");
   pin(*m.scene.find_any("JobBackButton"), {0.0f, 1.0f}, {85, -75}, {110, 110});
   Entity& lbox = dialog(ui, list, "Dialog", {0, -40}, {kMiddle, 700});
-  brief_card(ui, lbox, *labels, 230);
+  brief_card(ui, lbox, "JobList", *labels, 230);
   ui.button(lbox, "AcceptJobButton", "ACCEPT JOB", {0, -260}, {460, 120}, look::kAccent, "check")
       .on_click([mp] { mp->selectjob(); }, mp);
   engine::Ref<Entity> job_ref(job), list_ref(list);

@@ -98,7 +98,8 @@ Entity& price_tag(UiBuilder& ui, Entity& parent, const std::string& name, engine
   Entity& tag = ui.node(parent, name, {0, 0}, {330, 100});
   tag.add<engine::Image>("pill").colour = look::kPanel;
   ui.picture(tag, "Coin", "coin", {-115, 0}, {70, 70});
-  label = &ui.text(tag, "Price", "", {35, 0}, {230, 80}, 48, look::kGold, engine::TextAlign::Left);
+  label = &ui.text(tag, name + "Label", "", {35, 0}, {230, 80}, 48, look::kGold,
+                   engine::TextAlign::Left);
   return tag;
 }
 
