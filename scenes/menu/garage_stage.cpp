@@ -10,6 +10,7 @@
 #include "engine/render/render.h"
 #include "engine/render/sky_material.h"
 #include "engine/runtime/scene.h"
+#include "scenes/build/materials.h"
 #include "scenes/menu/camera_flight.h"
 #include "scenes/menu/truck_stand_in.h"
 #include "scenes/menu/turntable.h"
@@ -20,19 +21,6 @@ namespace {
 
 using engine::Entity;
 using engine::Primitive;
-
-engine::MaterialPtr paint(const std::string& name, glm::vec4 colour, float gloss = 0.3f) {
-  auto m = std::make_shared<engine::Material>(name, colour);
-  m->set_gloss(gloss);
-  return m;
-}
-
-engine::MaterialPtr glow(const std::string& name, glm::vec4 colour) {
-  auto m = paint(name, colour, 0.8f);
-  m->set_emission_colour(colour);
-  m->set_emission(true);
-  return m;
-}
 
 struct Builder {
   engine::Scene& scene;

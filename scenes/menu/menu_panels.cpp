@@ -11,7 +11,7 @@
 #include "game/career/audio_system.h"
 #include "game/garage/bg.h"
 #include "game/garage/menu_scene.h"
-#include "scenes/links.h"
+#include "scenes/build/links.h"
 #include "scenes/menu/menu_ui.h"
 #include "scenes/menu/mission_briefs.h"
 

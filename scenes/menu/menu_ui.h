@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 #include <string>
 
-#include "scenes/ui_builder.h"
+#include "scenes/build/ui_builder.h"
 
 namespace engine {
 class Button;

@@ -11,6 +11,7 @@
 #include "game/customization/store.h"
 #include "game/customization/store1.h"
 #include "game/garage/menu_scene.h"
+#include "scenes/build/message_panel.h"
 #include "scenes/menu/garage_stage.h"
 #include "scenes/menu/menu_ui.h"
 #include "scenes/menu/truck_stand_in.h"
@@ -81,17 +82,6 @@ Entity& spec_panel(UiBuilder& ui, Entity& parent, int k) {
     y -= 95;
   }
   return box;
-}
-
-// A dialog over a shade that keeps what is beneath from being touched.
-engine::Button& message(UiBuilder& ui, Entity& parent, const std::string& name,
-                        const std::string& ok_name, const std::string& body) {
-  Entity& panel = ui.screen(parent, name, false);
-  ui.backdrop(panel, "", look::kShade).catches_pointer = true;
-  Entity& box = dialog(ui, panel, "Dialog", {0, 0}, {900, 420});
-  ui.text(box, "Heading", "NOT ENOUGH COINS", {0, 120}, {820, 80}, 56, look::kStop);
-  ui.text(box, "Body", body, {0, 20}, {820, 80}, 36);
-  return ui.button(box, ok_name, "OK", {0, -120}, {280, 110}, look::kGo, "check");
 }
 
 Entity& price_tag(UiBuilder& ui, Entity& parent, const std::string& name, engine::Label*& label) {
@@ -171,10 +161,11 @@ void build_paint_shop(MenuUi& m, Entity& store_panel, Entity& store_content,
   select.on_click(close, &shop);
   shop.SelectBtn = ref_to(select.entity());
   back_button(ui, panel, "PaintCloseButton").on_click(close, &shop);
-  auto& ok = message(ui, panel, "PaintNotEnough", "PaintNotEnoughOk",
-                     "A paint slot costs 3000 coins.\nFinish missions to earn them.");
-  ok.on_click([&shop] { shop.ok(); }, &shop);
-  shop.notEnoughMsg = ref_to(*ok.entity().parent()->parent());
+  MessagePanel short_of =
+      message_panel(ui, panel, "PaintNotEnough", "PaintNotEnoughOk", "NOT ENOUGH COINS",
+                    look::kStop, "A paint slot costs 3000 coins.\nFinish missions to earn them.");
+  short_of.ok->on_click([&shop] { shop.ok(); }, &shop);
+  shop.notEnoughMsg = ref_to(*short_of.panel);
 }
 
 }  // namespace
@@ -238,10 +229,11 @@ Entity& build_store_panel(MenuUi& m, const GarageStage& stage, engine::Label& co
   engine::Ref<Entity> cam_ref(*stage.paint_cam);
   auto& paint = ui.button(bar, "PaintShopButton", "PAINT", {410, 0}, {230, 120}, look::kPlain);
 
-  auto& ok = message(ui, content, "TruckNotEnough", "TruckNotEnoughOk",
-                     "Finish missions to earn the coins\nfor this truck.");
-  ok.on_click([&shop] { shop.ok(); }, &shop);
-  shop.notEnoughMsg = ref_to(*ok.entity().parent()->parent());
+  MessagePanel short_of =
+      message_panel(ui, content, "TruckNotEnough", "TruckNotEnoughOk", "NOT ENOUGH COINS",
+                    look::kStop, "Finish missions to earn the coins\nfor this truck.");
+  short_of.ok->on_click([&shop] { shop.ok(); }, &shop);
+  shop.notEnoughMsg = ref_to(*short_of.panel);
 
   build_paint_shop(m, panel, content, stage, coins);
   engine::Ref<Entity> paint_panel(*m.scene.find_any("PaintPanel")), content_ref(content);

@@ -6,18 +6,13 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/runtime/scene.h"
+#include "scenes/build/materials.h"
 
 namespace scenes {
 
 namespace {
 
 using engine::Primitive;
-
-engine::MaterialPtr paint(const std::string& name, glm::vec4 colour, float gloss) {
-  auto m = std::make_shared<engine::Material>(name, colour);
-  m->set_gloss(gloss);
-  return m;
-}
 
 engine::Entity& part(engine::Scene& scene, engine::Entity& parent, const std::string& name,
                      Primitive mesh, const engine::MaterialPtr& m, glm::vec3 at, glm::vec3 size,
@@ -64,9 +59,7 @@ StandInTruck build_city_truck_stand_in(engine::Scene& scene, engine::Entity& par
   auto tyre = paint("Tyre", {0.05f, 0.05f, 0.05f, 1}, 0.1f);
   auto chrome = paint("Chrome", {0.82f, 0.84f, 0.88f, 1}, 1.0f);
   auto glass = paint("Glass", {0.1f, 0.16f, 0.22f, 1}, 1.0f);
-  auto lamp = paint("Lamp", {1.0f, 0.95f, 0.8f, 1}, 0.9f);
-  lamp->set_emission_colour({1.0f, 0.95f, 0.8f, 1});
-  lamp->set_emission(true);
+  auto lamp = glow("Lamp", {1.0f, 0.95f, 0.8f, 1}, 0.9f);
 
   float nose = s.box_length * 0.5f + 1.2f;
   float length = s.box_length + 2.4f;

@@ -7,10 +7,8 @@
 #include <thread>
 
 #include "engine/render/pictures/icon_painter.h"
-#include "engine/render/pictures/level_card_painter.h"
 #include "engine/render/pictures/loading_art_painter.h"
 #include "engine/render/pictures/panel_painter.h"
-#include "engine/render/pictures/portrait_painter.h"
 
 namespace engine {
 
@@ -18,20 +16,12 @@ namespace {
 
 using Painter = std::function<Picture()>;
 
-const std::map<std::string, Painter>& painters() {
+std::map<std::string, Painter>& painters() {
   using I = IconPainter;
   using P = PanelPainter;
   using L = LoadingArtPainter;
-  static const std::map<std::string, Painter> all = {
+  static std::map<std::string, Painter> all = {
       {"lock", [] { return I::lock(false); }},
-      {"portrait1", [] { return PortraitPainter::portrait(0); }},
-      {"portrait2", [] { return PortraitPainter::portrait(1); }},
-      {"portrait3", [] { return PortraitPainter::portrait(2); }},
-      {"portrait4", [] { return PortraitPainter::portrait(3); }},
-      {"portrait5", [] { return PortraitPainter::portrait(4); }},
-      {"portrait6", [] { return PortraitPainter::portrait(5); }},
-      {"portrait7", [] { return PortraitPainter::portrait(6); }},
-      {"portrait8", [] { return PortraitPainter::portrait(7); }},
       {"unlock", [] { return I::lock(true); }},
       {"coin", I::coin},
       {"coins", I::coins},
@@ -87,22 +77,29 @@ const std::map<std::string, Painter>& painters() {
       {"loading", L::dusk},
       {"loading_city", L::city},
       {"loading_day", L::hills},
-      {"level_done", LevelCardPainter::done},
-      {"level_current", LevelCardPainter::current},
-      {"level_locked", LevelCardPainter::locked},
   };
   return all;
 }
 
-}  // namespace
-
-const std::vector<std::string>& PictureBook::names() {
-  static const std::vector<std::string> list = [] {
+std::vector<std::string>& listed() {
+  static std::vector<std::string> list = [] {
     std::vector<std::string> out;
     for (auto& [name, paint] : painters()) out.push_back(name);
     return out;
   }();
   return list;
+}
+
+}  // namespace
+
+const std::vector<std::string>& PictureBook::names() { return listed(); }
+
+void PictureBook::add(const std::string& name, std::function<Picture()> painter) {
+  if (!painters().count(name)) {
+    auto& list = listed();
+    list.insert(std::lower_bound(list.begin(), list.end(), name), name);
+  }
+  painters()[name] = std::move(painter);
 }
 
 bool PictureBook::has(const std::string& name) { return painters().count(name) > 0; }

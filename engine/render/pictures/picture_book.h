@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,16 @@ namespace engine {
 //            pedal_brake horn camera headlights marker grid paint
 //   shapes:  panel button pill frame shadow circle ring gradient vignette
 //   art:     loading loading_city loading_day
-//   players: portrait1 ... portrait8
 //
 // Nothing is kept: each call paints the picture afresh, and whoever shows it
 // keeps the result (on the GPU) as long as needed.
 class PictureBook {
  public:
   static const std::vector<std::string>& names();
+  // A picture the game draws for itself, under a name of its own (the book
+  // then has it like the rest). Added at start-up, before the first screen is
+  // drawn; a name the book has is painted anew by `painter`.
+  static void add(const std::string& name, std::function<Picture()> painter);
   static bool has(const std::string& name);
   // An empty picture (no pixels) for a name the book does not have.
   static Picture paint(const std::string& name);
