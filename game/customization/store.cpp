@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "game/core/keys.h"
 #include "game/core/money.h"
+#include "game/shared/capped_sum.h"
 
 namespace game {
 
@@ -114,7 +115,7 @@ void store::on_update() {
     logged_ = carNumber;
   }
   if (rewardedvideo) {
-    int coins = money_after(saved().get_int(keys::kCoins), kRewardCoins);
+    int coins = capped_sum(saved().get_int(keys::kCoins), kRewardCoins);
     saved().set_int(keys::kCoins, coins);
     TotalCoins->text = std::to_string(coins);
     rewardedvideo = false;

@@ -10,9 +10,9 @@
 #include "engine/render/render.h"
 #include "engine/render/sky_material.h"
 #include "engine/runtime/scene.h"
+#include "scenes/build/city_trucks.h"
 #include "scenes/build/materials.h"
 #include "scenes/menu/camera_flight.h"
-#include "scenes/menu/truck_stand_in.h"
 #include "scenes/menu/turntable.h"
 
 namespace scenes {
@@ -21,6 +21,36 @@ namespace {
 
 using engine::Entity;
 using engine::Primitive;
+
+// Truck `index` as the driving scene has it, placed under `parent`.
+Entity& city_truck(engine::Scene& scene, Entity& parent, int index) {
+  Entity& root = city_truck_model(scene, index);
+  root.set_parent(&parent, false);
+  return root;
+}
+
+// The same with its painted panels gathered into a cab group and a body
+// group, so the paint shop's colour lands on them and nothing else.
+struct Paintable {
+  Entity* head = nullptr;
+  Entity* body = nullptr;
+};
+Paintable paintable_city_truck(engine::Scene& scene, Entity& parent, int index) {
+  Entity& root = city_truck(scene, parent, index);
+  Paintable out{&scene.create("Head", &root), &scene.create("Body", &root)};
+  Entity* cab = root.find_child("Cab");
+  engine::MaterialPtr paint = cab ? cab->get<engine::MeshRenderer>()->material_ptr() : nullptr;
+  std::vector<Entity*> painted;
+  for (Entity* c : root.children())
+    if (auto* r = c->get<engine::MeshRenderer>(); r && paint && r->material_ptr() == paint)
+      painted.push_back(c);
+  for (Entity* c : painted) {
+    const std::string& n = c->name();
+    bool head = n == "Cab" || n == "Roof fairing" || n == "Sleeper";
+    c->set_parent(head ? out.head : out.body, true);
+  }
+  return out;
+}
 
 struct Builder {
   engine::Scene& scene;
@@ -113,11 +143,11 @@ void build_booth(Builder& b, Entity& booth, GarageStage& out) {
   Entity& shown = b.scene.create("PaintModel", &booth);
   shown.local_position = {-5, 0.16f, 1};
   shown.set_local_euler({0, 215, 0});
-  StandInTruck model = build_city_truck_stand_in(b.scene, shown, 2);
+  Paintable model = paintable_city_truck(b.scene, shown, 2);
   Entity& locked = b.scene.create("PaintModelLocked", &booth);
   locked.local_position = {6, 0.16f, 3};
   locked.set_local_euler({0, 145, 0});
-  StandInTruck copy = build_city_truck_stand_in(b.scene, locked, 2);
+  Paintable copy = paintable_city_truck(b.scene, locked, 2);
   out.paint_head = model.head;
   out.paint_body = model.body;
   out.lock_head = copy.head;
@@ -148,11 +178,11 @@ GarageStage build_garage_stage(engine::Scene& scene) {
 
   // The menu's scene objects: the fleet parked in its bays.
   out.menuscene = &scene.create("Menuscene");
-  for (int i = 0; i < kCityTrucks; ++i) {
+  for (int i = 0; i < CityTrucks::kCount; ++i) {
     Entity& bay = scene.create("Bay" + std::to_string(i + 1), out.menuscene);
     bay.local_position = {-14.0f + 7.0f * static_cast<float>(i), 0, 10.5f};
     bay.set_local_euler({0, 180, 0});
-    build_city_truck_stand_in(scene, bay, i);
+    city_truck(scene, bay, i);
   }
 
   // The store's scene objects: the turntable and the truck on show.
@@ -168,11 +198,10 @@ GarageStage build_garage_stage(engine::Scene& scene) {
   Entity& on_table = scene.create("StoreTrucks", out.storescene);
   on_table.local_position = kTurntable + glm::vec3(0, 0.16f, 0);
   on_table.add<Turntable>();
-  for (int i = 0; i < kCityTrucks; ++i) {
-    // Swap this call for the driving scene's own models once they are shared.
-    StandInTruck t = build_city_truck_stand_in(scene, on_table, i);
-    t.root->set_shown(i == 0);
-    out.cars.push_back(t.root);
+  for (int i = 0; i < CityTrucks::kCount; ++i) {
+    Entity& t = city_truck(scene, on_table, i);
+    t.set_shown(i == 0);
+    out.cars.push_back(&t);
   }
 
   Entity& booth = scene.create("PaintBooth");

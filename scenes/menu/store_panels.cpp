@@ -11,10 +11,10 @@
 #include "game/customization/store.h"
 #include "game/customization/store1.h"
 #include "game/garage/menu_scene.h"
+#include "scenes/build/city_trucks.h"
 #include "scenes/build/message_panel.h"
 #include "scenes/menu/garage_stage.h"
 #include "scenes/menu/menu_ui.h"
-#include "scenes/menu/truck_stand_in.h"
 
 namespace scenes {
 
@@ -25,16 +25,12 @@ using engine::ref_to;
 
 // What the specification panels show, truck 1 to 5.
 struct Spec {
-  const char* name;
   int power;      // horsepower
   int top_speed;  // km/h
   float weight;   // tonnes
 };
-constexpr Spec kSpecs[kCityTrucks] = {{"RUNABOUT", 320, 110, 7.5f},
-                                      {"COURIER", 380, 118, 8.2f},
-                                      {"HAULER", 430, 124, 8.8f},
-                                      {"TITAN", 490, 130, 9.4f},
-                                      {"MONARCH", 560, 138, 10.1f}};
+constexpr Spec kSpecs[CityTrucks::kCount] = {
+    {320, 110, 7.5f}, {380, 118, 8.2f}, {430, 124, 8.8f}, {490, 130, 9.4f}, {560, 138, 10.1f}};
 constexpr float kMostPower = 600, kMostSpeed = 150, kMostWeight = 12;
 
 // The paint shop's colours, in the order of its Paint list.
@@ -57,7 +53,7 @@ Entity& spec_panel(UiBuilder& ui, Entity& parent, int k) {
   const Spec& s = kSpecs[k];
   Entity& box = dialog(ui, parent, "Spec" + std::to_string(k + 1), {0, 0}, {480, 400});
   pin(box, {1.0f, 1.0f}, {-280, -340}, {480, 400});
-  ui.text(box, "Name", s.name, {0, 145}, {440, 70}, 50, look::kAccent);
+  ui.text(box, "Name", CityTrucks::name(k), {0, 145}, {440, 70}, 50, look::kAccent);
   struct Bar {
     const char* caption;
     float fill;
@@ -193,7 +189,7 @@ Entity& build_store_panel(MenuUi& m, const GarageStage& stage, engine::Label& co
   shop.leftBtn = ref_to(left.entity());
   shop.rightBtn = ref_to(right.entity());
 
-  for (int k = 0; k < kCityTrucks; ++k) {
+  for (int k = 0; k < CityTrucks::kCount; ++k) {
     shop.spec.push_back(ref_to(spec_panel(ui, content, k)));
     shop.car.push_back(ref_to(*stage.cars[static_cast<size_t>(k)]));
   }

@@ -20,7 +20,7 @@ void expect_in_order(const std::string& out, const std::vector<std::string>& lin
 // A new player's first visit to the garage: the privacy notice, the intro cut
 // short, a profile typed in, truck 2 bought with exactly its price (which owns
 // paint slot 2 as well), a paint chosen, the career mode, a mission briefed and
-// started through the loading panel, which asks for the driving scene.
+// started through the loading panel into the city, and back home from there.
 constexpr const char* kFirstVisit = R"(wait-scene Menu
 print-shown PrivacyPanel
 print-shown MainMenuPanel
@@ -61,12 +61,19 @@ print-label JobListReward
 tap AcceptJobButton
 tap StartJobButton
 print-shown MissionLoading
-wait 6.5
+wait-scene city 10
+wait 0.5
+tap PauseButton
+tap PauseHomeButton
+wait-scene Menu 5
+wait 0.2
+print-shown MainMenuPanel
+print-shown coinbar
 )";
 
 }  // namespace
 
-TEST(CityMenu, FirstVisitFromPrivacyToAMissionsLoadingPanel) {
+TEST(CityMenu, FirstVisitFromPrivacyThroughAMissionAndBackHome) {
   Play p;
   ASSERT_TRUE(p.set("coins", "int", "45000"));
   GameRun first = p.run(kFirstVisit, {"--career", "city", "--log"});
@@ -75,9 +82,8 @@ TEST(CityMenu, FirstVisitFromPrivacyToAMissionsLoadingPanel) {
                   {"scene Menu", "PrivacyPanel shown", "MainMenuPanel hidden", "ProfilePanel shown",
                    "Menunameholder \"Rosa\"", "PlayerName = Rosa", "TruckPriceLabel \"45000\"",
                    "TotalCoins \"0\"", "coins = 0", "car1 = 1", "PaintNotEnough shown", "Paint = 2",
-                   "JobListReward \"3500\"", "MissionLoading shown"});
-  // The mission's scene is asked for once the panel's wait is over.
-  EXPECT_NE(first.err.find("no scene named 'city'"), std::string::npos) << first.err;
+                   "JobListReward \"3500\"", "MissionLoading shown", "scene city", "scene Menu",
+                   "MainMenuPanel shown", "coinbar shown"});
 
   auto saved = p.read();
   EXPECT_EQ(saved.integrity(), "ok");

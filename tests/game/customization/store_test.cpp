@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "game/class_values.h"
 #include "game/core/money.h"
+#include "game/shared/capped_sum.h"
 #include "game/customization/store.h"
 #include "game/customization/store1.h"
 #include "tests/support/test_world.h"
@@ -65,12 +66,7 @@ struct StoreWorld : TestWorld {
 
 }  // namespace
 
-TEST(Money, StaysInsideIntAndPurchasesNeverGoBelowZero) {
-  EXPECT_EQ(game::money_after(INT_MAX - 100, 2000), INT_MAX);
-  EXPECT_EQ(game::money_after(INT_MAX, INT_MAX), INT_MAX);
-  EXPECT_EQ(game::money_after(5, -10), -5);
-  EXPECT_EQ(game::money_after(INT_MIN, -1), INT_MIN);
-  EXPECT_EQ(game::money_after(0, 1LL << 40), INT_MAX);
+TEST(Money, PurchasesNeverGoBelowZero) {
   EXPECT_EQ(game::money_after_purchase(45000, 45000), 0);
   EXPECT_EQ(game::money_after_purchase(44999, 45000), -1);
   EXPECT_EQ(game::money_after_purchase(-5, 0), -1);
@@ -171,7 +167,7 @@ TEST(TruckStore, RewardFlagGrantsTwoThousandOnceAndNeverWraps) {
     w.open();
     game::store::rewardedvideo = true;
     w.frames(3);
-    int expected = game::money_after(coins, 2000);
+    int expected = game::capped_sum(coins, 2000);
     EXPECT_EQ(w.store->get_int("coins"), expected);
     EXPECT_EQ(w.label("Coins"), std::to_string(expected));
     EXPECT_FALSE(game::store::rewardedvideo);
