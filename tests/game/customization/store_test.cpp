@@ -7,9 +7,9 @@
 #include "engine/ui/label.h"
 #include "game/class_values.h"
 #include "game/core/money.h"
-#include "game/shared/capped_sum.h"
 #include "game/customization/store.h"
 #include "game/customization/store1.h"
+#include "game/shared/capped_sum.h"
 #include "tests/support/test_world.h"
 
 using engine::Entity;
