@@ -9,6 +9,7 @@
 #include "game/city/player_script.h"
 #include "game/city/police_men.h"
 #include "game/customization/store.h"
+#include "game/customization/store1.h"
 #include "game/customization/trucks_custom.h"
 #include "game/garage/menu_scene.h"
 
@@ -25,9 +26,13 @@ void reset_class_values() {
   MenuScene::camfar = 0;
   MenuScene::controlNumber = 0;
   MenuScene::trafiiclevel = 0;
+  MenuScene::resetall = false;
   store::carNumber = 1;
   store::rewardedvideo = false;
   store::truckpurchased = false;
+  Store1::carNumber = 0;
+  Store1::carNumberIndex = 0;
+  Store1::rewardedvideo = false;
   trucksCustom::grillpos = false;
   trucksCustom::originalpos = false;
   trucksCustom::interiorpos = false;
