@@ -20,6 +20,7 @@ struct ScriptCommand {
     kPrintShown,  // print-shown NAME
     kPrintLabel,  // print-label NAME
     kScreenshot,  // screenshot FILE
+    kWaitSaved,   // wait-saved
   };
   Kind kind;
   int line = 0;

@@ -312,6 +312,7 @@ void Physics::make_collider_object(ColliderRecord& r) {
   BoxCollider& c = *r.collider;
   Entity& e = c.entity();
   r.pose = e.world_matrix();
+  r.stamp = e.world_stamp();
   r.centre = c.centre();
   r.half = BoxPoses::half_extents(c);
   r.shape = std::make_unique<btBoxShape>(to_bt(r.half));
@@ -337,7 +338,10 @@ void Physics::drop_collider_object(ColliderRecord& r) {
 void Physics::place_collider(ColliderRecord& r, bool reshape) {
   if (!r.object) return;
   Entity& e = r.collider->entity();
-  glm::mat4 m = e.world_matrix();
+  // Unmoved: the entity's cached world transform still carries the stamp it was placed with.
+  if (!reshape && e.world_stamp() == r.stamp) return;
+  r.stamp = e.world_stamp();
+  const glm::mat4& m = e.world_matrix();
   if (m == r.pose && !reshape) return;
   r.pose = m;
   r.centre = r.collider->centre();

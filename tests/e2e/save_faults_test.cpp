@@ -74,6 +74,7 @@ constexpr const char* kToTheShowroomAndBuy =
     "print-shown PurchasedPanel\n"
     "print-key TotalCash int\n"
     "print-label Cash\n"
+    "wait-saved\n"
     "wait 0.1\n"
     "print-shown SaveNotice\n";
 
