@@ -180,8 +180,9 @@ void Store::put(std::string_view key, Values::iterator it, StoreValue value) {
 void Store::end_frame() {
   in_frame_ = false;
   if (!writer_) return;
-  hand_over();
-  take_news();
+  // A frame that changed nothing, with the writer quiet, costs two flag checks.
+  if (!pending_.empty() || failed_) hand_over();
+  if (writer_->has_news()) take_news();
 }
 
 bool Store::flush() {

@@ -47,6 +47,7 @@ void StoreWriter::wait() {
 
 StoreWriter::News StoreWriter::news() {
   std::lock_guard lock(mutex_);
+  fresh_.store(false, std::memory_order_relaxed);
   News out = news_;
   news_.newly_failed = false;
   news_.error.clear();
@@ -80,6 +81,7 @@ void StoreWriter::run() {
         news_.error = error;
       }
     }
+    fresh_.store(true, std::memory_order_release);
     idle_.notify_all();
     if (stop_ && !has_work_) return;  // the last try is made; what still fails is lost
   }

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -45,6 +46,8 @@ class StoreWriter {
   };
   // The state after what has been tried so far; clears newly_failed.
   News news();
+  // Something was tried since news() was last asked (a cheap check for every frame).
+  bool has_news() const { return fresh_.load(std::memory_order_acquire); }
 
  private:
   void run();
@@ -59,6 +62,7 @@ class StoreWriter {
   bool busy_ = false;
   bool stop_ = false;
   News news_;
+  std::atomic<bool> fresh_{false};
   std::thread thread_;  // last: starts once everything above exists
 };
 

@@ -245,3 +245,17 @@ TEST(Render, RendererListFollowsShowHideAddAndDestroyInSceneOrder) {
   e[3]->get<engine::MeshRenderer>()->enabled = false;
   EXPECT_EQ(names(), "ac");
 }
+
+// Stock textures are painted once per run, whichever runtime asks first, and
+// the worker painting them ahead hands out the very same pictures.
+TEST(Render, StockTexturesArePaintedOncePerRunAndShared) {
+  TestWorld a, b;
+  Render& ra = Render::install(a.rt);
+  Render& rb = Render::install(b.rt);
+  for (const auto& name : engine::StockTextures::names()) {
+    auto t = ra.textures().get(name);
+    EXPECT_EQ(t, rb.textures().get(name)) << name;
+    EXPECT_EQ(t, engine::StockTextures::painted(name)) << name;
+  }
+  EXPECT_EQ(engine::StockTextures::painted("no such texture"), nullptr);
+}
