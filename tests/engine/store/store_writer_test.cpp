@@ -5,7 +5,7 @@
 
 #include "engine/runtime/runtime.h"
 #include "engine/store/store.h"
-#include "tests/engine/store/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ int on_disk(const std::string& path, const std::string& key) {
 // Many frames handed over faster than the disk syncs: each reads its own
 // value at once, and the file ends on the last frame, whole.
 TEST(StoreWriter, FramesLandInOrderWhileReadsSeeTheNewestAtOnce) {
-  test::TempDir dir;
+  testing_support::TempDir dir;
   const std::string path = dir.file("save.db");
   std::string message;
   auto store = Store::open(path, &message);
@@ -51,7 +51,7 @@ TEST(StoreWriter, FramesLandInOrderWhileReadsSeeTheNewestAtOnce) {
 // A scene change waits for the writer: what the old scene saved is on the
 // disk before the new scene is built.
 TEST(StoreWriter, SceneChangeWaitsForTheWriter) {
-  test::TempDir dir;
+  testing_support::TempDir dir;
   const std::string path = dir.file("save.db");
   std::string message;
   auto store = Store::open(path, &message);
