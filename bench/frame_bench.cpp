@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -50,6 +51,20 @@ double cpu_ms() {
   getrusage(RUSAGE_SELF, &use);
   auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
   return ms(use.ru_utime) + ms(use.ru_stime);
+}
+
+// Resident megabytes now (the peak says nothing about growth).
+double rss_mb() {
+  std::ifstream f("/proc/self/statm");
+  long pages = 0, resident = 0;
+  f >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
+}
+
+// FW_BENCH_FRAMES frames are timed (600 by default); a long run shows growth.
+int bench_frames() {
+  const char* n = std::getenv("FW_BENCH_FRAMES");
+  return n && std::atoi(n) > 0 ? std::atoi(n) : 600;
 }
 
 double ms_since(Clock::time_point t) {
@@ -120,6 +135,7 @@ void BM_BusiestSceneFrame(benchmark::State& state) {
   std::vector<double> times;
   times.reserve(static_cast<size_t>(state.max_iterations));
   const double cpu_start = cpu_ms();
+  const double rss_start = rss_mb();
   for (auto _ : state) {
     Clock::time_point t = Clock::now();
     rt.step(1.0 / 60.0);
@@ -138,6 +154,8 @@ void BM_BusiestSceneFrame(benchmark::State& state) {
   state.counters["p99_ms"] = at(0.99);
   state.counters["cpu_ms_per_frame"] = cpu_per_frame;
   state.counters["first_frame_ms"] = first;
+  state.counters["rss_start_mb"] = rss_start;
+  state.counters["rss_end_mb"] = rss_mb();
   state.counters["peak_mb"] = static_cast<double>(use.ru_maxrss) / 1024.0;
   state.counters["gl_driver_code_mb"] = driver_code_mb();
   state.counters["meshes"] = static_cast<double>(renderer->stats().meshes_drawn);
@@ -150,6 +168,6 @@ void BM_BusiestSceneFrame(benchmark::State& state) {
   state.SetLabel(window->gl_description());
   rt.remove_system(*renderer);
 }
-BENCHMARK(BM_BusiestSceneFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusiestSceneFrame)->Iterations(bench_frames())->Unit(benchmark::kMillisecond);
 
 }  // namespace
