@@ -322,7 +322,10 @@ void Physics::make_collider_object(ColliderRecord& r) {
   int flags = btCollisionObject::CF_STATIC_OBJECT;
   if (r.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   r.object->setCollisionFlags(flags);
-  r.object->setActivationState(DISABLE_DEACTIVATION);
+  // Without a body it is asleep, so a step leaves its bounds alone: Bullet is
+  // told only when it moved (place_collider). The bodies that touch it are
+  // awake, so its contacts still count; one riding on a body stays awake.
+  r.object->setActivationState(r.owner ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   r.object->setWorldTransform(to_bt(e.to_world(r.centre), e.rotation()));
   bullet_->world().addCollisionObject(r.object.get(), group_of(r), mask_of(r));
 }

@@ -335,9 +335,7 @@ void Scene::unload() {
   updaters_.clear();
   laters_.clear();
   update_holes_ = late_holes_ = 0;
-  for (auto& l : lists_)
-    for (Component* c : l.items) c->list_slot_ = -1;
-  lists_.clear();
+  lists_.clear();  // emptied as everything was hidden above; the components are gone now
   destroy_queue_.clear();
   new_entities_.clear();
   new_components_.clear();
