@@ -5,7 +5,9 @@
 #include "game/career/main_menu.h"
 #include "game/career/vehicle_selection.h"
 #include "game/city/control_button.h"
+#include "game/city/fuelbar.h"
 #include "game/city/player_script.h"
+#include "game/city/police_men.h"
 #include "game/customization/store.h"
 #include "game/customization/trucks_custom.h"
 #include "game/garage/menu_scene.h"
@@ -32,12 +34,19 @@ void reset_class_values() {
   trucksCustom::hoodpos = false;
   ControlButton::Instance = nullptr;
   ControlButton::main = false;
+  ControlButton::enginestart = false;
+  ControlButton::fuelfull = false;
+  ControlButton::rewardedvideoGame = false;
   ControlButton::rewardedvideotool = false;
+  ControlButton::levelpaid = false;
+  fuelbar::health = 0.0f;
+  fuelbar::Gethealth = 0.0f;
   PlayerScript::Instance = nullptr;
   PlayerScript::Move = false;
   PlayerScript::policemove = false;
   PlayerScript::policeTalk = false;
   PlayerScript::policemove1 = false;
+  PoliceMen::_instance = nullptr;
 }
 
 }  // namespace game

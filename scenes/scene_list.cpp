@@ -1,6 +1,7 @@
 #include "scenes/scene_list.h"
 
 #include "scenes/build/level_card_painter.h"
+#include "scenes/city/city.h"
 #include "scenes/gameplay/gameplay.h"
 #include "scenes/level_selection.h"
 #include "scenes/main_menu/main_menu.h"
@@ -13,7 +14,8 @@ engine::SceneList scene_list() {
   engine::SceneList list;
   // Scenes join the list as they are built, in the order of the build's scene list.
   list.push_back({"Splash", build_splash});
-  // "Menu" and "city" of the city career come here.
+  // "Menu" of the city career comes here.
+  list.push_back({"city", build_city});
   list.push_back({"MainMenu", build_main_menu});
   list.push_back({"LevelSelection", build_level_selection});
   list.push_back({"GamePlay", build_gameplay});
