@@ -38,6 +38,7 @@ constexpr CommandShape kCommands[] = {
     {"print-label", ScriptCommand::kPrintLabel, 1, 0, 0},
     {"screenshot", ScriptCommand::kScreenshot, 1, 0, 0},
     {"type", ScriptCommand::kType, 1, 0, 0},
+    {"wait-saved", ScriptCommand::kWaitSaved, 0, 0, 0},
 };
 
 }  // namespace

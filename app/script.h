@@ -21,6 +21,7 @@ struct ScriptCommand {
     kPrintLabel,  // print-label NAME
     kScreenshot,  // screenshot FILE
     kType,        // type TEXT          (typed as one piece of text)
+    kWaitSaved,   // wait-saved
   };
   Kind kind;
   int line = 0;

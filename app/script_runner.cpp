@@ -226,6 +226,11 @@ bool ScriptRunner::step(engine::Runtime& rt, const ScriptCommand& c) {
       return true;
     }
 
+    case K::kWaitSaved:
+      // The store's writer catches up (and a failure is told) before the script goes on.
+      rt.service<engine::Store>().flush();
+      return true;
+
     case K::kScreenshot:
       if (!screenshot) return fail(c, "screenshots need the window front end");
       if (!screenshot(rt, c.name)) return fail(c, "could not write '" + c.name + "'");
