@@ -6,6 +6,7 @@
 #include "game/career/vehicle_selection.h"
 #include "game/city/control_button.h"
 #include "game/city/player_script.h"
+#include "game/customization/customizationscript.h"
 #include "game/customization/store.h"
 #include "game/customization/trucks_custom.h"
 #include "game/garage/menu_scene.h"
@@ -30,6 +31,14 @@ void reset_class_values() {
   trucksCustom::originalpos = false;
   trucksCustom::interiorpos = false;
   trucksCustom::hoodpos = false;
+  customizationscript::carNumber = 0;
+  customizationscript::carNumberIndex = 0;
+  for (int* n : {&customizationscript::indexno, &customizationscript::indexno1,
+                 &customizationscript::indexno2, &customizationscript::indexno3,
+                 &customizationscript::indexno4, &customizationscript::indexno5,
+                 &customizationscript::indexno6, &customizationscript::indexno7,
+                 &customizationscript::indexno8, &customizationscript::indexno9})
+    *n = 0;
   ControlButton::Instance = nullptr;
   ControlButton::main = false;
   ControlButton::rewardedvideotool = false;
