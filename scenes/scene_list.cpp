@@ -1,6 +1,7 @@
 #include "scenes/scene_list.h"
 
 #include "scenes/gameplay.h"
+#include "scenes/garage.h"
 #include "scenes/level_selection.h"
 #include "scenes/main_menu.h"
 #include "scenes/splash.h"
@@ -15,6 +16,8 @@ engine::SceneList scene_list() {
   list.push_back({"MainMenu", build_main_menu});
   list.push_back({"LevelSelection", build_level_selection});
   list.push_back({"GamePlay", build_gameplay});
+  // "trafficmode1" comes here; "Garage" is index 7 once the list is whole.
+  list.push_back({"Garage", build_garage});
   return list;
 }
 
