@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/shadow_mode.h"
+#include "engine/device/shadow_mode.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 #include <glm/glm.hpp>
 #include <string>
 
-#include "engine/render/shadow_mode.h"
+#include "engine/device/shadow_mode.h"
 #include "engine/runtime/component.h"
 
 namespace engine {

@@ -1,18 +1,10 @@
 #include "engine/ui/image.h"
 
-#include <cmath>
 #include <cstdio>
 
+#include "engine/runtime/fraction.h"
+
 namespace engine {
-
-namespace {
-
-float clamp01(float v) {
-  if (std::isnan(v)) return 0.0f;
-  return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
-}
-
-}  // namespace
 
 void Image::set_fill(float f) { fill_ = clamp01(f); }
 

@@ -1,31 +1,13 @@
 #include "engine/ui/scroll_bar.h"
 
-#include <cmath>
 #include <cstdio>
 
+#include "engine/runtime/fraction.h"
 #include "engine/ui/rect.h"
 
 namespace engine {
 
-namespace {
-
-float clamp01(float v) {
-  if (std::isnan(v)) return 0.0f;
-  return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
-}
-
-}  // namespace
-
-void ScrollBar::set_value(float v) {
-  float old = value_;
-  set_value_without_notify(v);
-  if (value_ != old) changes_.call(*this, "scroll bar change", value_);
-}
-
-void ScrollBar::set_value_without_notify(float v) {
-  value_ = clamp01(v);
-  show_value();
-}
+float ScrollBar::tidy(float v) const { return clamp01(v); }
 
 void ScrollBar::set_size(float s) {
   size_ = clamp01(s);

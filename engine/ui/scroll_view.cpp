@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/runtime/fraction.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/scroll_bar.h"
 
@@ -11,11 +12,6 @@ namespace engine {
 namespace {
 
 constexpr float kSlack = 0.01f;  // pixels: content this close to fitting counts as fitting
-
-float clamp01(float v) {
-  if (std::isnan(v)) return 0.0f;
-  return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/runtime/fraction.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 
@@ -29,17 +30,6 @@ void Slider::set_whole_numbers(bool on) {
   set_range(min_, max_);
 }
 
-void Slider::set_value(float v) {
-  float old = value_;
-  set_value_without_notify(v);
-  if (value_ != old) changes_.call(*this, "slider change", value_);
-}
-
-void Slider::set_value_without_notify(float v) {
-  value_ = tidy(v);
-  show_value();
-}
-
 float Slider::normalized() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0f; }
 
 void Slider::follow(glm::vec2 p) {
@@ -52,7 +42,7 @@ void Slider::follow(glm::vec2 p) {
   float len = across ? r.width() : r.height();
   if (len <= 0.0f) return;
   float t = across ? (p.x - r.min.x) / len : (p.y - r.min.y) / len;
-  t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+  t = clamp01(t);
   if (direction == Direction::RightToLeft || direction == Direction::TopToBottom) t = 1.0f - t;
   set_normalized(t);
 }

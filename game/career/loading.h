@@ -1,21 +1,12 @@
 #pragma once
-#include <string>
-
-#include "engine/runtime/behaviour.h"
+#include "game/career/timed_loading.h"
 
 namespace game {
 
-// A loading panel: each time it is shown it waits 6 seconds and loads
-// sceneName. It resumes game time first, so it works from a paused game, and
-// turns the screen to landscape. Hiding the panel during the wait cancels it.
-class loading : public engine::Behaviour {
+// The loading panel that waits 6 seconds and turns the screen to landscape.
+class loading : public TimedLoading {
  public:
-  std::string sceneName;
-
-  void on_shown() override;
-
- private:
-  engine::Routine Loading();
+  loading() : TimedLoading(6, true) {}
 };
 
 }  // namespace game

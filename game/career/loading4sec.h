@@ -1,19 +1,12 @@
 #pragma once
-#include <string>
-
-#include "engine/runtime/behaviour.h"
+#include "game/career/timed_loading.h"
 
 namespace game {
 
 // Like loading, with a 4-second wait and the screen's orientation left alone.
-class loading4sec : public engine::Behaviour {
+class loading4sec : public TimedLoading {
  public:
-  std::string sceneName;
-
-  void on_shown() override;
-
- private:
-  engine::Routine Loading();
+  loading4sec() : TimedLoading(4, false) {}
 };
 
 }  // namespace game

@@ -1,11 +1,13 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "engine/runtime/fraction.h"
+
 namespace game {
 
 // Per-frame smoothing closes a fraction of the remaining gap; the fraction is a
 // rate times the frame time, kept in 0 ... 1 so a long frame lands, never overshoots.
-inline float clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+using engine::clamp01;
 inline float follow_fraction(float rate, float dt) { return clamp01(rate * dt); }
 
 // a moved toward b by the fraction f of the gap.

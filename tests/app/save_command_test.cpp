@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "engine/store/store.h"
-#include "tests/engine/store/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ Outcome save(const std::vector<std::string>& args, const std::string& path) {
 }
 
 TEST(SaveCommand, SetThenGetAndListRoundTrip) {
-  test::TempDir dir;
+  testing_support::TempDir dir;
   const std::string path = dir.file("save.db");
   EXPECT_EQ(save({"set", "coins", "int", "-40"}, path).status, 0);
   EXPECT_EQ(save({"set", "Music", "float", "0.7"}, path).status, 0);
@@ -47,7 +47,7 @@ TEST(SaveCommand, SetThenGetAndListRoundTrip) {
 }
 
 TEST(SaveCommand, MissingKeyOrSaveIsReportedWithoutCreatingOne) {
-  test::TempDir dir;
+  testing_support::TempDir dir;
   const std::string path = dir.file("nothing/save.db");
   Outcome got = save({"get", "coins"}, path);
   EXPECT_EQ(got.status, 1);
@@ -58,7 +58,7 @@ TEST(SaveCommand, MissingKeyOrSaveIsReportedWithoutCreatingOne) {
 }
 
 TEST(SaveCommand, BadArgumentsGetUsageAndStatusTwo) {
-  test::TempDir dir;
+  testing_support::TempDir dir;
   const std::string path = dir.file("save.db");
   ASSERT_EQ(save({"set", "coins", "int", "5"}, path).status, 0);
   const std::vector<std::vector<std::string>> bad = {
@@ -87,7 +87,7 @@ TEST(SaveCommand, BadArgumentsGetUsageAndStatusTwo) {
 }
 
 TEST(SaveCommand, RefusesASaveInUseByARunningGame) {
-  test::TempDir dir;
+  testing_support::TempDir dir;
   const std::string path = dir.file("save.db");
   std::string message;
   auto game = engine::Store::open(path, &message);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/app.h"
-#include "tests/engine/store/child_process.h"
-#include "tests/engine/store/temp_dir.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_dir.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -47,12 +47,12 @@ struct Shot {
 };
 
 // Runs the game offscreen in a child process, as a player's run would be.
-Shot screenshot(const test::TempDir& dir, std::vector<std::string> extra) {
+Shot screenshot(const testing_support::TempDir& dir, std::vector<std::string> extra) {
   std::string png = dir.file("shot.png");
   std::remove(png.c_str());
   std::vector<std::string> args = {"--save", dir.file("save.db"), "--screenshot", png};
   args.insert(args.end(), extra.begin(), extra.end());
-  test::ChildProcess child([&](test::ChildProcess&) {
+  testing_support::ChildProcess child([&](testing_support::ChildProcess&) {
     if (!std::freopen("/dev/null", "w", stdout)) return 3;
     return app::run(args);
   });
@@ -73,7 +73,7 @@ const glm::vec2 kHeadingLo{700, 280}, kHeadingHi{1220, 345};
 const glm::vec3 kDialog{0.07f, 0.09f, 0.13f};
 
 TEST(Screenshot, FirstRunShowsTheWelcomePanelWithItsText) {
-  test::TempDir dir;
+  testing_support::TempDir dir;
   Shot s = screenshot(dir, {"--frames", "5"});
   ASSERT_EQ(s.width, 1280);
   ASSERT_EQ(s.height, 720);
@@ -85,15 +85,15 @@ TEST(Screenshot, FirstRunShowsTheWelcomePanelWithItsText) {
 }
 
 TEST(Screenshot, PortraitWindowIsUpright) {
-  test::TempDir dir;
+  testing_support::TempDir dir;
   Shot s = screenshot(dir, {"--frames", "2", "--portrait"});
   EXPECT_EQ(s.width, 720);
   EXPECT_EQ(s.height, 1280);
 }
 
 TEST(Screenshot, AConfirmedWelcomeIsHiddenAndDrawsNothing) {
-  test::TempDir dir;
-  test::ChildProcess set([&](test::ChildProcess&) {
+  testing_support::TempDir dir;
+  testing_support::ChildProcess set([&](testing_support::ChildProcess&) {
     if (!std::freopen("/dev/null", "w", stdout)) return 3;
     return app::run({"save", "set", "one", "int", "1", "--save", dir.file("save.db")});
   });

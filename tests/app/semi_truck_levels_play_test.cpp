@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
-#include "app/app.h"
-#include "tests/engine/store/child_process.h"
-#include "tests/engine/store/temp_dir.h"
-#include "tests/support/headless_play.h"
+#include "tests/support/play.h"
 
 namespace {
 
-using testing_support::play;
+using testing_support::Play;
 
 // The drive of one level: its guide arrows, into the hitching bay (the
 // trailer's marker goes once the trailer is hitched), the delivery arrows and
@@ -29,37 +24,37 @@ std::string drive(int level, int approach_arrows, int delivery_arrows) {
 }  // namespace
 
 TEST(SemiTruckLevelsPlay, FromTheStartUpScreenToTheRewardAndOnThroughTheNextLevel) {
-  test::TempDir dir;
-  std::string out = play(dir,
-                         "wait 0.5\n"
-                         "tap AcceptButton\n"
-                         "wait-scene MainMenu 5\n"
-                         "tap PlayButton\n"
-                         "wait 3.2\n"
-                         "tap CareerButton\n"
-                         "wait 3.2\n"
-                         "tap RightButton\n"  // browsing puts the select button up
-                         "tap LeftButton\n"
-                         "tap SelectButton\n"
-                         "wait-scene LevelSelection 3\n"
-                         "tap Level1\n"
-                         "wait-scene GamePlay 5\n"
-                         "wait 0.1\n"
-                         "print-label LevelsNo\n" +
-                             drive(1, 2, 4) +
-                             "wait 2.5\n"
-                             "print-shown CompletePanel\n"
-                             "print-label TotalReward\n"
-                             "print-key semitruck int\n"
-                             "tap NextButton\n"
-                             "wait 0.2\n"
-                             "print-label LevelsNo\n" +
-                             drive(2, 3, 4) +
-                             "wait 2.5\n"
-                             "print-label TotalReward\n"
-                             "print-key semitruck int\n"
-                             "tap CompleteHomeButton\n"
-                             "wait-scene MainMenu 4\n");
+  Play p;
+  std::string out = p.play(
+      "wait 0.5\n"
+      "tap AcceptButton\n"
+      "wait-scene MainMenu 5\n"
+      "tap PlayButton\n"
+      "wait 3.2\n"
+      "tap CareerButton\n"
+      "wait 3.2\n"
+      "tap RightButton\n"  // browsing puts the select button up
+      "tap LeftButton\n"
+      "tap SelectButton\n"
+      "wait-scene LevelSelection 3\n"
+      "tap Level1\n"
+      "wait-scene GamePlay 5\n"
+      "wait 0.1\n"
+      "print-label LevelsNo\n" +
+      drive(1, 2, 4) +
+      "wait 2.5\n"
+      "print-shown CompletePanel\n"
+      "print-label TotalReward\n"
+      "print-key semitruck int\n"
+      "tap NextButton\n"
+      "wait 0.2\n"
+      "print-label LevelsNo\n" +
+      drive(2, 3, 4) +
+      "wait 2.5\n"
+      "print-label TotalReward\n"
+      "print-key semitruck int\n"
+      "tap CompleteHomeButton\n"
+      "wait-scene MainMenu 4\n");
   EXPECT_NE(out.find("LevelsNo \"1\""), std::string::npos) << out;
   EXPECT_NE(out.find("CompletePanel shown"), std::string::npos) << out;
   EXPECT_NE(out.find("TotalReward \"1000\""), std::string::npos) << out;
@@ -69,8 +64,8 @@ TEST(SemiTruckLevelsPlay, FromTheStartUpScreenToTheRewardAndOnThroughTheNextLeve
   EXPECT_NE(out.find("semitruck = 2"), std::string::npos) << out;
 
   // The next run opens the level list on the third level, the cash on the menu.
-  std::string again = play(dir,
-                           "wait-scene MainMenu 5\n"
-                           "print-key TotalCash int\n");
+  std::string again = p.play(
+      "wait-scene MainMenu 5\n"
+      "print-key TotalCash int\n");
   EXPECT_NE(again.find("TotalCash = 2500"), std::string::npos) << again;
 }

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "tests/e2e/play.h"
+#include "tests/support/play.h"
 
 namespace {
 
@@ -17,10 +17,10 @@ struct Kept {
   std::string before;
   Kept() {
     EXPECT_TRUE(p.set("TotalCash", "int", "700"));
-    before = test::read_file(p.save);
+    before = testing_support::read_file(p.save);
   }
   void expect_untouched() const {
-    EXPECT_TRUE(test::read_file(p.save) == before) << "the save was changed";
+    EXPECT_TRUE(testing_support::read_file(p.save) == before) << "the save was changed";
     EXPECT_EQ(p.read().integrity(), "ok");
   }
 };
@@ -95,7 +95,7 @@ TEST(BadInput, BadScriptFilesNameTheLineAndExitWithTwo) {
       path = std::string(c.name) == "a folder" ? folder : kept.p.dir.file("nothing.txt");
     } else {
       path = kept.p.dir.file("bad.txt");
-      test::write_file(path, c.text);
+      testing_support::write_file(path, c.text);
     }
     GameRun run = run_game({"--headless", "--save", kept.p.save, "--script", path});
     EXPECT_EQ(run.status, 2) << run.err;

@@ -10,7 +10,7 @@
 
 #include "engine/store/store.h"
 #include "tests/e2e/career_script.h"
-#include "tests/e2e/play.h"
+#include "tests/support/play.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include "engine/store/store.h"
 #include "tests/e2e/nearly_full_disk.h"
-#include "tests/e2e/play.h"
+#include "tests/support/play.h"
 
 namespace {
 
@@ -89,7 +89,9 @@ TEST(SaveFaults, UnreadableSaveIsKeptAsideAndAFreshGamePlays) {
          fs::resize_file(path, fs::file_size(path) / 2 + 100);
        }},
       {"garbage",
-       [](const std::string& path) { test::write_file(path, std::string(9000, '\x9c')); }},
+       [](const std::string& path) {
+         testing_support::write_file(path, std::string(9000, '\x9c'));
+       }},
       {"newer version",
        [](const std::string& path) {
          make_save(path);
@@ -100,7 +102,7 @@ TEST(SaveFaults, UnreadableSaveIsKeptAsideAndAFreshGamePlays) {
     SCOPED_TRACE(c.name);
     Play p;
     c.spoil(p.save);
-    const std::string original = test::read_file(p.save);
+    const std::string original = testing_support::read_file(p.save);
 
     auto run = p.run(
         "wait 0.5\n"
@@ -117,7 +119,7 @@ TEST(SaveFaults, UnreadableSaveIsKeptAsideAndAFreshGamePlays) {
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(lines_with(run.err, "was not a readable save"), 1) << run.err;
     EXPECT_EQ(lines_with(run.err, "kept it as " + kept[0]), 1) << run.err;
-    EXPECT_TRUE(test::read_file(kept[0]) == original) << "the kept save was changed";
+    EXPECT_TRUE(testing_support::read_file(kept[0]) == original) << "the kept save was changed";
 
     auto fresh = p.read();
     EXPECT_EQ(fresh.integrity(), "ok");
@@ -146,7 +148,7 @@ TEST(SaveFaults, ReadOnlySaveFolderShowsTheProgressAndLeavesTheSaveAlone) {
   ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
   ::chmod(folder.c_str(), 0500);
   p.save = folder + "/save.db";
-  const std::string before = test::read_file(p.save);
+  const std::string before = testing_support::read_file(p.save);
 
   auto run = p.run(kToTheShowroomAndBuy, {}, become_nobody);
   ::chmod(folder.c_str(), 0700);
@@ -159,7 +161,7 @@ TEST(SaveFaults, ReadOnlySaveFolderShowsTheProgressAndLeavesTheSaveAlone) {
   EXPECT_EQ(line_count(run.err), 1) << run.err;
   EXPECT_EQ(lines_with(run.err, "cannot write " + p.save), 1) << run.err;
 
-  EXPECT_TRUE(test::read_file(p.save) == before) << "the read-only save was changed";
+  EXPECT_TRUE(testing_support::read_file(p.save) == before) << "the read-only save was changed";
   auto kept = p.read();
   EXPECT_EQ(kept.integrity(), "ok");
   EXPECT_EQ(kept.get_int("TotalCash"), 25000);

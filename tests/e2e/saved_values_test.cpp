@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/e2e/career_script.h"
-#include "tests/e2e/play.h"
+#include "tests/support/play.h"
 
 namespace {
 

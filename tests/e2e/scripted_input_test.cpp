@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/e2e/play.h"
+#include "tests/support/play.h"
 
 namespace {
 

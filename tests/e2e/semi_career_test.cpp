@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/career_script.h"
-#include "tests/e2e/play.h"
+#include "tests/support/play.h"
 
 namespace {
 

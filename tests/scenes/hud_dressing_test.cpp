@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "game/ui/opacity_drag.h"
-#include "tests/game/support/scene_world.h"
+#include "tests/support/scene_world.h"
 
 using testing_support::SceneWorld;
 

@@ -17,7 +17,7 @@
 #include "game/cameras/billboard.h"
 #include "game/cameras/gr_cam_rotate.h"
 #include "game/cameras/orbit_camera_script.h"
-#include "tests/game/support/scene_world.h"
+#include "tests/support/scene_world.h"
 
 using testing_support::SceneWorld;
 

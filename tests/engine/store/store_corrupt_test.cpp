@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/store/store.h"
-#include "tests/engine/store/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -26,7 +26,8 @@ void sql(const std::string& path, const char* statement) {
 }
 
 // The kept saves, or with a suffix their kept journals.
-std::vector<std::string> kept_files(const test::TempDir& dir, const std::string& suffix = "") {
+std::vector<std::string> kept_files(const testing_support::TempDir& dir,
+                                    const std::string& suffix = "") {
   std::vector<std::string> found;
   for (const auto& entry : fs::directory_iterator(dir.path())) {
     std::string name = entry.path().filename().string();
@@ -56,7 +57,7 @@ TEST(StoreCorrupt, UnreadableFileIsKeptAsideAndAFreshStoreStarts) {
        [](const std::string& path) {
          std::string junk;
          for (int i = 0; i < 3000; ++i) junk += "not a save ";
-         test::write_file(path, junk);
+         testing_support::write_file(path, junk);
        },
        "not a database"},
       {"newer version",
@@ -71,10 +72,10 @@ TEST(StoreCorrupt, UnreadableFileIsKeptAsideAndAFreshStoreStarts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    test::TempDir dir;
+    testing_support::TempDir dir;
     const std::string path = dir.file("save.db");
     c.spoil(path);
-    const std::string original = test::read_file(path);
+    const std::string original = testing_support::read_file(path);
 
     std::string message;
     auto store = Store::open(path, &message);
@@ -85,7 +86,7 @@ TEST(StoreCorrupt, UnreadableFileIsKeptAsideAndAFreshStoreStarts) {
     auto kept = kept_files(dir);
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_NE(message.find(dir.file(kept[0])), std::string::npos) << message;
-    EXPECT_TRUE(test::read_file(dir.file(kept[0])) == original) << "kept file differs";
+    EXPECT_TRUE(testing_support::read_file(dir.file(kept[0])) == original) << "kept file differs";
 
     EXPECT_FALSE(store->has("key5"));
     store->set_int("coins", 42);
@@ -98,12 +99,12 @@ TEST(StoreCorrupt, UnreadableFileIsKeptAsideAndAFreshStoreStarts) {
 
 // The journal may hold the only copy of recent progress, so it goes along.
 TEST(StoreCorrupt, JournalIsKeptWithItsSaveAndKeptFilesAreNotOverwritten) {
-  test::TempDir dir;
+  testing_support::TempDir dir;
   const std::string path = dir.file("save.db");
   const std::string mains[] = {std::string(5000, 'z'), ""};
   for (int round = 0; round < 2; ++round) {
-    test::write_file(path, mains[round]);
-    test::write_file(path + "-wal", "journal " + std::to_string(round));
+    testing_support::write_file(path, mains[round]);
+    testing_support::write_file(path + "-wal", "journal " + std::to_string(round));
     std::string message;
     ASSERT_TRUE(Store::open(path, &message));
     EXPECT_NE(message.find("kept it as"), std::string::npos) << message;
@@ -111,11 +112,11 @@ TEST(StoreCorrupt, JournalIsKeptWithItsSaveAndKeptFilesAreNotOverwritten) {
   auto journals = kept_files(dir, "-wal");
   ASSERT_EQ(journals.size(), 2u);
   for (const std::string& name : journals) {
-    std::string journal = test::read_file(dir.file(name));
+    std::string journal = testing_support::read_file(dir.file(name));
     int round = journal.back() - '0';
     ASSERT_EQ(journal, "journal " + std::to_string(round));
     std::string kept = name.substr(0, name.size() - 4);
-    EXPECT_TRUE(test::read_file(dir.file(kept)) == mains[round]) << kept;
+    EXPECT_TRUE(testing_support::read_file(dir.file(kept)) == mains[round]) << kept;
   }
 }
 

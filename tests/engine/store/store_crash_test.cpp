@@ -4,8 +4,8 @@
 #include <thread>
 
 #include "engine/store/store.h"
-#include "tests/engine/store/child_process.h"
-#include "tests/engine/store/temp_dir.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -26,13 +26,13 @@ TEST(StoreCrash, KilledGameKeepsAFramesWritesTogether) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    test::TempDir dir;
+    testing_support::TempDir dir;
     const std::string path = dir.file("save.db");
     {
       std::string message;
       Store::open(path, &message)->set_int("coins", 5000);
     }
-    test::ChildProcess game([&](test::ChildProcess& self) {
+    testing_support::ChildProcess game([&](testing_support::ChildProcess& self) {
       std::string message;
       auto store = Store::open(path, &message);
       if (!store) return 1;
@@ -63,9 +63,9 @@ TEST(StoreCrash, KilledGameKeepsAFramesWritesTogether) {
 TEST(StoreCrash, KillAtAnyMomentLeavesWholeFrames) {
   for (int delay_ms : {1, 3, 7, 15}) {
     SCOPED_TRACE(delay_ms);
-    test::TempDir dir;
+    testing_support::TempDir dir;
     const std::string path = dir.file("save.db");
-    test::ChildProcess game([&](test::ChildProcess& self) {
+    testing_support::ChildProcess game([&](testing_support::ChildProcess& self) {
       std::string message;
       auto store = Store::open(path, &message);
       if (!store) return 1;

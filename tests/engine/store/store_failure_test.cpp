@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "engine/store/store.h"
-#include "tests/engine/store/child_process.h"
-#include "tests/engine/store/temp_dir.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -26,14 +26,14 @@ void set_file_size_limit(rlim_t bytes) {
 TEST(StoreFailure, FullDiskKeepsPlayingAndReportsOnce) {
   for (bool space_comes_back : {true, false}) {
     SCOPED_TRACE(space_comes_back ? "space comes back" : "killed while full");
-    test::TempDir dir;
+    testing_support::TempDir dir;
     const std::string path = dir.file("save.db");
     {
       std::string message;
       auto store = Store::open(path, &message);
       store->set_int("coins", 700);
     }
-    test::ChildProcess game([&](test::ChildProcess& self) {
+    testing_support::ChildProcess game([&](testing_support::ChildProcess& self) {
       std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails like a full disk
       std::string message;
       auto store = Store::open(path, &message);
@@ -90,8 +90,8 @@ TEST(StoreFailure, FullDiskKeepsPlayingAndReportsOnce) {
 
 // A save location that cannot be created: the game still starts and plays.
 TEST(StoreFailure, UnwritableLocationPlaysOnWithoutSaving) {
-  test::TempDir dir;
-  test::write_file(dir.file("file"), "x");
+  testing_support::TempDir dir;
+  testing_support::write_file(dir.file("file"), "x");
   const std::string path = dir.file("file/fifthwheel/save.db");
   std::string message;
   auto store = Store::open(path, &message);
@@ -112,7 +112,7 @@ TEST(StoreFailure, UnwritableLocationPlaysOnWithoutSaving) {
 // A save in a folder the player cannot write: its progress still shows. The
 // player is another user than root (whom permissions do not bind), in a child.
 TEST(StoreFailure, ReadOnlyFolderShowsTheSaveAndPlaysOn) {
-  test::TempDir dir;
+  testing_support::TempDir dir;
   const std::string folder = dir.file("saves");
   const std::string path = folder + "/save.db";
   {
@@ -126,7 +126,7 @@ TEST(StoreFailure, ReadOnlyFolderShowsTheSaveAndPlaysOn) {
     for (const std::string& f : {folder, path}) ASSERT_EQ(::chown(f.c_str(), 65534, 65534), 0);
   }
   ::chmod(folder.c_str(), 0500);
-  test::ChildProcess player([&](test::ChildProcess&) {
+  testing_support::ChildProcess player([&](testing_support::ChildProcess&) {
     if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 10;
     std::string message;
     auto store = Store::open(path, &message);

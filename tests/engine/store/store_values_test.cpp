@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/store/store.h"
-#include "tests/engine/store/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ std::unique_ptr<Store> open_clean(const std::string& path) {
 }
 
 TEST(Store, MissingKeysReadZeroEmptyOrZeroPointZero) {
-  test::TempDir dir;
+  testing_support::TempDir dir;
   std::vector<std::unique_ptr<Store>> stores;
   stores.push_back(Store::in_memory());
   stores.push_back(open_clean(dir.file("save.db")));
@@ -45,7 +45,7 @@ TEST(Store, KeyReadsOnlyAsTheKindItWasWritten) {
 }
 
 TEST(Store, ValuesSurviveReopen) {
-  test::TempDir dir;
+  testing_support::TempDir dir;
   const std::string path = dir.file("save.db");
   {
     auto store = open_clean(path);
@@ -70,7 +70,7 @@ TEST(Store, ValuesSurviveReopen) {
 }
 
 TEST(Store, UnchangedWritesTouchNothing) {
-  test::TempDir dir;
+  testing_support::TempDir dir;
   const std::string path = dir.file("save.db");
   {
     auto store = open_clean(path);
@@ -98,7 +98,7 @@ TEST(Store, UnchangedWritesTouchNothing) {
 }
 
 TEST(Store, FrameWritesCommitTogetherAtFrameEnd) {
-  test::TempDir dir;
+  testing_support::TempDir dir;
   const std::string path = dir.file("save.db");
   {
     auto store = open_clean(path);
@@ -123,7 +123,7 @@ TEST(Store, FrameWritesCommitTogetherAtFrameEnd) {
 }
 
 TEST(Store, DestructorCommitsAnUnfinishedFrame) {
-  test::TempDir dir;
+  testing_support::TempDir dir;
   const std::string path = dir.file("save.db");
   {
     auto store = open_clean(path);
@@ -134,7 +134,7 @@ TEST(Store, DestructorCommitsAnUnfinishedFrame) {
 }
 
 TEST(Store, SecondGameOnTheSameSaveIsRefused) {
-  test::TempDir dir;
+  testing_support::TempDir dir;
   const std::string path = dir.file("save.db");
   auto first = open_clean(path);
   first->set_int("coins", 9);
@@ -147,7 +147,7 @@ TEST(Store, SecondGameOnTheSameSaveIsRefused) {
 }
 
 TEST(Store, SaveFolderAndFilesArePrivate) {
-  test::TempDir dir;
+  testing_support::TempDir dir;
   const std::string folder = dir.file("share/fifthwheel");
   auto store = open_clean(folder + "/save.db");
   store->set_int("coins", 1);

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/render/light.h"
-#include "tests/game/support/scene_world.h"
+#include "tests/support/scene_world.h"
 
 using testing_support::SceneWorld;
 

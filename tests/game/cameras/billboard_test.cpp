@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
-#include "tests/game/support/scene_world.h"
+#include "tests/support/scene_world.h"
 
 using testing_support::SceneWorld;
 

@@ -4,7 +4,7 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/ui/rect.h"
-#include "tests/game/support/scene_world.h"
+#include "tests/support/scene_world.h"
 
 using testing_support::SceneWorld;
 

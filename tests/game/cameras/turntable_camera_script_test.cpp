@@ -4,7 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "tests/game/support/scene_world.h"
+#include "tests/support/scene_world.h"
 
 using testing_support::SceneWorld;
 

@@ -11,7 +11,7 @@
 #include "game/ui/screen_point.h"
 #include "game/ui/scroll_and_reposition_image.h"
 #include "game/ui/scroll_to_center.h"
-#include "tests/game/support/scene_world.h"
+#include "tests/support/scene_world.h"
 
 using testing_support::SceneWorld;
 

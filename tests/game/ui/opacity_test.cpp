@@ -9,7 +9,7 @@
 #include "game/ui/opacity_control1.h"
 #include "game/ui/opacity_drag.h"
 #include "game/ui/panel_opacity_controller.h"
-#include "tests/game/support/scene_world.h"
+#include "tests/support/scene_world.h"
 
 using testing_support::SceneWorld;
 

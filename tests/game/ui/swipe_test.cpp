@@ -5,7 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_bar.h"
-#include "tests/game/support/scene_world.h"
+#include "tests/support/scene_world.h"
 
 using testing_support::SceneWorld;
 

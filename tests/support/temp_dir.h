@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-namespace test {
+namespace testing_support {
 
 // A fresh private folder for one test, removed with everything in it afterwards.
 class TempDir {
@@ -41,4 +41,4 @@ inline void write_file(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-}  // namespace test
+}  // namespace testing_support

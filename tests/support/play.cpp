@@ -1,4 +1,4 @@
-#include "tests/e2e/play.h"
+#include "tests/support/play.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ Play::~Play() {
 std::vector<std::string> Play::args(const std::string& script,
                                     const std::vector<std::string>& extra) {
   std::string file = dir.file("play" + std::to_string(++scripts_) + ".txt");
-  test::write_file(file, script);
+  write_file(file, script);
   std::vector<std::string> all{"--headless", "--save", save, "--script", file};
   all.insert(all.end(), extra.begin(), extra.end());
   return all;
@@ -25,6 +25,12 @@ std::vector<std::string> Play::args(const std::string& script,
 GameRun Play::run(const std::string& script, const std::vector<std::string>& extra,
                   const std::function<void()>& in_child) {
   return run_game(args(script, extra), in_child);
+}
+
+std::string Play::play(const std::string& script) {
+  GameRun r = run(script);
+  EXPECT_EQ(r.status, 0) << r.err;
+  return r.out;
 }
 
 bool Play::set(const std::string& key, const std::string& kind, const std::string& value) {

@@ -1,4 +1,4 @@
-#include "engine/render/shadow_mode.h"
+#include "engine/device/shadow_mode.h"
 
 namespace engine {
 

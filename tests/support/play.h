@@ -2,16 +2,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/store/temp_dir.h"
 #include "tests/support/game_process.h"
 #include "tests/support/save_reader.h"
+#include "tests/support/temp_dir.h"
 
 namespace testing_support {
 
 // One player's save in a fresh folder, played by the real game with scripts.
 class Play {
  public:
-  test::TempDir dir;
+  TempDir dir;
   std::string save = dir.file("save.db");
 
   // Whatever a test did, the save it leaves passes SQLite's integrity check.
@@ -20,6 +20,8 @@ class Play {
   // Runs the headless game on the save with this script.
   GameRun run(const std::string& script, const std::vector<std::string>& extra = {},
               const std::function<void()>& in_child = {});
+  // The same for a run that must end well: what it printed.
+  std::string play(const std::string& script);
   // The arguments of such a run, for starting it some other way.
   std::vector<std::string> args(const std::string& script,
                                 const std::vector<std::string>& extra = {});

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <functional>
 
-namespace test {
+namespace testing_support {
 
 // Runs a body in a forked child, for what must happen in another process: a
 // kill in the middle of saving, a second game, resource limits. The body
@@ -62,4 +62,4 @@ class ChildProcess {
   bool reaped_ = false;
 };
 
-}  // namespace test
+}  // namespace testing_support
