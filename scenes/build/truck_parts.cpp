@@ -8,6 +8,7 @@
 #include "game/customization/customizationscript.h"
 #include "game/customization/truck_obj.h"
 #include "game/customization/truckcustomization.h"
+#include "scenes/build/materials.h"
 
 namespace scenes {
 
@@ -17,36 +18,23 @@ using engine::Entity;
 using engine::MaterialPtr;
 using engine::Primitive;
 
-MaterialPtr solid(const std::string& name, glm::vec4 colour, float gloss) {
-  auto m = std::make_shared<engine::Material>(name, colour);
-  m->set_gloss(gloss);
-  return m;
-}
-
-MaterialPtr glowing(const std::string& name, glm::vec4 colour) {
-  auto m = solid(name, colour, 0.9f);
-  m->set_emission_colour(colour);
-  m->set_emission(true);
-  return m;
-}
-
 // The parts' own finishes, made once per truck so a recolour of one truck's
 // body never reaches another's parts.
 struct Finishes {
-  MaterialPtr chrome = solid("PartChrome", {0.86f, 0.88f, 0.92f, 1}, 1.0f);
-  MaterialPtr black = solid("PartBlack", {0.06f, 0.06f, 0.07f, 1}, 0.35f);
-  MaterialPtr gold = solid("PartGold", {0.95f, 0.72f, 0.2f, 1}, 0.95f);
-  MaterialPtr white = solid("PartWhite", {0.95f, 0.95f, 0.95f, 1}, 0.7f);
-  MaterialPtr red = solid("PartRed", {0.78f, 0.08f, 0.08f, 1}, 0.7f);
-  MaterialPtr graphite = solid("PartGraphite", {0.22f, 0.23f, 0.26f, 1}, 0.5f);
-  MaterialPtr orange = solid("PartOrange", {1.0f, 0.45f, 0.05f, 1}, 0.6f);
-  MaterialPtr velvet = solid("CurtainVelvet", {0.55f, 0.05f, 0.1f, 1}, 0.1f);
-  MaterialPtr denim = solid("CurtainBlue", {0.12f, 0.25f, 0.6f, 1}, 0.1f);
-  MaterialPtr fringe = solid("CurtainFringe", {1.0f, 0.8f, 0.15f, 1}, 0.2f);
-  MaterialPtr amber = glowing("LampAmber", {1.0f, 0.62f, 0.1f, 1});
-  MaterialPtr blue = glowing("LampBlue", {0.2f, 0.5f, 1.0f, 1});
-  MaterialPtr lamp_red = glowing("LampRed", {1.0f, 0.12f, 0.1f, 1});
-  MaterialPtr lamp_white = glowing("LampWhite", {1.0f, 0.97f, 0.9f, 1});
+  MaterialPtr chrome = paint("PartChrome", {0.86f, 0.88f, 0.92f, 1}, 1.0f);
+  MaterialPtr black = paint("PartBlack", {0.06f, 0.06f, 0.07f, 1}, 0.35f);
+  MaterialPtr gold = paint("PartGold", {0.95f, 0.72f, 0.2f, 1}, 0.95f);
+  MaterialPtr white = paint("PartWhite", {0.95f, 0.95f, 0.95f, 1}, 0.7f);
+  MaterialPtr red = paint("PartRed", {0.78f, 0.08f, 0.08f, 1}, 0.7f);
+  MaterialPtr graphite = paint("PartGraphite", {0.22f, 0.23f, 0.26f, 1}, 0.5f);
+  MaterialPtr orange = paint("PartOrange", {1.0f, 0.45f, 0.05f, 1}, 0.6f);
+  MaterialPtr velvet = paint("CurtainVelvet", {0.55f, 0.05f, 0.1f, 1}, 0.1f);
+  MaterialPtr denim = paint("CurtainBlue", {0.12f, 0.25f, 0.6f, 1}, 0.1f);
+  MaterialPtr fringe = paint("CurtainFringe", {1.0f, 0.8f, 0.15f, 1}, 0.2f);
+  MaterialPtr amber = glow("LampAmber", {1.0f, 0.62f, 0.1f, 1});
+  MaterialPtr blue = glow("LampBlue", {0.2f, 0.5f, 1.0f, 1});
+  MaterialPtr lamp_red = glow("LampRed", {1.0f, 0.12f, 0.1f, 1});
+  MaterialPtr lamp_white = glow("LampWhite", {1.0f, 0.97f, 0.9f, 1});
 };
 
 struct Builder {
@@ -232,15 +220,15 @@ struct Builder {
     for (int n = 1; n <= TruckParts::kInteriorLights; ++n) {
       glm::vec3 c = kColours[n - 1];
       Entity& g = variant(root, "InteriorLight", n);
-      auto glow = glowing("InteriorGlow" + std::to_string(n), glm::vec4(c, 1));
+      auto lit = glow("InteriorGlow" + std::to_string(n), glm::vec4(c, 1));
       // Glowing trim round the windshield, seen from the seats and through the glass.
       float z = d.cab_front_z - 0.12f;
       float x = d.cab_width * 0.5f - 0.16f;
-      add(g, "Header", Primitive::box, glow, {0, y, z}, {d.cab_width * 0.8f, 0.05f, 0.05f});
+      add(g, "Header", Primitive::box, lit, {0, y, z}, {d.cab_width * 0.8f, 0.05f, 0.05f});
       for (float side : {-1.0f, 1.0f})
-        add(g, side < 0 ? "PillarL" : "PillarR", Primitive::box, glow,
+        add(g, side < 0 ? "PillarL" : "PillarR", Primitive::box, lit,
             {side * x, (y + d.window_bottom_y) * 0.5f, z}, {0.05f, y - d.window_bottom_y, 0.05f});
-      add(g, "DashGlow", Primitive::box, glow, {0, d.window_bottom_y + 0.01f, d.cab_front_z - 0.3f},
+      add(g, "DashGlow", Primitive::box, lit, {0, d.window_bottom_y + 0.01f, d.cab_front_z - 0.3f},
           {d.cab_width * 0.75f, 0.03f, 0.05f});
       Entity& lamp = scene.create("Lamp", &g);
       lamp.local_position = {0, y - 0.35f, d.cab_front_z - 0.6f};

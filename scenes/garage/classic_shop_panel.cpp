@@ -10,12 +10,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/customization/customizationscript.h"
+#include "scenes/build/message_panel.h"
 #include "scenes/garage/dock.h"
 #include "scenes/garage/garage_stage.h"
-#include "scenes/garage/message_box.h"
+
+#include "scenes/build/ui_builder.h"
 #include "scenes/garage/paint_follower.h"
 #include "scenes/garage/part_kinds_ui.h"
-#include "scenes/ui_builder.h"
 
 namespace scenes {
 
@@ -202,8 +203,11 @@ ClassicShopPanel build_classic_shop(UiBuilder& ui, Entity& canvas, GarageStage& 
                     kStations[i].button, &shop);
   }
 
-  MessageBox short_of = build_message_box(ui, screen, "ClassicNotEnough", "ClassicNotEnoughOk",
-                                          "NOT ENOUGH COINS", "A paint slot costs 3000 coins.");
+  MessagePanel short_of =
+      message_panel(ui, screen, "ClassicNotEnough", "ClassicNotEnoughOk", "NOT ENOUGH COINS",
+                    look::kStop, "A paint slot costs 3000 coins.");
+  Ref<Entity> short_ref(*short_of.panel);
+  short_of.ok->on_click([short_ref] { short_ref->set_shown(false); });
   out.not_enough_ok = short_of.ok;
 
   // --- Fields ---

@@ -11,11 +11,12 @@
 #include "engine/ui/rect.h"
 #include "game/cameras/turntable_camera_script.h"
 #include "game/customization/trucks_custom.h"
+#include "scenes/build/message_panel.h"
 #include "scenes/garage/dock.h"
 #include "scenes/garage/garage_stage.h"
-#include "scenes/garage/message_box.h"
+
+#include "scenes/build/ui_builder.h"
 #include "scenes/garage/part_kinds_ui.h"
-#include "scenes/ui_builder.h"
 
 namespace scenes {
 
@@ -155,9 +156,11 @@ PartsShopPanel build_parts_shop(UiBuilder& ui, Entity& canvas, GarageStage& stag
                     kStations[i].button, &shop);
   }
 
-  MessageBox short_of =
-      build_message_box(ui, screen, "PartsNotEnough", "PartsNotEnoughOk", "NOT ENOUGH COINS",
-                        "Finish city missions to earn coins\nfor this part.");
+  MessagePanel short_of =
+      message_panel(ui, screen, "PartsNotEnough", "PartsNotEnoughOk", "NOT ENOUGH COINS",
+                    look::kStop, "Finish city missions to earn coins\nfor this part.");
+  Ref<Entity> short_ref(*short_of.panel);
+  short_of.ok->on_click([short_ref] { short_ref->set_shown(false); });
   out.not_enough_ok = short_of.ok;
 
   // --- Fields ---

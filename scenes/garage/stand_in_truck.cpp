@@ -4,6 +4,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/runtime/scene.h"
+#include "scenes/build/materials.h"
 
 namespace scenes {
 
@@ -13,30 +14,22 @@ using engine::Entity;
 using engine::MaterialPtr;
 using engine::Primitive;
 
-MaterialPtr finish(const std::string& name, glm::vec4 colour, float gloss) {
-  auto m = std::make_shared<engine::Material>(name, colour);
-  m->set_gloss(gloss);
-  return m;
-}
-
 }  // namespace
 
 StandInTruck build_stand_in_truck(engine::Scene& scene, Entity& parent, const std::string& name,
-                                  glm::vec4 paint) {
+                                  glm::vec4 colour) {
   StandInTruck t;
   t.root = &scene.create(name, &parent);
-  t.body = finish(name + "Paint", paint, 0.75f);
+  t.body = paint(name + "Paint", colour, 0.75f);
   const TruckDims& d = t.dims;
-  auto chrome = finish("Chrome", {0.8f, 0.82f, 0.86f, 1}, 1.0f);
-  auto frame = finish("Frame", {0.12f, 0.12f, 0.13f, 1}, 0.2f);
-  auto tyre = finish("Tyre", {0.05f, 0.05f, 0.05f, 1}, 0.1f);
-  auto grille = finish("Grille", {0.18f, 0.18f, 0.2f, 1}, 0.6f);
-  auto seat = finish("Seat", {0.25f, 0.2f, 0.17f, 1}, 0.2f);
-  auto cabin = finish("Cabin", {0.35f, 0.35f, 0.37f, 1}, 0.2f);
-  auto glass = finish("Glass", {0.55f, 0.7f, 0.8f, 0.28f}, 1.0f);
-  auto lamp = finish("Headlamp", {1.0f, 0.95f, 0.8f, 1}, 0.9f);
-  lamp->set_emission_colour({1.0f, 0.95f, 0.8f, 1});
-  lamp->set_emission(true);
+  auto chrome = paint("Chrome", {0.8f, 0.82f, 0.86f, 1}, 1.0f);
+  auto frame = paint("Frame", {0.12f, 0.12f, 0.13f, 1}, 0.2f);
+  auto tyre = paint("Tyre", {0.05f, 0.05f, 0.05f, 1}, 0.1f);
+  auto grille = paint("Grille", {0.18f, 0.18f, 0.2f, 1}, 0.6f);
+  auto seat = paint("Seat", {0.25f, 0.2f, 0.17f, 1}, 0.2f);
+  auto cabin = paint("Cabin", {0.35f, 0.35f, 0.37f, 1}, 0.2f);
+  auto glass = paint("Glass", {0.55f, 0.7f, 0.8f, 0.28f}, 1.0f);
+  auto lamp = glow("Headlamp", {1.0f, 0.95f, 0.8f, 1}, 0.9f);
 
   auto add = [&](const char* part, Primitive mesh, const MaterialPtr& m, glm::vec3 at,
                  glm::vec3 size, glm::vec3 euler = glm::vec3(0.0f)) -> Entity& {

@@ -23,6 +23,6 @@ struct StandInTruck {
 };
 
 StandInTruck build_stand_in_truck(engine::Scene& scene, engine::Entity& parent,
-                                  const std::string& name, glm::vec4 paint);
+                                  const std::string& name, glm::vec4 colour);
 
 }  // namespace scenes
