@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/store/store.h"
 #include "game/cameras/turntable_camera_script.h"
 #include "game/career/vehicle_selection.h"
@@ -128,6 +129,12 @@ TEST(Garage, TheClassicShopSellsPaintAndItsHoodsCountInTheShowroom) {
   EXPECT_EQ(w.key("car1"), 1) << "paint slot 2 is truck 2 in the store";
   EXPECT_EQ(w.key("colour0"), 1);
   EXPECT_EQ(w.key("Paint"), 2);
+  // The whole body takes the paint, not only the renderer the shop holds.
+  for (const char* part : {"Hood", "Roof", "BackWall", "FenderLeft"})
+    EXPECT_EQ(
+        w.get("ClassicTruck").find_child(part)->get<engine::MeshRenderer>()->material().colour(),
+        glm::vec4(1, 0, 0, 1))
+        << part;
   w.tap("PaintSlot3");
   w.tap("BuyPaint3");
   EXPECT_TRUE(w.shown("ClassicNotEnough"));
