@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "engine/runtime/scene.h"
 #include "tests/scenes/semi_world.h"
 
@@ -38,6 +39,9 @@ TEST(GarageLayout, EveryButtonIsReachableInBothOrientations) {
     w.open("Garage");
     w.frames(2);
     std::string o = size.x > size.y ? "landscape" : "portrait";
+    // A wider lens on a tall screen keeps the truck across it.
+    EXPECT_EQ(w.get<engine::Camera>("GarageCamera").field_of_view(),
+              size.x > size.y ? 40.0f : 68.0f);
     expect_every_button_reachable(w, o);
     for (const char* k : kinds) {
       w.tap(std::string(k) + "Kind");
