@@ -147,6 +147,27 @@ TEST(Garage, TheClassicShopSellsPaintAndItsHoodsCountInTheShowroom) {
   EXPECT_FALSE(w.shown("ClassicTruck"));
 }
 
+// The careers meet at the hoods: one fitted in the classic shop is owned in
+// the semi-truck showroom, which opens on it.
+TEST(Garage, AClassicHoodIsOwnedInTheSemiTruckShowroom) {
+  Garage w;
+  w.tap("ClassicTab");
+  w.tap("ClassicHoodKind");
+  w.tap("ClassicHoodItem3");
+  w.tap("ClassicFitButton");
+  w.open("MainMenu");
+  w.frames(1);
+  w.tap("PlayButton");
+  w.seconds(3);
+  w.tap("CareerButton");
+  w.seconds(3);
+  ASSERT_TRUE(w.shown("Showroom"));
+  EXPECT_TRUE(w.shown("Hood3"));
+  EXPECT_EQ(w.text("HoodPrice"), "Owned");
+  EXPECT_FALSE(w.shown("HoodLock3"));
+  EXPECT_FALSE(w.shown("BuyHoodButton"));
+}
+
 TEST(Garage, BackGoesToTheMenu) {
   Garage w;
   w.tap("BackButton");
