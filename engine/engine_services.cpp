@@ -1,5 +1,6 @@
 #include "engine/engine_services.h"
 
+#include "engine/anim/animations.h"
 #include "engine/audio/audio.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
@@ -17,6 +18,7 @@ void install_engine_services(Runtime& rt, int screen_width, int screen_height) {
   Render::install(rt);
   Device::install(rt).set_screen_size(screen_width, screen_height);
   Physics::install(rt);
+  Animations::install(rt);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "game/career/vehicle_selection.h"
 #include "game/city/control_button.h"
 #include "game/city/player_script.h"
+#include "game/city/police_men.h"
 #include "game/customization/customizationscript.h"
 #include "game/customization/store.h"
 #include "game/customization/trucks_custom.h"
@@ -47,6 +48,7 @@ void reset_class_values() {
   PlayerScript::policemove = false;
   PlayerScript::policeTalk = false;
   PlayerScript::policemove1 = false;
+  PoliceMen::_instance = nullptr;
 }
 
 }  // namespace game

@@ -45,6 +45,8 @@ glm::vec3 to_euler(glm::quat q) {
 
 }  // namespace
 
+glm::quat euler_rotation(glm::vec3 degrees) { return from_euler(degrees); }
+
 Entity::Entity(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {
   id_ = EntityTable::add(this);
 }

@@ -12,6 +12,9 @@ namespace engine {
 
 class Scene;
 
+// The rotation of Euler angles in degrees, in the entity's order (roll, pitch, yaw).
+glm::quat euler_rotation(glm::vec3 degrees);
+
 // A thing in the scene: name, tag, layer, a shown flag (own, and effective
 // through its parents), a transform in its parent's space, and components.
 // Coordinates: Y up, +Z forward, +X right; angles in degrees; Euler angles are

@@ -92,10 +92,14 @@ void Runtime::build(int index) {
 //   5. fixed physics steps of 0.02 s of game time (contacts delivered after each);
 //   6. every-frame hooks;
 //   7. routines whose wait is over resume;
-//   8. late-frame hooks;
-//   9. render;
-//  10. deferred destruction, then a pending scene load;
-//  11. systems close the frame (the store commits the frame's writes).
+//   8. animation: controllers and clip players pose their entities by the
+//      frame's game time, once the scripts have set their flags and before
+//      the cameras follow in the late hooks (kinematic bodies take the pose
+//      at the next physics step);
+//   9. late-frame hooks;
+//  10. render;
+//  11. deferred destruction, then a pending scene load;
+//  12. systems close the frame (the store commits the frame's writes).
 void Runtime::step(double real_dt) {
   in_frame_ = true;
   clock_.advance(real_dt);
@@ -114,6 +118,7 @@ void Runtime::step(double real_dt) {
     if (steps == kMaxSteps) fixed_accumulator_ = std::min(fixed_accumulator_, Clock::kFixedStep);
     scene_->run_updates();
     routines_.resume_due();
+    animate();
     scene_->run_late_updates();
   }
   for (System* s : systems_) s->render(*this);
@@ -136,6 +141,10 @@ void Runtime::step(double real_dt) {
   }
   for (System* s : systems_) s->frame_end(*this);
   in_frame_ = false;
+}
+
+void Runtime::animate() {
+  for (System* s : systems_) s->animate(*this);
 }
 
 void Runtime::report(const Component* owner, const char* hook, const std::string& what) {

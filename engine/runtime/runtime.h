@@ -112,6 +112,8 @@ class Runtime {
     void* ptr;
   };
   void build(int index);
+  // The animation point of the frame (see the order in runtime.cpp).
+  void animate();
 
   Clock clock_;
   Log log_;

@@ -14,6 +14,8 @@ class System {
   virtual void frame_begin(Runtime&) {}
   // One fixed step of game time (physics); contacts are delivered inside.
   virtual void fixed_step(Runtime&, double /*step*/) {}
+  // After the routines, before the late-frame hooks: pose animated entities.
+  virtual void animate(Runtime&) {}
   // After the late-frame hooks: draw.
   virtual void render(Runtime&) {}
   // The very end of the frame, after destruction and scene loads (the store commits).

@@ -67,6 +67,14 @@ constexpr Entry kEntries[] = {
     {"steel_coil",      {0.62f, 0.64f, 0.68f, 1}, nullptr,    0.8f,  false},
     {"pipe_black",      {0.18f, 0.18f, 0.2f, 1},  nullptr,    0.5f,  false},
     {"boat_white",      {0.95f, 0.96f, 0.97f, 1}, nullptr,    0.7f,  false},
+    {"skin",            {0.87f, 0.68f, 0.54f, 1}, nullptr,    0.1f,  false},
+    {"hair_dark",       {0.12f, 0.09f, 0.07f, 1}, nullptr,    0.1f,  false},
+    {"uniform_blue",    {0.13f, 0.2f, 0.36f, 1},  nullptr,    0.15f, false},
+    {"uniform_khaki",   {0.52f, 0.48f, 0.33f, 1}, nullptr,    0.1f,  false},
+    {"shirt_white",     {0.9f, 0.9f, 0.88f, 1},   nullptr,    0.1f,  false},
+    {"trousers_dark",   {0.15f, 0.15f, 0.17f, 1}, nullptr,    0.1f,  false},
+    {"luggage_brown",   {0.42f, 0.26f, 0.14f, 1}, nullptr,    0.2f,  false},
+    {"barrier_stripes", {1.0f, 1.0f, 1.0f, 1},    "livery_stripes", 0.3f, false},
 };
 // clang-format on
 

@@ -21,6 +21,7 @@ struct FrameJournal : engine::System {
   Journal* lines;
   void frame_begin(engine::Runtime&) override { lines->push_back("input"); }
   void fixed_step(engine::Runtime&, double) override { lines->push_back("fixed step"); }
+  void animate(engine::Runtime&) override { lines->push_back("animation"); }
   void render(engine::Runtime&) override { lines->push_back("render"); }
   void frame_end(engine::Runtime&) override { lines->push_back("frame end"); }
 };
@@ -112,11 +113,11 @@ TEST(FrameOrder, OneWholeFrameRunsInTheWrittenOrder) {
       "first frame (Space down)",  // first-frame hooks, seeing this frame's input
       "fixed step",                // fixed physics steps of 0.02 s ...
       "trigger enter",             // ... each step's contacts delivered after it
-      "fixed step", "trigger stay",
-      "update",   // every-frame hooks
-      "routine",  // routines whose wait is over
-      // ANIMATION: the animation step comes here, between routines and the
-      // late-frame hooks, once the engine has one; record it with a hook.
+      "fixed step",
+      "trigger stay",
+      "update",       // every-frame hooks
+      "routine",      // routines whose wait is over
+      "animation",    // controllers and clip players pose their entities
       "late update",  // late-frame hooks
       "render",
       "destroyed",   // deferred destruction (asked for in update) ...
@@ -132,8 +133,8 @@ TEST(FrameOrder, OneWholeFrameRunsInTheWrittenOrder) {
   size_t at = 0;
   for (const char* step :
        {"gather input", "first-frame hooks", "fixed physics steps", "contacts delivered after each",
-        "every-frame hooks", "routines", "late-frame hooks", "render", "deferred destruction",
-        "scene load", "close the frame"}) {
+        "every-frame hooks", "routines", "animation", "late-frame hooks", "render",
+        "deferred destruction", "scene load", "close the frame"}) {
     size_t found = comment.find(step, at);
     EXPECT_NE(found, std::string::npos) << "'" << step << "' missing or out of order in:\n"
                                         << comment;

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "engine/anim/clip_file.h"
 #include "engine/render/texture_library.h"
 #include "scenes/build/data_file.h"
 #include "scenes/build/layout.h"
@@ -37,7 +38,16 @@ const std::map<std::string, std::function<void(const Layout&)>>& scene_readers()
 // Data files that are not layouts.
 const std::set<std::string> kNotLayouts = {"links.json"};
 
+bool is_clip_file(const std::string& file) {
+  const std::string end = "_clips.json";
+  return file.size() > end.size() && file.compare(file.size() - end.size(), end.size(), end) == 0;
+}
+
 void read_as_the_game_does(const std::string& file, const std::string& text) {
+  if (is_clip_file(file)) {
+    engine::ClipFile::parse(text, file);  // animation clips, not a layout
+    return;
+  }
   Layout layout = Layout::parse(file, text);
   auto reader = scene_readers().find(file);
   if (reader != scene_readers().end()) reader->second(layout);

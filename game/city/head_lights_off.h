@@ -1,0 +1,12 @@
+#pragma once
+#include "game/city/head_light_sets.h"
+
+namespace game {
+
+// Shown, it switches the selected truck's headlights off (neither set on).
+class HeadLightsOff : public HeadLightSets {
+ public:
+  void on_shown() override;
+};
+
+}  // namespace game
