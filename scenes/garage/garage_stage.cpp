@@ -37,7 +37,7 @@ struct Station {
 const Station kStations[4] = {
     {"GrillStation", {2.2f, 2.3f, 9.6f}, {0.0f, 1.6f, 3.4f}},
     {"OverviewStation", {8.2f, 4.2f, 9.6f}, {0.0f, 1.5f, 0.2f}},
-    {"InteriorStation", {0.0f, 2.95f, -0.3f}, {0.0f, 2.6f, 1.3f}},
+    {"InteriorStation", {0.85f, 3.0f, -0.4f}, {-0.35f, 2.55f, 1.2f}},
     {"HoodStation", {0.0f, 4.9f, 5.4f}, {0.0f, 2.2f, 2.2f}},
 };
 
