@@ -124,9 +124,8 @@ ClassicShopPanel build_classic_shop(UiBuilder& ui, Entity& canvas, GarageStage& 
   kinds.add<engine::Image>("panel").colour = look::kPanel;
   Entity& strip = dock(scene, screen, "ClassicItems", {0.5f, 0}, {0, 16}, {1040, 190});
   strip.add<engine::Image>("panel").colour = look::kPanel;
-  auto& hint = ui.text(strip, "ClassicHint", "FREE PARTS FOR THE STOCK PAINT", {0, 70}, {1000, 40},
-                       30, look::kMuted);
-  (void)hint;
+  ui.text(strip, "ClassicHint", "FREE PARTS FOR THE STOCK PAINT", {0, 70}, {1000, 40}, 30,
+          look::kMuted);
   std::vector<Ref<Entity>> boxes;
   for (int k = 0; k < kPartKindsUi; ++k) {
     const PartKindUi& kind = kPartKindUi[k];
