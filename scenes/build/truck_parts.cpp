@@ -6,6 +6,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/runtime/scene.h"
 #include "game/customization/customizationscript.h"
+#include "game/customization/scrip2.h"
+#include "game/customization/script1.h"
 #include "game/customization/truck_obj.h"
 #include "game/customization/truckcustomization.h"
 #include "scenes/build/materials.h"
@@ -357,6 +359,16 @@ CustomizableTruck equip_city_truck(engine::Scene& scene, Entity& root, const Tru
   out.customization = &root.add<game::truckcustomization>();
   fill_customization(*out.customization, out.parts);
   return out;
+}
+
+void add_start_preferences(engine::Scene& scene, const std::vector<game::truckObj*>& records) {
+  Entity& e = scene.create("StartPreferences");
+  auto& grill = e.add<game::scrip2>();
+  auto& steel = e.add<game::Script1>();
+  for (game::truckObj* r : records) {
+    grill.trucks.push_back(*r);
+    steel.trucks.push_back(*r);
+  }
 }
 
 void fill_catalogue(game::truckObj& record, const TruckParts& parts, engine::MaterialPtr body) {

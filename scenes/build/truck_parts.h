@@ -55,6 +55,8 @@ TruckParts add_truck_parts(engine::Scene& scene, engine::Entity& root, const Tru
 // A city truck made customizable in one go: its parts, its catalogue record
 // and the start-up script that puts its saved parts on when the truck is the
 // one selected (for the driving scenes; the garage's shop needs only the record).
+// The script reads the selected truck's keys: keep the other trucks' models
+// hidden at start, or each shown one takes the selected truck's parts.
 struct CustomizableTruck {
   TruckParts parts;
   game::truckObj* record = nullptr;
@@ -63,6 +65,10 @@ struct CustomizableTruck {
 CustomizableTruck equip_city_truck(engine::Scene& scene, engine::Entity& root,
                                    const TruckDims& dims, const std::string& prefix,
                                    engine::MaterialPtr body);
+
+// The two old start-up preferences ("currentgrill", "currentsteelframe") over
+// a scene's city trucks, records in truck-number order.
+void add_start_preferences(engine::Scene& scene, const std::vector<game::truckObj*>& records);
 
 // Hands the parts to the scripts that show them.
 void fill_catalogue(game::truckObj& record, const TruckParts& parts, engine::MaterialPtr body);

@@ -95,4 +95,30 @@ TEST(TruckParts, AnEquippedTruckPutsOnItsSavedPartsWhenSelected) {
   EXPECT_FALSE(truck.parts.curtains[0]->shown());
 }
 
+TEST(TruckParts, TheOldStartPreferencesDressTheSelectedTruck) {
+  game::reset_class_values();
+  game::store::carNumber = 2;
+  TestWorld w;
+  w.store->set_int("currentgrill", 1);
+  w.store->set_int("currentsteelframe", 1);
+  std::vector<scenes::CustomizableTruck> trucks(2);
+  w.load([&](engine::Scene& sc) {
+    std::vector<game::truckObj*> records;
+    for (int k = 0; k < 2; ++k) {
+      engine::Entity& root = sc.create("Truck" + std::to_string(k + 1));
+      trucks[k] =
+          scenes::equip_city_truck(sc, root, scenes::TruckDims{}, "Truck" + std::to_string(k + 1),
+                                   std::make_shared<engine::Material>("Body"));
+      records.push_back(trucks[k].record);
+    }
+    scenes::add_start_preferences(sc, records);
+  });
+  w.frames(1);
+  EXPECT_TRUE(trucks[1].parts.grill_lights[1]->shown());
+  EXPECT_TRUE(trucks[1].parts.steel_frames[1]->shown());
+  EXPECT_FALSE(trucks[0].parts.grill_lights[1]->shown());
+  EXPECT_TRUE(w.log().contains("prefrenceget1"));
+  EXPECT_TRUE(w.log().contains("prefs2"));
+}
+
 }  // namespace
