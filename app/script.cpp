@@ -37,6 +37,7 @@ constexpr CommandShape kCommands[] = {
     {"print-shown", ScriptCommand::kPrintShown, 1, 0, 0},
     {"print-label", ScriptCommand::kPrintLabel, 1, 0, 0},
     {"screenshot", ScriptCommand::kScreenshot, 1, 0, 0},
+    {"type", ScriptCommand::kType, 1, 0, 0},
 };
 
 }  // namespace

@@ -20,6 +20,7 @@ struct ScriptCommand {
     kPrintShown,  // print-shown NAME
     kPrintLabel,  // print-label NAME
     kScreenshot,  // screenshot FILE
+    kType,        // type TEXT          (typed as one piece of text)
   };
   Kind kind;
   int line = 0;

@@ -145,6 +145,10 @@ bool ScriptRunner::step(engine::Runtime& rt, const ScriptCommand& c) {
       return false;
     }
 
+    case K::kType:
+      input.type_text(c.name);
+      return true;
+
     case K::kPress:
     case K::kHold:
     case K::kRelease: {

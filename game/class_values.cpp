@@ -5,10 +5,12 @@
 #include "game/career/main_menu.h"
 #include "game/career/vehicle_selection.h"
 #include "game/city/control_button.h"
+#include "game/city/fuelbar.h"
 #include "game/city/player_script.h"
 #include "game/city/police_men.h"
 #include "game/customization/customizationscript.h"
 #include "game/customization/store.h"
+#include "game/customization/store1.h"
 #include "game/customization/trucks_custom.h"
 #include "game/garage/menu_scene.h"
 
@@ -25,9 +27,13 @@ void reset_class_values() {
   MenuScene::camfar = 0;
   MenuScene::controlNumber = 0;
   MenuScene::trafiiclevel = 0;
+  MenuScene::resetall = false;
   store::carNumber = 1;
   store::rewardedvideo = false;
   store::truckpurchased = false;
+  Store1::carNumber = 0;
+  Store1::carNumberIndex = 0;
+  Store1::rewardedvideo = false;
   trucksCustom::grillpos = false;
   trucksCustom::originalpos = false;
   trucksCustom::interiorpos = false;
@@ -42,7 +48,13 @@ void reset_class_values() {
     *n = 0;
   ControlButton::Instance = nullptr;
   ControlButton::main = false;
+  ControlButton::enginestart = false;
+  ControlButton::fuelfull = false;
+  ControlButton::rewardedvideoGame = false;
   ControlButton::rewardedvideotool = false;
+  ControlButton::levelpaid = false;
+  fuelbar::health = 0.0f;
+  fuelbar::Gethealth = 0.0f;
   PlayerScript::Instance = nullptr;
   PlayerScript::Move = false;
   PlayerScript::policemove = false;

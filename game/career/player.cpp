@@ -1,8 +1,6 @@
 #include "game/career/player.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdint>
 #include <string>
 
 #include "engine/audio/sound_source.h"
@@ -14,17 +12,9 @@
 #include "game/career/levels_data.h"
 #include "game/core/keys.h"
 #include "game/core/required.h"
+#include "game/shared/capped_sum.h"
 
 namespace game {
-
-namespace {
-
-// Cash stops at the largest amount rather than wrapping round to a debt.
-int capped_sum(int cash, int reward) {
-  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{cash} + reward, INT_MIN, INT_MAX));
-}
-
-}  // namespace
 
 void Player::on_start() {
   // The fixed cases paint without switching the emission on.

@@ -1,0 +1,31 @@
+#include "game/city/posiions.h"
+
+#include "engine/render/camera.h"
+#include "game/garage/menu_scene.h"
+
+namespace game {
+
+void Posiions::on_start() {
+  clock().set_time_scale(1);
+  levels[MenuScene::LevelNo]->set_shown(true);
+  switch (MenuScene::camfar) {
+    case 0:
+      myCamera->set_far_clip(200);
+      break;
+    case 1:
+      myCamera->set_far_clip(300);
+      break;
+    case 2:
+      myCamera->set_far_clip(400);
+      break;
+    default:
+      break;
+  }
+  if (MenuScene::controlNumber == 0 || MenuScene::controlNumber == 1) {
+    bool first = MenuScene::controlNumber == 0;
+    control[0]->set_shown(first);
+    control[1]->set_shown(!first);
+  }
+}
+
+}  // namespace game

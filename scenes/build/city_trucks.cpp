@@ -1,0 +1,135 @@
+#include "scenes/build/city_trucks.h"
+
+#include <array>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render.h"
+#include "engine/runtime/fault.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/scene.h"
+#include "scenes/build/palette.h"
+#include "scenes/build/shapes.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Primitive;
+
+// What sets one model apart from the others.
+struct Model {
+  const char* name;
+  const char* paint;
+  const char* trim;
+  float cab_z;       // where the cab's centre stands along the truck
+  float cab_length;  // along the truck
+  float cab_height;
+  float hood_length;  // 0: a cab-over, flat-fronted
+  bool high_roof;
+  bool sleeper;
+  bool bull_bar;
+};
+
+constexpr std::array<Model, CityTrucks::kCount> kModels = {{
+    {"LONG NOSE", "tank_red", "chrome", 0.6f, 1.9f, 2.3f, 1.9f, false, false, false},
+    {"CAB OVER", "warehouse_blue", "steel_grey", 2.1f, 2.3f, 2.5f, 0.0f, true, false, false},
+    {"SLEEPER", "paint_white", "chrome", 0.1f, 3.0f, 2.5f, 1.5f, true, true, false},
+    {"DAY CAB", "crane_yellow", "rubber", 1.55f, 1.7f, 2.2f, 1.0f, false, false, false},
+    {"HEAVY HAULER", "hull_navy", "chrome", 0.4f, 2.4f, 2.6f, 1.7f, true, true, true},
+}};
+
+constexpr float kWheelRadius = 0.52f;
+constexpr float kTrack = 1.05f;
+// The axle spots of the driving kit's truck: front, middle and rear.
+constexpr std::array<float, 3> kAxles = {2.3f, -1.2f, -2.55f};
+
+void tyre(Shapes& s, engine::Entity& on, float width) {
+  float r = kWheelRadius / 0.5f;
+  s.mesh(&on, "Tyre", Primitive::wheel, "rubber", {0, 0, 0}, {width / 0.35f, r, r});
+  s.mesh(&on, "Hub", Primitive::wheel, "chrome", {0, 0, 0},
+         {width / 0.35f * 1.02f, r * 0.55f, r * 0.55f});
+}
+
+}  // namespace
+
+const std::string& CityTrucks::name(int index) {
+  static const std::array<std::string, kCount> names = {
+      kModels[0].name, kModels[1].name, kModels[2].name, kModels[3].name, kModels[4].name};
+  if (index < 0 || index >= kCount) throw engine::IndexFault(index, kCount);
+  return names[static_cast<size_t>(index)];
+}
+
+void CityTrucks::look(Shapes& s, engine::Entity& t, int index,
+                      const std::vector<engine::Entity*>& wheels) {
+  if (index < 0 || index >= kCount) throw engine::IndexFault(index, kCount);
+  const Model& m = kModels[static_cast<size_t>(index)];
+  const float front = m.cab_z + m.cab_length * 0.5f + m.hood_length;  // the nose
+  const float cab_base = 1.15f;
+  const float cab_mid = cab_base + m.cab_height * 0.5f;
+
+  s.mesh(&t, "Chassis", Primitive::box, "trailer_deck", {0, 0.85f, -0.2f}, {1.9f, 0.45f, 6.4f});
+  s.mesh(&t, "Cab", Primitive::box, m.paint, {0, cab_mid, m.cab_z},
+         {2.5f, m.cab_height, m.cab_length});
+  float cab_front = m.cab_z + m.cab_length * 0.5f;
+  s.mesh(&t, "Windscreen", Primitive::box, "glass",
+         {0, cab_base + m.cab_height * 0.7f, cab_front + 0.02f},
+         {2.2f, m.cab_height * 0.4f, 0.04f});
+  for (float x : {-1.26f, 1.26f})
+    s.mesh(&t, "Side window", Primitive::box, "glass",
+           {x, cab_base + m.cab_height * 0.7f, cab_front - 0.5f},
+           {0.04f, m.cab_height * 0.35f, 0.8f});
+  if (m.hood_length > 0) {
+    float hood_z = cab_front + m.hood_length * 0.5f;
+    s.mesh(&t, "Hood", Primitive::box, m.paint, {0, 1.55f, hood_z}, {2.1f, 1.1f, m.hood_length});
+    s.mesh(&t, "Hood stripe", Primitive::box, m.trim, {0, 2.11f, hood_z},
+           {0.5f, 0.02f, m.hood_length * 0.96f});
+  }
+  if (m.high_roof)
+    s.mesh(&t, "Roof fairing", Primitive::box, m.paint,
+           {0, cab_base + m.cab_height + 0.3f, m.cab_z - 0.1f}, {2.4f, 0.6f, m.cab_length * 0.85f});
+  if (m.sleeper)
+    s.mesh(&t, "Sleeper", Primitive::box, m.paint,
+           {0, cab_mid, m.cab_z - m.cab_length * 0.5f - 0.6f}, {2.5f, m.cab_height, 1.2f});
+  s.mesh(&t, "Grille", Primitive::box, m.trim, {0, 1.6f, front + 0.02f}, {1.5f, 0.9f, 0.04f});
+  for (float x : {-0.9f, 0.9f})
+    s.mesh(&t, "Headlight", Primitive::box, "headlight", {x, 1.25f, front + 0.03f},
+           {0.42f, 0.24f, 0.04f});
+  s.mesh(&t, "Bumper", Primitive::box, "rubber", {0, 0.8f, front + 0.1f}, {2.5f, 0.4f, 0.2f});
+  if (m.bull_bar)
+    for (float x : {-0.8f, 0.0f, 0.8f})
+      s.mesh(&t, "Bull bar", Primitive::cylinder, "chrome", {x, 1.2f, front + 0.3f},
+             {0.12f, 1.0f, 0.12f});
+  for (float x : {-1.15f, 1.15f}) {
+    s.mesh(&t, "Fuel tank", Primitive::cylinder, m.trim, {x, 0.95f, -0.2f}, {0.6f, 1.2f, 0.6f},
+           {90, 0, 0});
+    s.mesh(&t, "Exhaust stack", Primitive::cylinder, "chrome",
+           {x, 2.9f, m.cab_z - m.cab_length * 0.5f - (m.sleeper ? 1.3f : 0.15f)},
+           {0.18f, 2.6f, 0.18f});
+    s.mesh(&t, "Mirror", Primitive::box, "rubber",
+           {x * 1.25f, cab_base + m.cab_height * 0.6f, cab_front - 0.1f}, {0.1f, 0.5f, 0.25f});
+    s.mesh(&t, "Mudguard", Primitive::box, "rubber", {x * 0.95f, 1.15f, -1.9f}, {0.5f, 0.1f, 2.2f});
+    s.mesh(&t, "Tail light", Primitive::box, "tail_light", {x * 0.9f, 0.95f, -3.32f},
+           {0.3f, 0.15f, 0.04f});
+  }
+  s.mesh(&t, "Fifth wheel", Primitive::cylinder, "rubber", {0, 1.2f, -1.9f}, {1.4f, 0.12f, 1.4f});
+
+  if (!wheels.empty()) {
+    for (size_t w = 0; w < wheels.size(); ++w) tyre(s, *wheels[w], w < 2 ? 0.35f : 0.6f);
+    return;
+  }
+  for (size_t a = 0; a < kAxles.size(); ++a)
+    for (float x : {-kTrack, kTrack}) {
+      engine::Entity& wheel = s.group(&t, "Wheel", {x, kWheelRadius, kAxles[a]});
+      tyre(s, wheel, a == 0 ? 0.35f : 0.6f);
+    }
+}
+
+engine::Entity& city_truck_model(engine::Scene& scene, int index) {
+  Palette palette(scene.runtime().service<engine::Render>().textures());
+  Shapes shapes(scene, palette);
+  engine::Entity& root = scene.create("CityTruck" + std::to_string(index + 1));
+  CityTrucks::look(shapes, root, index);
+  return root;
+}
+
+}  // namespace scenes

@@ -1,0 +1,329 @@
+#include "scenes/city/city.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/clip_library.h"
+#include "engine/audio/sound_source.h"
+#include "engine/audio/synth/sound_bank.h"
+#include "engine/kit/minimap.h"
+#include "engine/kit/path_follower.h"
+#include "engine/kit/vehicle.h"
+#include "engine/kit/vehicle_camera.h"
+#include "engine/physics/body.h"
+#include "engine/physics/layers.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/render.h"
+#include "engine/render/sky_material.h"
+#include "engine/runtime/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "game/city/control_button.h"
+#include "game/city/player_script.h"
+#include "game/customization/store.h"
+#include "scenes/build/back_key.h"
+#include "scenes/build/city_trucks.h"
+#include "scenes/build/links.h"
+#include "scenes/build/palette.h"
+#include "scenes/build/shapes.h"
+#include "scenes/build/truck_builder.h"
+#include "scenes/build/ui_builder.h"
+#include "scenes/city/city_data.h"
+#include "scenes/city/city_hud.h"
+#include "scenes/city/city_map_builder.h"
+#include "scenes/city/city_missions_builder.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Entity;
+using engine::Primitive;
+using engine::ref_to;
+
+// Where the trucks wait, hidden, until the HUD shows the chosen one.
+constexpr glm::vec3 kTruckPark{0.0f, 0.0f, -1900.0f};
+
+void daylight(engine::Scene& scene) {
+  auto& render = scene.runtime().service<engine::Render>();
+  render.set_sky(engine::SkyMaterial::day());
+  render.set_ambient({0.44f, 0.46f, 0.5f, 1.0f});
+  render.fog().on = true;
+  render.fog().colour = {0.74f, 0.8f, 0.87f};
+  render.fog().density = 0.003f;
+  Entity& sun = scene.create("Sun");
+  sun.set_euler({50.0f, 140.0f, 0.0f});
+  auto& light = sun.add<engine::Light>();
+  light.set_intensity(1.1f);
+  light.shadows = engine::ShadowMode::soft;
+}
+
+struct Truck {
+  Entity* entity = nullptr;
+  engine::Vehicle* vehicle = nullptr;
+  Entity* mirrors[2] = {nullptr, nullptr};  // right, left
+};
+
+Truck truck(Shapes& s, int index) {
+  Truck t;
+  engine::Vehicle& v = scenes::TruckBuilder::truck(s.scene(), "Truck" + std::to_string(index + 1),
+                                                   kTruckPark + glm::vec3(index * 12.0f, 0, 0));
+  t.vehicle = &v;
+  t.entity = &v.entity();
+  t.entity->set_tag("Player");
+  t.entity->set_layer(engine::Layers::kPlayer);
+  std::vector<Entity*> wheels;
+  for (const auto& w : v.wheels) wheels.push_back(w.visual.get());
+  CityTrucks::look(s, *t.entity, index, wheels);
+  // The mirror views: cameras looking back from the cab's corners.
+  const glm::vec4 views[2] = {{0.79f, 0.36f, 0.18f, 0.16f}, {0.03f, 0.36f, 0.18f, 0.16f}};
+  for (int side = 0; side < 2; ++side) {
+    float x = side == 0 ? 1.6f : -1.6f;
+    Entity& m = s.group(t.entity, side == 0 ? "RightMirror" : "LeftMirror", {x, 2.8f, 2.4f},
+                        side == 0 ? 172.0f : 188.0f);
+    auto& cam = m.add<engine::Camera>();
+    cam.order = 1;
+    cam.clear = engine::Camera::Clear::depth_only;
+    cam.viewport = views[side];
+    cam.set_field_of_view(40.0f);
+    cam.set_far_clip(160.0f);
+    m.set_shown(false);
+    t.mirrors[side] = &m;
+  }
+  auto& hum = t.entity->add<engine::SoundSource>();
+  hum.set_clip("engine_hum");
+  hum.set_loop(true);
+  hum.play_when_shown = true;
+  engine::Ref<engine::SoundSource> hum_ref(hum);
+  v.on_engine_sound = [hum_ref](float revs, float volume) {
+    if (engine::SoundSource* h = hum_ref.get()) {
+      h->set_volume(std::min(volume, 1.0f));
+      h->set_pitch(0.8f + revs * 1.4f);
+    }
+  };
+  t.entity->set_shown(false);
+  return t;
+}
+
+Entity& finish_effect(Shapes& s, Entity& on) {
+  Entity& e = s.group(&on, "FinishEffect", {0, 0, 0});
+  for (int k = 0; k < 10; ++k) {
+    float a = k * 36.0f;
+    glm::vec3 p = glm::angleAxis(glm::radians(a), glm::vec3(0, 1, 0)) * glm::vec3(0, 0, 5.5f);
+    s.mesh(&e, "Spark", Primitive::sphere, k % 2 ? "marker" : "guide_delivery",
+           p + glm::vec3(0, 3.0f + (k % 3), 0), {0.6f, 0.6f, 0.6f});
+  }
+  e.set_shown(false);
+  return e;
+}
+
+// Cars going round on the right-hand lane of a loop of roads.
+Entity& traffic(Shapes& s, const std::string& name, const std::vector<glm::vec3>& loop, int cars,
+                float speed) {
+  Entity& g = s.group(nullptr, name);
+  const char* paints[] = {"container_red",   "container_blue", "paint_white",
+                          "container_green", "crane_yellow",   "steel_grey"};
+  for (int k = 0; k < cars; ++k) {
+    Entity& car = s.group(&g, name + " car " + std::to_string(k));
+    s.mesh(&car, "Body", Primitive::box, paints[k % 6], {0, 0.75f, 0}, {1.9f, 0.9f, 4.4f});
+    s.mesh(&car, "Cabin", Primitive::box, "glass", {0, 1.45f, -0.3f}, {1.7f, 0.55f, 2.2f});
+    auto& f = car.add<engine::PathFollower>();
+    // Each car starts further round the loop.
+    size_t start = (k * loop.size()) / cars;
+    for (size_t p = 0; p < loop.size(); ++p) f.points.push_back(loop[(start + p) % loop.size()]);
+    car.local_position = f.points[0];
+    f.speed = speed;
+  }
+  return g;
+}
+
+std::vector<glm::vec3> lane_loop(float half, float lane) {
+  // Clockwise seen from above, keeping right: the lane lies inside the centre line.
+  float r = half - lane;
+  return {{-r, 0, -r}, {-r, 0, r}, {r, 0, r}, {r, 0, -r}};
+}
+
+}  // namespace
+
+void build_city(engine::Scene& scene) {
+  engine::Runtime& rt = scene.runtime();
+  const CityMap& map = CityMap::game();
+  const CityMissions& missions = CityMissions::game();
+  daylight(scene);
+  Palette palette(rt.service<engine::Render>().textures());
+  Shapes shapes(scene, palette);
+  CityAnchors city = build_city_map(shapes, map);
+  MissionAnchors layouts = build_city_missions(shapes, missions, map);
+
+  auto& audio = rt.service<engine::Audio>();
+  // The playlist's tracks, made off the frame the first time the city opens.
+  std::vector<std::string> tracks = engine::SoundBank::music_names();
+  tracks.resize(std::min<size_t>(tracks.size(), 4));
+  std::vector<std::string> to_make;
+  for (const auto& t : tracks)
+    if (!audio.clips().made(t)) to_make.push_back(t);
+  if (!to_make.empty()) audio.clips().make_in_background(to_make);
+
+  std::vector<Truck> trucks;
+  for (int k = 0; k < CityTrucks::kCount; ++k) trucks.push_back(truck(shapes, k));
+  // The HUD's controls, the cameras and the map follow the chosen truck; a truck
+  // number off the list leaves them on the first, and the mission does not start.
+  const Truck& chosen = trucks[static_cast<size_t>(
+      std::clamp(game::store::carNumber - 1, 0, CityTrucks::kCount - 1))];
+
+  Entity& rig = scene.create("VehicleCamera");
+  auto& follow = rig.add<engine::VehicleCamera>();
+  follow.target = ref_to(*chosen.entity);
+  follow.distance = 14.0f;
+  follow.height = 5.5f;
+  follow.look_height = 3.5f;
+  Entity& eye = scene.create("MainCamera", &rig);
+  eye.set_tag("MainCamera");
+  auto& camera = eye.add<engine::Camera>();
+  camera.set_field_of_view(58.0f);
+  camera.set_near_clip(0.3f);
+  Entity& police_cam = scene.create("PoliceCamera");
+  if (city.police_camera_spot) {
+    glm::vec3 spot = city.police_camera_spot->position();
+    police_cam.set_position(spot + glm::vec3(14.0f, 4.0f, -6.0f));
+    police_cam.look_at(spot + glm::vec3(0, 1.5f, 0));
+  }
+  police_cam.add<engine::Camera>().set_field_of_view(50.0f);
+  police_cam.set_shown(false);
+
+  Entity& sounds = scene.create("Sounds");
+  Entity& music_entity = scene.create("Music", &sounds);
+  music_entity.set_tag("music");
+  auto& music = music_entity.add<engine::SoundSource>();
+  music.set_loop(true);
+  music.set_volume(0.6f);
+  auto& engine_start = scene.create("EngineStartSound", &sounds).add<engine::SoundSource>();
+  engine_start.set_clip("engine_start");
+  auto& victory = scene.create("VictorySound", &sounds).add<engine::SoundSource>();
+  victory.set_clip("reward");
+  auto& hitch = scene.create("HitchSound", &sounds).add<engine::SoundSource>();
+  hitch.set_clip("hitch");
+
+  UiBuilder ui(scene);
+  Entity& click = scene.create("ClickSound", &sounds);
+  ui.set_click_sound(&click.add<engine::SoundSource>());
+  CityHud hud = build_city_hud(ui, *chosen.vehicle, map);
+  Entity& effect = finish_effect(shapes, *chosen.entity);
+
+  const float ring = map.ring, lane = 3.5f;
+  Entity& ring_traffic = traffic(shapes, "Traffic ring", lane_loop(ring, lane), 8, 11.0f);
+  Entity& inner_traffic = traffic(shapes, "Traffic avenues", lane_loop(300.0f, lane), 6, 9.0f);
+
+  // The two HUD controllers the truck's script calls together.
+  std::vector<game::ControlButton*> huds;
+  for (int n = 1; n <= 2; ++n) {
+    auto& cb = scene.create("HUD" + std::to_string(n)).add<game::ControlButton>();
+    cb.EngnBtn = ref_to(*hud.engine_start);
+    cb.mapbtn = ref_to(*hud.map_button);
+    cb.rightmirror = ref_to(*chosen.mirrors[0]);
+    cb.leftmirror = ref_to(*chosen.mirrors[1]);
+    cb.rightmirrorFrame = ref_to(*hud.mirror_frames[0]);
+    cb.leftmirrorFrame = ref_to(*hud.mirror_frames[1]);
+    cb.musicpanel = ref_to(*hud.music_panel);
+    cb.musicstopbtn = ref_to(*hud.music_stopped);
+    cb.musicplaybtn = ref_to(*hud.music_playing);
+    cb.pausepnl = ref_to(*hud.pause_panel);
+    cb.kmh = ref_to(*hud.kmh);
+    cb.kph = ref_to(*hud.kph);
+    cb.minimap = ref_to(*hud.map_panel);
+    cb.drvcanvas = ref_to(*hud.drive_controls);
+    for (const auto& t : tracks) cb.audios.push_back(t);
+    cb.musicplay = ref_to(music);
+    cb.EngnSound = ref_to(engine_start);
+    cb.volume = ref_to(*hud.opacity);
+    for (const Truck& t : trucks) cb.Truck.push_back(ref_to(*t.entity));
+    for (Entity* b : hud.faded) cb.buttons.push_back(ref_to(*b));
+    cb.traffic.push_back(ref_to(ring_traffic));
+    cb.traffic.push_back(ref_to(inner_traffic));
+    cb.failpnl = ref_to(*hud.fail_panel);
+    cb.completepanel = ref_to(*hud.complete_panel);
+    cb.Loadingpanel = ref_to(*hud.loading_panel);
+    cb.lvlcoins = ref_to(*hud.reward);
+    cb.TotalCoins = ref_to(*hud.total);
+    cb.fuelpnl = ref_to(*hud.fuel_panel);
+    cb.fuelpnlcoins = ref_to(*hud.fuel_coins);
+    cb.coinpnl = ref_to(*hud.toll_panel);
+    cb.Coinspnltxt = ref_to(*hud.toll_coins);
+    huds.push_back(&cb);
+  }
+
+  for (const Truck& t : trucks) {
+    auto& p = t.entity->add<game::PlayerScript>();
+    p.policecam = ref_to(police_cam);
+    if (city.policeman) p.policeman = ref_to(*city.policeman);
+    p.drvcam = ref_to(rig);
+    p.turnleft = ref_to(*hud.signs[0]);
+    p.turnright = ref_to(*hud.signs[1]);
+    p.gostraight = ref_to(*hud.signs[2]);
+    if (city.boundary) p.boundry = ref_to(*city.boundary);
+    p.victorypnl = ref_to(*hud.victory_panel);
+    p.controlbtns = ref_to(*hud.control_buttons);
+    p.mapnl = ref_to(*hud.map_panel);
+    p.CB = ref_to(*huds[0]);
+    p.CB2 = ref_to(*huds[1]);
+    for (Entity* e : layouts.endpoints) p.endpoint.push_back(ref_to(*e));
+    for (Entity* e : layouts.carts) p.Cart.push_back(ref_to(*e));
+    for (Entity* e : layouts.trailers) p.Trailer.push_back(ref_to(*e));
+    for (Entity* e : city.doors) p.door.push_back(ref_to(*e));
+    for (const Truck& u : trucks) p.truck.push_back(ref_to(*u.entity));
+    for (Entity* e : layouts.levels) p.levels.push_back(ref_to(*e));
+    p.control.push_back(ref_to(*hud.controls[0]));
+    p.control.push_back(ref_to(*hud.controls[1]));
+    for (Entity* e : layouts.map_signs) p.map.push_back(ref_to(*e));
+    for (Entity* e : layouts.starts) p.Startposition.push_back(ref_to(*e));
+    p.effects.push_back(ref_to(effect));
+    p.myCamera = ref_to(camera);
+    p.victorysound = ref_to(victory);
+    p.attachsound = ref_to(hitch);
+    p.leveltext = ref_to(*hud.level_text);
+  }
+
+  // Buttons: the HUD's to the first controller, the input modes to the truck.
+  game::ControlButton* cb = huds[0];
+  auto on = [&](const std::string& name, std::function<void()> fn) {
+    hud.button(name)->on_click(std::move(fn), cb);
+  };
+  for (const char* name : {"EngineStart", "EngineStop", "sidemirror", "music", "musicpuse",
+                           "musicresume", "nextmusic", "previousmusic"}) {
+    std::string n = name;
+    on(n, [cb, n] { cb->ButtonFunction(n); });
+  }
+  on("Pause", [cb] { cb->Pause(); });
+  on("Resume", [cb] { cb->resume(); });
+  on("InputMode", [cb] { cb->ButtonClick(); });
+  on("Map", [cb] { cb->map(); });
+  on("DragUp", [cb] { cb->dragup(); });
+  on("DragDown", [cb] { cb->dragdown(); });
+  on("Opacity", [cb] { cb->changealpha(); });
+  on("TollPay", [cb] { cb->coinpnlbtn(); });
+  on("TollFree", [cb] { cb->coinpnlbtn1(); });
+  on("FuelBuy", [cb] { cb->fuelpnlbtn(); });
+  on("FuelFree", [cb] { cb->fuelpnlbtn1(); });
+  on("FuelClose", [cb] { cb->cancel(); });
+  for (const char* name : {"PauseRestart", "FailRestart", "Replay"})
+    on(name, [cb] { cb->restart(); });
+  for (const char* name : {"PauseHome", "FailHome", "Home"}) on(name, [cb] { cb->Home(); });
+  on("Next", [cb] { cb->next(); });
+  Links links = Links::load(rt.log());
+  std::string site = links.get("city_site"), trucks_link = links.get("city_trucks"),
+              bus = links.get("city_bus");
+  on("Site", [cb, site] { cb->Open_URL(site); });
+  on("Trucks", [cb, trucks_link] { cb->carad(trucks_link); });
+  on("Bus", [cb, bus] { cb->BusAd(bus); });
+
+  // Escape: continue when paused, otherwise pause.
+  auto& back = scene.create("BackKey").add<BackKey>();
+  back.buttons.push_back(ref_to(*hud.button("Resume")));
+  back.buttons.push_back(ref_to(*hud.button("Pause")));
+}
+
+}  // namespace scenes

@@ -1,0 +1,170 @@
+#include "scenes/city/city_data.h"
+
+#include <algorithm>
+#include <set>
+
+#include "scenes/build/layout.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr size_t kMaxLines = 40;
+constexpr size_t kMaxSites = 100;
+constexpr size_t kMaxLots = 20;
+constexpr size_t kMaxBays = 40;
+constexpr size_t kMaxMaterials = 40;
+
+CitySpot spot_of(const GroundSpot& g) { return {g.at, g.yaw}; }
+
+CitySpot spot_of(const DataNode& n) {
+  n.only({"name", "kind", "at", "yaw", "before", "entry"});
+  return {n.get("at").point(), n.yaw_or("yaw")};
+}
+
+std::vector<float> lines(const std::vector<float>& inner, float ring) {
+  std::set<float> all(inner.begin(), inner.end());
+  all.insert(-ring);
+  all.insert(ring);
+  return {all.begin(), all.end()};
+}
+
+}  // namespace
+
+CityMap CityMap::read(const std::string& file) {
+  Layout layout = Layout::read(file);
+  const DataNode& doc = layout.top;
+  doc.only({"about", "map", "ground", "road_width", "avenues", "streets", "ring", "sidewalk",
+            "rail", "water", "buildings", "lamps_every", "trees_every", "sites", "parking_lots"});
+  CityMap m;
+  DataNode ground = doc.get("ground");
+  ground.only({"from", "to", "material"});
+  m.ground_from = ground.get("from").point();
+  m.ground_to = ground.get("to").point();
+  m.ground_material = ground.get("material").text();
+  m.road_width = doc.get("road_width").real(4.0f, 40.0f);
+  m.sidewalk = doc.get("sidewalk").real(0.0f, 40.0f);
+  m.ring = doc.get("ring").real(50.0f, 5000.0f);
+  if (!layout.map.contains({m.ring, m.ring}) || !layout.map.contains({-m.ring, -m.ring}))
+    doc.get("ring").fail("puts the ring road outside the map");
+  for (const char* key : {"avenues", "streets"}) {
+    auto& out = std::string(key) == "avenues" ? m.avenues : m.streets;
+    for (const DataNode& v : doc.get(key).items(1, kMaxLines))
+      out.push_back(v.real(-m.ring + 1.0f, m.ring - 1.0f));
+  }
+  DataNode rail = doc.get("rail");
+  rail.only({"z", "from", "to"});
+  m.rail_z = rail.get("z").real(-m.ring, m.ring);
+  m.rail_span = {rail.get("from").real(-1e4f, 1e4f), rail.get("to").real(-1e4f, 1e4f)};
+  DataNode water = doc.get("water");
+  water.only({"from", "to"});
+  m.water_from = water.get("from").point();
+  m.water_to = water.get("to").point();
+  DataNode b = doc.get("buildings");
+  b.only({"seed", "per_side", "min_height", "max_height", "materials"});
+  m.building_seed = b.get("seed").count(0, 1 << 30);
+  m.buildings_per_side = b.get("per_side").count(1, 6);
+  m.min_height = b.get("min_height").real(2.0f, 300.0f);
+  m.max_height = b.get("max_height").real(m.min_height, 300.0f);
+  for (const DataNode& v : b.get("materials").items(1, kMaxMaterials))
+    m.building_materials.push_back(v.text());
+  m.lamps_every = doc.get("lamps_every").real(10.0f, 1000.0f);
+  m.trees_every = doc.get("trees_every").real(10.0f, 1000.0f);
+  for (const DataNode& s : doc.get("sites").items(1, kMaxSites)) {
+    Site site;
+    site.name = s.get("name").text();
+    site.kind = s.get("kind").text();
+    site.spot = spot_of(s);
+    if (s.has("before")) site.before = s.get("before").point();
+    m.sites.push_back(site);
+  }
+  for (const DataNode& l : doc.get("parking_lots").items(1, kMaxLots)) {
+    l.only({"name", "road", "side", "area", "bays"});
+    Lot lot;
+    lot.name = l.get("name").text();
+    lot.road = l.get("road").point();
+    lot.side = {l.get("side").items(2, 2)[0].real(-1, 1), l.get("side").items(2, 2)[1].real(-1, 1)};
+    DataNode area = l.get("area");
+    area.only({"at", "size"});
+    lot.at = area.get("at").point();
+    lot.size = area.get("size").size2();
+    for (const DataNode& bay : l.get("bays").items(1, kMaxBays))
+      lot.bays.push_back({spot_of(bay), bay.get("entry").point()});
+    m.lots.push_back(lot);
+  }
+  return m;
+}
+
+const CityMap& CityMap::game() {
+  // Read once: the file is part of the install and does not change while the game runs.
+  static const CityMap map = read(kFile);
+  return map;
+}
+
+std::vector<float> CityMap::x_lines() const { return lines(avenues, ring); }
+std::vector<float> CityMap::z_lines() const { return lines(streets, ring); }
+
+const CityMap::Site& CityMap::site(const std::string& kind) const {
+  for (const Site& s : sites)
+    if (s.kind == kind) return s;
+  throw DataError(kFile, 0, "sites", "has no site of kind \"" + kind + "\"");
+}
+
+CityMissions CityMissions::read(const std::string& file) {
+  Layout layout = Layout::read(file);
+  CityMissions out;
+  if (layout.levels.size() != kCount)
+    throw DataError(file, 0, "levels",
+                    std::to_string(kCount) + " missions expected, " +
+                        std::to_string(layout.levels.size()) + " found");
+  for (const LevelRecord& l : layout.levels) {
+    CityMission m;
+    m.name = l.name;
+    m.reward = l.reward;
+    const std::string& kind = l.shown("kind");
+    if (kind != "haul" && kind != "parking") l.fail("shows.kind", "is neither haul nor parking");
+    m.parking = kind == "parking";
+    m.trailer = l.shown("cargo");
+    m.truck = spot_of(l.spot("truck"));
+    m.trailer_spot = spot_of(l.spot("trailer"));
+    m.start = spot_of(l.spot("start"));
+    m.end = spot_of(l.spot("end"));
+    m.route = l.route("drive");
+    if (m.route.size() < 2) l.fail("routes.drive", "needs two points at least");
+    for (const TriggerBox& t : l.triggers) {
+      CityMission::Volume v;
+      v.tag = t.tag;
+      v.spot = {t.at, t.yaw};
+      v.size = t.size;
+      for (const std::string& c : t.carries) {
+        if (c == "barrier") {
+          v.barrier = true;
+        } else if (c == "wall") {
+          v.has_wall = true;
+          v.wall_at = l.spot("wall").at;
+          v.wall_size = {t.size.x, 3.0f, 1.0f};
+        } else {
+          l.fail("triggers." + t.tag + ".carries", "\"" + c + "\" is neither barrier nor wall");
+        }
+      }
+      m.volumes.push_back(v);
+    }
+    out.missions.push_back(std::move(m));
+  }
+  for (const scenes::Prop& p : layout.shared.props) {
+    if (p.kind == "map_sign")
+      out.map_signs.push_back({p.at, p.yaw});
+    else
+      out.carts.push_back({p.kind, {p.at, p.yaw}});
+  }
+  if (out.carts.size() < 8) throw DataError(file, 0, "props", "eight carts expected");
+  if (out.map_signs.size() < 11) throw DataError(file, 0, "props", "eleven map signs expected");
+  return out;
+}
+
+const CityMissions& CityMissions::game() {
+  static const CityMissions missions = read(kFile);
+  return missions;
+}
+
+}  // namespace scenes
