@@ -12,7 +12,7 @@
 #include "game/customization/customizationscript.h"
 #include "scenes/build/message_panel.h"
 #include "scenes/garage/dock.h"
-#include "scenes/garage/garage_stage.h"
+#include "scenes/garage/shop_stage.h"
 
 #include "scenes/build/ui_builder.h"
 #include "scenes/garage/paint_follower.h"
@@ -81,7 +81,7 @@ constexpr Station kStations[4] = {{"ClassicGrillCam", "GRILL", "grillbtn"},
 
 }  // namespace
 
-ClassicShopPanel build_classic_shop(UiBuilder& ui, Entity& canvas, GarageStage& stage,
+ClassicShopPanel build_classic_shop(UiBuilder& ui, Entity& canvas, ShopStage& stage,
                                     engine::Label& coins) {
   engine::Scene& scene = ui.scene();
   ClassicShopPanel out;

@@ -14,7 +14,7 @@ class customizationscript;
 namespace scenes {
 
 class UiBuilder;
-struct GarageStage;
+struct ShopStage;
 
 // The older shop's screen and its script, on the stage's own truck for it.
 struct ClassicShopPanel {
@@ -23,7 +23,7 @@ struct ClassicShopPanel {
   engine::Button* not_enough_ok = nullptr;
 };
 
-ClassicShopPanel build_classic_shop(UiBuilder& ui, engine::Entity& canvas, GarageStage& stage,
+ClassicShopPanel build_classic_shop(UiBuilder& ui, engine::Entity& canvas, ShopStage& stage,
                                     engine::Label& coins);
 
 }  // namespace scenes

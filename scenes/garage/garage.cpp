@@ -16,7 +16,7 @@
 #include "scenes/garage/classic_shop_panel.h"
 #include "scenes/garage/coins_readout.h"
 #include "scenes/garage/dock.h"
-#include "scenes/garage/garage_stage.h"
+#include "scenes/garage/shop_stage.h"
 #include "scenes/garage/parts_shop_panel.h"
 #include "scenes/garage/selected_truck.h"
 
@@ -33,7 +33,7 @@ void build_garage(engine::Scene& scene) {
   UiBuilder ui(scene);
   MenuSound sound = build_menu_sound(scene, kLevelListTrack);
   ui.set_click_sound(sound.effects);
-  GarageStage stage = build_garage_stage(scene);
+  ShopStage stage = build_shop_stage(scene);
 
   auto& selected = scene.create("SelectedTruck").add<SelectedTruck>();
   for (Entity* t : stage.trucks) selected.trucks.push_back(*t);

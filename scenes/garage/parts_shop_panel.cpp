@@ -13,7 +13,7 @@
 #include "game/customization/trucks_custom.h"
 #include "scenes/build/message_panel.h"
 #include "scenes/garage/dock.h"
-#include "scenes/garage/garage_stage.h"
+#include "scenes/garage/shop_stage.h"
 
 #include "scenes/build/ui_builder.h"
 #include "scenes/garage/part_kinds_ui.h"
@@ -68,7 +68,7 @@ struct OpenKind {
 
 }  // namespace
 
-PartsShopPanel build_parts_shop(UiBuilder& ui, Entity& canvas, GarageStage& stage) {
+PartsShopPanel build_parts_shop(UiBuilder& ui, Entity& canvas, ShopStage& stage) {
   engine::Scene& scene = ui.scene();
   PartsShopPanel out;
   Entity& screen = ui.screen(canvas, "PartsShop");

@@ -13,7 +13,7 @@ class trucksCustom;
 namespace scenes {
 
 class UiBuilder;
-struct GarageStage;
+struct ShopStage;
 
 // The per-truck shop's screen and its script, wired to the stage's trucks.
 struct PartsShopPanel {
@@ -24,6 +24,6 @@ struct PartsShopPanel {
   std::function<void()> leave;
 };
 
-PartsShopPanel build_parts_shop(UiBuilder& ui, engine::Entity& canvas, GarageStage& stage);
+PartsShopPanel build_parts_shop(UiBuilder& ui, engine::Entity& canvas, ShopStage& stage);
 
 }  // namespace scenes

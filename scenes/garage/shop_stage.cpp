@@ -1,4 +1,4 @@
-#include "scenes/garage/garage_stage.h"
+#include "scenes/garage/shop_stage.h"
 
 #include <memory>
 #include <string>
@@ -74,9 +74,9 @@ void hall(engine::Scene& scene) {
 
 }  // namespace
 
-GarageStage build_garage_stage(engine::Scene& scene) {
+ShopStage build_shop_stage(engine::Scene& scene) {
   hall(scene);
-  GarageStage out;
+  ShopStage out;
 
   Entity& table = scene.create("Turntable");
   table.set_local_euler({0.0f, 20.0f, 0.0f});

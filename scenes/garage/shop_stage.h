@@ -23,7 +23,7 @@ inline constexpr int kGarageTrucks = 5;
 // The garage's 3D side: the hall, the turntable with the five city trucks
 // (each with its part variants and catalogue record) and the older shop's own
 // truck, the four camera stations turning with the table, and the camera.
-struct GarageStage {
+struct ShopStage {
   engine::Entity* camera = nullptr;
   game::camtransform* glide = nullptr;
   game::camerascript* turntable = nullptr;
@@ -36,6 +36,6 @@ struct GarageStage {
   std::vector<engine::Entity*> stations;                 // grill, overview, interior, hood
 };
 
-GarageStage build_garage_stage(engine::Scene& scene);
+ShopStage build_shop_stage(engine::Scene& scene);
 
 }  // namespace scenes
