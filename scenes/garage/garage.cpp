@@ -16,9 +16,9 @@
 #include "scenes/garage/classic_shop_panel.h"
 #include "scenes/garage/coins_readout.h"
 #include "scenes/garage/dock.h"
-#include "scenes/garage/shop_stage.h"
 #include "scenes/garage/parts_shop_panel.h"
 #include "scenes/garage/selected_truck.h"
+#include "scenes/garage/shop_stage.h"
 
 namespace scenes {
 
