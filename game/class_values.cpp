@@ -8,6 +8,7 @@
 #include "game/city/fuelbar.h"
 #include "game/city/player_script.h"
 #include "game/city/police_men.h"
+#include "game/customization/customizationscript.h"
 #include "game/customization/store.h"
 #include "game/customization/store1.h"
 #include "game/customization/trucks_custom.h"
@@ -37,6 +38,14 @@ void reset_class_values() {
   trucksCustom::originalpos = false;
   trucksCustom::interiorpos = false;
   trucksCustom::hoodpos = false;
+  customizationscript::carNumber = 0;
+  customizationscript::carNumberIndex = 0;
+  for (int* n : {&customizationscript::indexno, &customizationscript::indexno1,
+                 &customizationscript::indexno2, &customizationscript::indexno3,
+                 &customizationscript::indexno4, &customizationscript::indexno5,
+                 &customizationscript::indexno6, &customizationscript::indexno7,
+                 &customizationscript::indexno8, &customizationscript::indexno9})
+    *n = 0;
   ControlButton::Instance = nullptr;
   ControlButton::main = false;
   ControlButton::enginestart = false;

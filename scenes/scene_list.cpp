@@ -3,6 +3,7 @@
 #include "scenes/build/level_card_painter.h"
 #include "scenes/city/city.h"
 #include "scenes/gameplay/gameplay.h"
+#include "scenes/garage/garage.h"
 #include "scenes/level_selection.h"
 #include "scenes/main_menu/main_menu.h"
 #include "scenes/menu/menu.h"
@@ -22,6 +23,8 @@ engine::SceneList scene_list() {
   list.push_back({"MainMenu", build_main_menu});
   list.push_back({"LevelSelection", build_level_selection});
   list.push_back({"GamePlay", build_gameplay});
+  // "trafficmode1" comes here; "Garage" is index 7 once the list is whole.
+  list.push_back({"Garage", build_garage});
   return list;
 }
 
