@@ -1,12 +1,14 @@
 #include "scenes/build/city_trucks.h"
 
 #include <array>
+#include <memory>
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render.h"
 #include "engine/runtime/fault.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scene.h"
+#include "scenes/build/materials.h"
 #include "scenes/build/palette.h"
 #include "scenes/build/shapes.h"
 
@@ -68,16 +70,43 @@ void CityTrucks::look(Shapes& s, engine::Entity& t, int index,
   const float cab_mid = cab_base + m.cab_height * 0.5f;
 
   s.mesh(&t, "Chassis", Primitive::box, "trailer_deck", {0, 0.85f, -0.2f}, {1.9f, 0.45f, 6.4f});
-  s.mesh(&t, "Cab", Primitive::box, m.paint, {0, cab_mid, m.cab_z},
-         {2.5f, m.cab_height, m.cab_length});
-  float cab_front = m.cab_z + m.cab_length * 0.5f;
-  s.mesh(&t, "Windscreen", Primitive::box, "glass",
-         {0, cab_base + m.cab_height * 0.7f, cab_front + 0.02f},
-         {2.2f, m.cab_height * 0.4f, 0.04f});
-  for (float x : {-1.26f, 1.26f})
-    s.mesh(&t, "Side window", Primitive::box, "glass",
-           {x, cab_base + m.cab_height * 0.7f, cab_front - 0.5f},
-           {0.04f, m.cab_height * 0.35f, 0.8f});
+  // The cab: a painted shell up to the dashboard, then corner pillars, a roof
+  // and glass all round, so what is fitted inside (lights, curtains, the dash
+  // ornaments) is seen through the windows and from the driver's seat.
+  const float cab_front = m.cab_z + m.cab_length * 0.5f;
+  const float cab_back = m.cab_z - m.cab_length * 0.5f;
+  const float sill = cab_mid;  // the dashboard's top
+  const float roof = cab_base + m.cab_height;
+  const float pane = roof - 0.12f - sill;  // the glass's height
+  const float pane_y = sill + pane * 0.5f;
+  s.mesh(&t, "Cab", Primitive::box, m.paint, {0, (cab_base + sill) * 0.5f, m.cab_z},
+         {2.5f, sill - cab_base, m.cab_length});
+  s.mesh(&t, "Cab roof", Primitive::box, m.paint, {0, roof - 0.06f, m.cab_z},
+         {2.5f, 0.12f, m.cab_length});
+  s.mesh(&t, "Cab back", Primitive::box, m.paint, {0, sill + pane * 0.2f, cab_back + 0.05f},
+         {2.5f, pane * 0.4f, 0.1f});
+  for (float x : {-1.18f, 1.18f})
+    for (float z : {cab_front - 0.07f, cab_back + 0.07f})
+      s.mesh(&t, "Cab pillar", Primitive::box, m.paint, {x, pane_y, z}, {0.14f, pane, 0.14f});
+  auto glass = paint("CabGlass", {0.62f, 0.78f, 0.88f, 0.22f}, 0.95f);
+  auto pane_of = [&](const char* name, glm::vec3 at, glm::vec3 size) {
+    place_mesh(s.scene(), &t, name, Primitive::box, glass, at, size)
+        .get<engine::MeshRenderer>()
+        ->casts_shadows = false;  // the sun still reaches the cab
+  };
+  pane_of("Windscreen", {0, pane_y, cab_front - 0.03f}, {2.22f, pane, 0.03f});
+  pane_of("Back window", {0, sill + pane * 0.7f, cab_back + 0.05f}, {2.22f, pane * 0.6f, 0.03f});
+  for (float x : {-1.23f, 1.23f})
+    pane_of("Side window", {x, pane_y, m.cab_z}, {0.03f, pane, m.cab_length - 0.28f});
+  // The driver's place, seen from the cab camera: a dark dash top over the
+  // shell, the wheel and the seats.
+  s.mesh(&t, "Dashboard", Primitive::box, "trailer_deck", {0, sill + 0.01f, cab_front - 0.35f},
+         {2.3f, 0.02f, 0.6f});
+  s.mesh(&t, "Steering wheel", Primitive::cylinder, "rubber",
+         {-0.55f, sill + 0.16f, cab_front - 0.5f}, {0.42f, 0.04f, 0.42f}, {60, 0, 0});
+  for (float x : {-0.55f, 0.55f})
+    s.mesh(&t, "Seat back", Primitive::box, "trailer_deck", {x, sill + 0.32f, cab_back + 0.22f},
+           {0.6f, 0.64f, 0.14f}, {-8, 0, 0});
   if (m.hood_length > 0) {
     float hood_z = cab_front + m.hood_length * 0.5f;
     s.mesh(&t, "Hood", Primitive::box, m.paint, {0, 1.55f, hood_z}, {2.1f, 1.1f, m.hood_length});
@@ -154,6 +183,18 @@ engine::Entity& city_truck_model(engine::Scene& scene, int index) {
   engine::Entity& root = scene.create("CityTruck" + std::to_string(index + 1));
   CityTrucks::look(shapes, root, index);
   return root;
+}
+
+engine::MaterialPtr own_body_paint(engine::Entity& model) {
+  engine::Entity* cab = model.find_child("Cab");
+  auto* cab_look = cab ? cab->get<engine::MeshRenderer>() : nullptr;
+  if (!cab_look) throw engine::MissingReference("Cab of " + model.name());
+  engine::MaterialPtr shared = cab_look->material_ptr();
+  auto own = std::make_shared<engine::Material>(*shared);
+  for (engine::Entity* part : model.children())
+    if (auto* r = part->get<engine::MeshRenderer>(); r && r->material_ptr() == shared)
+      r->set_material(own);
+  return own;
 }
 
 }  // namespace scenes

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/material.h"
+
 #include "scenes/build/truck_parts.h"
 
 namespace engine {
@@ -35,5 +37,10 @@ class CityTrucks {
 
 // Truck `index` as a model alone, at the scene's origin (for menus and shops).
 engine::Entity& city_truck_model(engine::Scene& scene, int index);
+
+// Gives a model its own copy of its paint on every panel that wears it (the
+// palette's paint is shared with the rest of the scene), so recolouring the
+// copy repaints this truck alone. Returns the copy.
+engine::MaterialPtr own_body_paint(engine::Entity& model);
 
 }  // namespace scenes

@@ -19,6 +19,7 @@
 #include "scenes/garage/parts_shop_panel.h"
 #include "scenes/garage/selected_truck.h"
 #include "scenes/garage/shop_stage.h"
+#include "scenes/menu/store_on_return.h"
 
 namespace scenes {
 
@@ -86,7 +87,10 @@ void build_garage(engine::Scene& scene) {
       },
       &selected);
   engine::Runtime* rt = &scene.runtime();
-  back.on_click([rt] { rt->load_scene("Menu"); });
+  back.on_click([rt] {
+    StoreOnReturn::from_garage = true;  // back to the store the player came from
+    rt->load_scene("Menu");
+  });
 
   // Escape closes a message first, then goes back to the menu.
   auto& back_key = scene.create("BackKey").add<BackKey>();

@@ -1,7 +1,9 @@
 #include "scenes/garage/shop_stage.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -12,7 +14,9 @@
 #include "engine/runtime/scene.h"
 #include "game/cameras/turntable_camera_script.h"
 #include "game/customization/camtransform.h"
+#include "game/customization/store.h"
 #include "game/customization/truck_obj.h"
+#include "scenes/build/city_trucks.h"
 #include "scenes/garage/garage_lens.h"
 
 namespace scenes {
@@ -21,25 +25,35 @@ namespace {
 
 using engine::Entity;
 
-// Each city truck's paint as it leaves the store.
-const glm::vec4 kPaints[kGarageTrucks] = {{0.85f, 0.15f, 0.12f, 1},
-                                          {0.1f, 0.38f, 0.8f, 1},
-                                          {0.95f, 0.75f, 0.1f, 1},
-                                          {0.15f, 0.55f, 0.3f, 1},
-                                          {0.92f, 0.92f, 0.9f, 1}};
-
+// The camera stations, fitted to the truck on show: the grille, the whole
+// truck, the cab from the passenger's seat and the hood (a cab-over's sits on
+// the front of its roof).
 struct Station {
   const char* name;
   glm::vec3 at;
   glm::vec3 looking_at;
 };
-// In the turntable's space, about a truck of the default dimensions.
-const Station kStations[4] = {
-    {"GrillStation", {2.2f, 2.3f, 9.6f}, {0.0f, 1.6f, 3.4f}},
-    {"OverviewStation", {8.2f, 4.2f, 9.6f}, {0.0f, 1.5f, 0.2f}},
-    {"InteriorStation", {0.85f, 3.0f, -0.4f}, {-0.35f, 2.55f, 1.2f}},
-    {"HoodStation", {0.0f, 4.9f, 5.4f}, {0.0f, 2.2f, 2.2f}},
-};
+std::vector<Station> stations(const TruckDims& d) {
+  float hood_mid = (d.hood_back_z + d.nose_z) * 0.5f;
+  return {
+      {"GrillStation", {2.2f, d.grille_y + 0.7f, d.nose_z + 6.1f}, {0.0f, d.grille_y, d.nose_z}},
+      {"OverviewStation", {8.2f, 4.2f, 9.6f}, {0.0f, 1.5f, 0.2f}},
+      {"InteriorStation",
+       {0.45f, d.window_bottom_y + 0.5f, d.cab_back_z + 0.4f},  // just ahead of the seat
+       {-0.1f, d.window_bottom_y + 0.55f, d.cab_front_z + 1.5f}},
+      {"HoodStation",
+       {0.0f, d.hood_top_y + 2.6f, hood_mid + 3.0f},
+       {0.0f, d.hood_top_y - 0.1f, hood_mid - 0.2f}},
+  };
+}
+
+GarageTruck garage_truck(engine::Scene& scene, Entity& table, const std::string& name, int index) {
+  Entity& root = city_truck_model(scene, index);
+  root.set_name(name);
+  root.set_parent(&table, false);
+  root.set_shown(false);
+  return {&root, own_body_paint(root), CityTrucks::dims(index)};
+}
 
 void hall(engine::Scene& scene) {
   auto& render = scene.runtime().service<engine::Render>();
@@ -82,28 +96,27 @@ ShopStage build_shop_stage(engine::Scene& scene) {
   table.set_local_euler({0.0f, 20.0f, 0.0f});
   out.turntable = &table.add<game::camerascript>();
   for (int k = 1; k <= kGarageTrucks; ++k) {
-    std::string name = "GarageTruck" + std::to_string(k);
-    StandInTruck t = build_stand_in_truck(scene, table, name, kPaints[k - 1]);
-    t.root->set_shown(false);
+    GarageTruck t = garage_truck(scene, table, "GarageTruck" + std::to_string(k), k - 1);
     TruckParts parts = add_truck_parts(scene, *t.root, t.dims, "Truck" + std::to_string(k));
     auto& record = t.root->add<game::truckObj>();
     fill_catalogue(record, parts, t.body);
     out.trucks.push_back(t.root);
     out.records.push_back(&record);
   }
-  out.classic = build_stand_in_truck(scene, table, "ClassicTruck", {0.6f, 0.6f, 0.64f, 1});
-  out.classic.root->set_shown(false);
+  // The store's truck (the first for a number off the list, as "city" does).
+  const int chosen = std::clamp(game::store::carNumber - 1, 0, kGarageTrucks - 1);
+  out.classic = garage_truck(scene, table, "ClassicTruck", chosen);
   out.classic_parts = add_truck_parts(scene, *out.classic.root, out.classic.dims, "Classic");
   for (Entity* part : out.classic.root->children()) {
     auto* r = part->get<engine::MeshRenderer>();
     if (!r || r->material_ptr() != out.classic.body) continue;
-    if (part->name() == "Hood")
+    if (part->name() == "Cab" && !out.classic_body)
       out.classic_body = r;
     else
       out.classic_paintwork.push_back(r);
   }
 
-  for (const Station& s : kStations) {
+  for (const Station& s : stations(CityTrucks::dims(chosen))) {
     Entity& e = scene.create(s.name, &table);
     e.local_position = s.at;
     e.look_at(table.to_world(s.looking_at));

@@ -12,6 +12,7 @@
 #include "engine/runtime/scene.h"
 #include "scenes/build/city_trucks.h"
 #include "scenes/build/materials.h"
+#include "scenes/garage/garage_lens.h"
 #include "scenes/menu/camera_flight.h"
 #include "scenes/menu/turntable.h"
 
@@ -46,7 +47,7 @@ Paintable paintable_city_truck(engine::Scene& scene, Entity& parent, int index) 
       painted.push_back(c);
   for (Entity* c : painted) {
     const std::string& n = c->name();
-    bool head = n == "Cab" || n == "Roof fairing" || n == "Sleeper";
+    bool head = n.rfind("Cab", 0) == 0 || n == "Roof fairing" || n == "Sleeper";
     c->set_parent(head ? out.head : out.body, true);
   }
   return out;
@@ -73,6 +74,10 @@ struct Builder {
     c.set_far_clip(220.0f);
     // Several may be up at once (after "skip"): the later order draws last, on top.
     c.order = order;
+    // A narrow portrait screen gets a wider lens, so the trucks stay in view.
+    auto& lens = e.add<GarageLens>();
+    lens.landscape_fov = 45.0f;
+    lens.portrait_fov = 80.0f;
     e.set_shown(shown);
     return e;
   }

@@ -18,7 +18,9 @@
 #include "scenes/menu/mission_panels.h"
 #include "scenes/menu/music_when_ready.h"
 #include "scenes/menu/profile_panel.h"
+#include "scenes/menu/store_on_return.h"
 #include "scenes/menu/store_panels.h"
+#include "scenes/menu/two_way_layout.h"
 
 namespace scenes {
 
@@ -96,6 +98,17 @@ void build_menu(engine::Scene& scene) {
   Entity& traffic = build_traffic_panel(m);
   Entity& privacy = build_privacy_panel(m, links);
 
+  // --- What a portrait screen has elsewhere ---
+  // The coin bar drops below the headings' row, and the main menu stacks its
+  // profile card, title and column down the narrow screen.
+  auto& layout = scene.create("TwoWayLayout").add<TwoWayLayout>();
+  using Place = TwoWayLayout::Place;
+  layout.add(bar, Place{{1, 1}, {-40, -190}, {380, 96}});
+  layout.add(*main.find_child("ProfileCard"), Place{{0, 1}, {40, -40}, {520, 140}});
+  layout.add(*main.find_child("Title"), Place{{0.5f, 1}, {0, -480}, {600, 110}});
+  layout.add(*main.find_child("Column"), Place{{0.5f, 0.5f}, {0, -60}, {520, 800}});
+  layout.add(*main.find_child("PromotionButton"), Place{{0.5f, 0}, {0, 130}, {400, 200}});
+
   // --- Fields ---
   for (Entity* p : {&intro, &main, missions.level, missions.job, &settings, &exit, &profile, &help,
                     missions.job_list, &store, &modes, &traffic, &privacy})
@@ -112,6 +125,9 @@ void build_menu(engine::Scene& scene) {
   menu.light = ref_to(*stage.light);
   menu.musicplay = ref_to(*sound.music);
   for (const MenuTrack& t : kMenuTracks) menu.audios.push_back(t.clip);
+
+  // After the menu's own start, so the store it opens stays open.
+  scene.create("StoreOnReturn").add<StoreOnReturn>().menu = menu;
 
   // Escape steps back: out of a message, then a panel.
   auto& back = scene.create("BackKey").add<BackKey>();

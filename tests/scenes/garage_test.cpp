@@ -130,7 +130,7 @@ TEST(Garage, TheClassicShopSellsPaintAndItsHoodsCountInTheShowroom) {
   EXPECT_EQ(w.key("colour0"), 1);
   EXPECT_EQ(w.key("Paint"), 2);
   // The whole body takes the paint, not only the renderer the shop holds.
-  for (const char* part : {"Hood", "Roof", "BackWall", "FenderLeft"})
+  for (const char* part : {"Hood", "Cab roof", "Cab back", "Cab pillar"})
     EXPECT_EQ(
         w.get("ClassicTruck").find_child(part)->get<engine::MeshRenderer>()->material().colour(),
         glm::vec4(1, 0, 0, 1))
