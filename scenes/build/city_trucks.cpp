@@ -100,7 +100,7 @@ void CityTrucks::look(Shapes& s, engine::Entity& t, int index,
     pane_of("Side window", {x, pane_y, m.cab_z}, {0.03f, pane, m.cab_length - 0.28f});
   // The driver's place, seen from the cab camera: a dark dash top over the
   // shell, the wheel and the seats.
-  s.mesh(&t, "Dashboard", Primitive::box, "trailer_deck", {0, sill + 0.01f, cab_front - 0.35f},
+  s.mesh(&t, "Dashboard", Primitive::box, "trailer_deck", {0, sill - 0.005f, cab_front - 0.35f},
          {2.3f, 0.02f, 0.6f});
   s.mesh(&t, "Steering wheel", Primitive::cylinder, "rubber",
          {-0.55f, sill + 0.16f, cab_front - 0.5f}, {0.42f, 0.04f, 0.42f}, {60, 0, 0});

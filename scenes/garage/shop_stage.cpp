@@ -39,8 +39,8 @@ std::vector<Station> stations(const TruckDims& d) {
       {"GrillStation", {2.2f, d.grille_y + 0.7f, d.nose_z + 6.1f}, {0.0f, d.grille_y, d.nose_z}},
       {"OverviewStation", {8.2f, 4.2f, 9.6f}, {0.0f, 1.5f, 0.2f}},
       {"InteriorStation",
-       {0.45f, d.window_bottom_y + 0.5f, d.cab_back_z + 0.4f},  // just ahead of the seat
-       {-0.1f, d.window_bottom_y + 0.55f, d.cab_front_z + 1.5f}},
+       {0.45f, d.window_bottom_y + 0.45f, d.cab_back_z + 0.4f},  // just ahead of the seat
+       {-0.1f, d.window_bottom_y + 0.4f, d.cab_front_z + 1.5f}},
       {"HoodStation",
        {0.0f, d.hood_top_y + 2.6f, hood_mid + 3.0f},
        {0.0f, d.hood_top_y - 0.1f, hood_mid - 0.2f}},
@@ -131,7 +131,7 @@ ShopStage build_shop_stage(engine::Scene& scene) {
   camera.set_field_of_view(40.0f);
   camera.set_near_clip(0.05f);
   camera.set_far_clip(200.0f);
-  cam.add<GarageLens>();
+  cam.add<GarageLens>().close_up = *out.stations[2];  // the cab's station
   out.glide = &cam.add<game::camtransform>();
   out.glide->speed = 2.5f;
   for (Entity* s : out.stations) out.glide->campos.push_back(*s);

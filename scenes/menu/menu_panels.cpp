@@ -148,7 +148,7 @@ Entity& build_main_panel(MenuUi& m, Entity& help) {
 Entity& build_help_panel(MenuUi& m) {
   UiBuilder& ui = m.ui;
   Entity& panel = menu_panel(m, "HelpPanel", look::kShade);
-  Entity& box = dialog(ui, panel, "Dialog", {0, -20}, {kMiddle, 820});
+  Entity& box = dialog(ui, panel, "Dialog", {0, -60}, {kMiddle, 820});  // clear of the coin bar
   ui.text(box, "Heading", "HOW TO DRIVE", {0, 330}, {900, 90}, 64, look::kAccent);
   ui.text(box, "Body",
           "Start the engine, then follow the route.\n"

@@ -29,7 +29,7 @@ Entity& build_profile_panel(MenuUi& m, Entity& main_panel, Entity& menu_name, En
   menu_button(m, panel, "ProfileBackButton", "profileback", "", {0, 0}, {110, 110}, look::kPlain,
               "arrow_left");
   pin(*m.scene.find_any("ProfileBackButton"), {0.0f, 1.0f}, {85, -75}, {110, 110});
-  Entity& box = dialog(ui, panel, "Dialog", {0, -40}, {kMiddle, 860});
+  Entity& box = dialog(ui, panel, "Dialog", {0, -65}, {kMiddle, 860});  // clear of the coin bar
 
   // The script lives outside the panel: it fills the main menu at start.
   auto& p = m.scene.create("Profile").add<game::Profile>();

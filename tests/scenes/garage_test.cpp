@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/glm.hpp>
+#include <set>
+#include <string>
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/store/store.h"
@@ -43,6 +46,40 @@ TEST(Garage, OpensOnTheStoresTruckWithThePartsShopFirstAndEveryPartHidden) {
         EXPECT_FALSE(w.get("Truck" + std::to_string(k) + kind + std::to_string(i)).shown_self())
             << kind << i;
   }
+}
+
+// The body panels of a model, as "name@x,y,z" in its own space (the tyres
+// aside: the city's ride on its vehicle's wheels).
+std::multiset<std::string> body_of(const engine::Entity& truck) {
+  std::multiset<std::string> out;
+  for (const engine::Entity* e : truck.children()) {
+    if (!e->get<engine::MeshRenderer>()) continue;
+    glm::vec3 p = e->local_position;
+    out.insert(e->name() + "@" + std::to_string(std::lround(p.x * 100)) + "," +
+               std::to_string(std::lround(p.y * 100)) + "," +
+               std::to_string(std::lround(p.z * 100)));
+  }
+  return out;
+}
+
+// The turntable holds the city's own five models, the store's truck k as
+// truck k, and the older shop's truck is the same model as the store's.
+TEST(Garage, TheTurntableShowsTheTrucksTheCityDrives) {
+  std::multiset<std::string> garage[5], classic;
+  {
+    Garage w(2);
+    for (int k = 1; k <= 5; ++k) garage[k - 1] = body_of(w.get("GarageTruck" + std::to_string(k)));
+    classic = body_of(w.get("ClassicTruck"));
+  }
+  SemiWorld city;
+  city.open("city");
+  for (int k = 1; k <= 5; ++k) {
+    std::multiset<std::string> driven = body_of(city.get("Truck" + std::to_string(k)));
+    EXPECT_FALSE(driven.empty());
+    EXPECT_EQ(garage[k - 1], driven) << "truck " << k;
+  }
+  EXPECT_EQ(classic, garage[1]);
+  EXPECT_NE(garage[0], garage[1]);
 }
 
 TEST(Garage, APartIsBoughtAndSelectedForTheTruckOnShow) {
