@@ -62,7 +62,7 @@ struct Slot {
   const char* colour_name;
 };
 const Slot kSlots[5] = {
-    {"STOCK", {0.6f, 0.6f, 0.64f, 1}, nullptr, ""},
+    {"STOCK", {}, nullptr, ""},
     {"RED", {0.85f, 0.1f, 0.1f, 1}, &customizationscript::redbtn, "red"},
     {"BLUE", {0.1f, 0.25f, 0.85f, 1}, &customizationscript::bluebtn, "blue"},
     {"GREEN", {0.1f, 0.6f, 0.2f, 1}, &customizationscript::greenbtn, "green"},
@@ -96,8 +96,13 @@ ClassicShopPanel build_classic_shop(UiBuilder& ui, Entity& canvas, ShopStage& st
   auto buys_ref = std::make_shared<std::vector<Ref<Entity>>>();
   for (int k = 1; k <= 5; ++k) {
     const Slot& s = kSlots[k - 1];
+    // The stock slot wears the truck's own paint as it leaves the store.
+    glm::vec4 swatch = k == 1 ? stage.classic.body->colour() : s.colour;
+    // A white truck's swatch is toned down, so its white caption reads.
+    if (glm::min(swatch.r, glm::min(swatch.g, swatch.b)) > 0.7f)
+      swatch *= glm::vec4(0.7f, 0.7f, 0.7f, 1);
     auto& b = ui.button(slots, "PaintSlot" + std::to_string(k), "",
-                        {-260.0f + 130.0f * float(k - 1), 0}, {120, 110}, s.colour);
+                        {-260.0f + 130.0f * float(k - 1), 0}, {120, 110}, swatch);
     if (k >= 2) {
       auto& lock = ui.picture(b.entity(), "Lock", "lock", {34, 30}, {44, 44}, look::kGold);
       lock.catches_pointer = false;

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "engine/input/input.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/store/store.h"
 #include "game/cameras/turntable_camera_script.h"
@@ -205,11 +206,29 @@ TEST(Garage, AClassicHoodIsOwnedInTheSemiTruckShowroom) {
   EXPECT_FALSE(w.shown("BuyHoodButton"));
 }
 
-TEST(Garage, BackGoesToTheMenu) {
-  Garage w;
-  w.tap("BackButton");
-  w.frames(1);
-  EXPECT_EQ(w.scene(), "Menu");
+// Back (the arrow or Escape) goes to the menu's truck store the garage was
+// reached from; a save that never accepted the privacy notice gets the notice.
+TEST(Garage, BackGoesToTheMenusTruckStore) {
+  for (bool escape : {false, true})
+    for (int privacy : {1, 0}) {
+      SCOPED_TRACE(std::string(escape ? "Escape" : "arrow") + ", privacy " +
+                   std::to_string(privacy));
+      Garage w;
+      w.store->set_int("privacy", privacy);
+      if (escape) {
+        w.rt.service<engine::Input>().press_key(engine::Key::Escape);
+        w.frames(1);
+        w.rt.service<engine::Input>().release_key(engine::Key::Escape);
+        w.frames(1);
+      } else {
+        w.tap("BackButton");
+      }
+      w.frames(1);
+      ASSERT_EQ(w.scene(), "Menu");
+      EXPECT_EQ(w.shown("StorePanel"), privacy == 1);
+      EXPECT_EQ(w.shown("PrivacyPanel"), privacy == 0);
+      EXPECT_FALSE(w.shown("MainMenuPanel"));
+    }
 }
 
 }  // namespace
