@@ -18,6 +18,7 @@
 #include "engine/runtime/regular_file.h"
 #include "engine/runtime/runtime.h"
 #include "engine/store/store.h"
+#include "scenes/build/data_folder.h"
 #include "scenes/scene_list.h"
 
 namespace app {
@@ -80,13 +81,25 @@ int run(const std::vector<std::string>& args, engine::SceneList scenes) {
   }
   Options o = *parsed;
   if (o.help) {
-    std::printf("%s", usage().c_str());
+    std::printf("%s", help_text().c_str());
+    return 0;
+  }
+  if (o.version) {
+    std::printf("%s", version_text().c_str());
     return 0;
   }
 
   if (!o.save_command.empty())
     return run_save_command(o.save_command,
                             o.save_path.empty() ? engine::Store::default_path() : o.save_path);
+
+  // No game without its data: a missing folder is one line, never an empty scene.
+  std::string data = scenes::find_data_folder(scenes::data_places(o.data_dir), &error);
+  if (data.empty()) {
+    std::fprintf(stderr, "fifthwheel: %s\n", error.c_str());
+    return 2;
+  }
+  scenes::use_data_folder(data);
 
   std::unique_ptr<ScriptRunner> script;
   if (!o.script.empty() && !(script = load_script(o.script, &error))) {

@@ -28,9 +28,33 @@ std::string usage() {
   return "usage: fifthwheel [--headless] [--frames N] [--seconds S] [--scene NAME]\n"
          "                  [--career semi|city] [--dump] [--save PATH] [--seed N]\n"
          "                  [--memory-mb N] [--screenshot FILE] [--script FILE] [--log]\n"
-         "                  [--portrait]\n"
+         "                  [--portrait] [--data DIR] [--help] [--version]\n"
          "       fifthwheel save list | get KEY | set KEY (int|float|string) VALUE [--save PATH]\n";
 }
+
+std::string help_text() {
+  return usage() +
+         "\n"
+         "  --headless         run without a window, 1/60 s a frame, as fast as the machine goes\n"
+         "  --frames N         stop after N frames (a screenshot is taken after the last)\n"
+         "  --seconds S        stop after S seconds of game time\n"
+         "  --scene NAME       start on that scene\n"
+         "  --career semi|city start on that career's first screen\n"
+         "  --dump             print the scene's entity tree at the end\n"
+         "  --save PATH        use this save file instead of the player's own\n"
+         "  --seed N           fix the random numbers\n"
+         "  --memory-mb N      pretend the device has N MB of memory\n"
+         "  --screenshot FILE  draw offscreen and write a PNG after the last frame\n"
+         "  --script FILE      play the commands of a play script\n"
+         "  --log              echo the development log to stderr\n"
+         "  --portrait         open the window upright (720x1280)\n"
+         "  --data DIR         read the game's data from DIR (else FW_DATA_DIR, else beside the "
+         "program)\n"
+         "  --help             print this and exit (-h too)\n"
+         "  --version          print the program's name and version and exit\n";
+}
+
+std::string version_text() { return std::string("fifthwheel ") + FW_VERSION + "\n"; }
 
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string* error) {
   Options o;
@@ -83,6 +107,11 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
       o.portrait = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (a == "--data") {
+      if (!(v = value(a))) return std::nullopt;
+      o.data_dir = *v;
     } else if (a == "--frames") {
       if (!(v = value(a))) return std::nullopt;
       if (!whole_flag(a, *v, "a whole number of frames", 0, INT_MAX, o.frames, error))

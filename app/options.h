@@ -22,11 +22,17 @@ struct Options {
   bool log = false;                       // echo the development log to stderr
   bool portrait = false;                  // open the window upright (720×1280)
   std::vector<std::string> save_command;  // the words after "save"
+  std::string data_dir;                   // --data: the folder of the game's data
   bool help = false;
+  bool version = false;
 };
 
 // Parses argv; on a bad command line returns nullopt and sets *error.
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string* error);
 std::string usage();
+// --help: the usage, then every flag on a line of its own.
+std::string help_text();
+// --version: the program's name and version.
+std::string version_text();
 
 }  // namespace app

@@ -16,8 +16,8 @@ class DataError : public engine::Fault {
                              const std::string& what);
 };
 
-// Every data file is opened through here: the path of `name` (relative to the
-// data folder, e.g. "links.json").
+// Every data file is opened through here: the path of `name` in the data
+// folder (scenes/build/data_folder.h), e.g. "links.json".
 std::string data_file(const std::string& name);
 
 // The largest data file read, in bytes.

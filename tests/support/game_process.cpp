@@ -11,10 +11,14 @@
 namespace testing_support {
 
 GameProcess::GameProcess(const std::vector<std::string>& args,
+                         const std::function<void()>& in_child)
+    : GameProcess(FW_GAME_BINARY, args, in_child) {}
+
+GameProcess::GameProcess(const std::string& program, const std::vector<std::string>& args,
                          const std::function<void()>& in_child) {
   int out[2], err[2];
   if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) return;
-  std::vector<std::string> argv_words{FW_GAME_BINARY};
+  std::vector<std::string> argv_words{program};
   argv_words.insert(argv_words.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& w : argv_words) argv.push_back(w.data());
@@ -90,6 +94,11 @@ GameRun GameProcess::collect(Clock::time_point deadline, bool deadline_is_kill) 
 
 GameRun run_game(const std::vector<std::string>& args, const std::function<void()>& in_child) {
   return GameProcess(args, in_child).finish();
+}
+
+GameRun run_program(const std::string& program, const std::vector<std::string>& args,
+                    const std::function<void()>& in_child) {
+  return GameProcess(program, args, in_child).finish();
 }
 
 }  // namespace testing_support

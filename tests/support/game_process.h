@@ -25,6 +25,9 @@ class GameProcess {
 
   explicit GameProcess(const std::vector<std::string>& args,
                        const std::function<void()>& in_child = {});
+  // Another copy of the game: an installed or unpacked one.
+  GameProcess(const std::string& program, const std::vector<std::string>& args,
+              const std::function<void()>& in_child = {});
   ~GameProcess();
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;
@@ -44,5 +47,7 @@ class GameProcess {
 
 // Runs the game to its end.
 GameRun run_game(const std::vector<std::string>& args, const std::function<void()>& in_child = {});
+GameRun run_program(const std::string& program, const std::vector<std::string>& args,
+                    const std::function<void()>& in_child = {});
 
 }  // namespace testing_support

@@ -289,8 +289,10 @@ Picture IconPainter::profile() {
   return c.finish("profile");
 }
 
-Picture IconPainter::truck() {
-  C c(kSize, kSize);
+Picture IconPainter::truck() { return truck_sized(kSize); }
+
+Picture IconPainter::truck_sized(int size) {
+  C c(size, size);
   D cab =
       C::polygon({{0.62f, 0.3f}, {0.92f, 0.3f}, {0.92f, 0.52f}, {0.84f, 0.68f}, {0.62f, 0.68f}});
   D box = C::box({0.34f, 0.52f}, {0.26f, 0.2f}, 0.02f);

@@ -32,6 +32,7 @@ class IconPainter {
   static Picture power();
   static Picture profile();
   static Picture truck();
+  static Picture truck_sized(int size);  // the truck at size × size pixels
   static Picture trailer();
   static Picture steering_wheel();
   static Picture pedal(bool gas);

@@ -184,9 +184,10 @@ TEST(DataFiles, AFileThatIsNotReadableJsonOrNotAFileSaysSo) {
     EXPECT_EQ(said.substr(0, c.says.size()), c.says);
   }
   EXPECT_EQ(message_of([] { scenes::read_data_file("no_such_file.json"); }),
-            "no_such_file.json: cannot read " + scenes::data_file("no_such_file.json"));
+            "no_such_file.json: cannot read " + scenes::data_file("no_such_file.json") +
+                ": No such file or directory");
   EXPECT_EQ(message_of([] { scenes::read_data_file("."); }),
-            ".: " + scenes::data_file(".") + " is not a regular file");
+            ".: cannot read " + scenes::data_file(".") + ": a folder, not a regular file");
 }
 
 TEST(DataFiles, ALevelsOwnNumbersAndNamesAreCheckedWhereTheSceneReadsThem) {
