@@ -72,10 +72,11 @@ void ControlButton::coinpnlbtn() {
   engine::Store& saved = store();
   int coins = saved.get_int(keys::kCoins);
   if (coins < kTollPrice) return;
+  // Without a truck to let through, nothing is paid.
+  if (!PlayerScript::Instance) throw engine::MissingReference("PlayerScript.Instance");
   coinpnl->set_shown(false);
   saved.set_int(keys::kCoins, coins - kTollPrice);
   show_coins(Coinspnltxt);
-  if (!PlayerScript::Instance) throw engine::MissingReference("PlayerScript.Instance");
   PlayerScript::Instance->barrierOpn();
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/anim/anim_controller.h"
+#include "engine/anim/clip_player.h"
 #include "engine/audio/sound_source.h"
 #include "engine/device/device.h"
 #include "engine/kit/vehicle.h"
@@ -145,7 +147,8 @@ void PlayerScript::on_trigger_enter(engine::Entity& other) {
     if (coins) return;
     coins = true;
     set_drag(kHeld);
-    barrier = engine::Ref<AnimationFlags>(required<AnimationFlags>(other.child(0).child(0)));
+    barrier = engine::Ref<engine::AnimController>(
+        required<engine::AnimController>(other.child(0).child(0)));
     both_huds([](ControlButton& hud) { hud.coin(); });
   } else if (tag == "fuelfill") {
     other.destroy();
@@ -186,8 +189,8 @@ void PlayerScript::on_trigger_exit(engine::Entity& other) {
 void PlayerScript::barrierOpn() {
   // No toll zone entered yet: nothing to open.
   if (!barrier) return;
-  barrier->set_bool("AnimOn", true);
-  barrier->set_bool("AnimOff", false);
+  barrier->set_flag("AnimOn", true);
+  barrier->set_flag("AnimOff", false);
   set_drag(kDriving);
 }
 
@@ -253,7 +256,7 @@ engine::Routine PlayerScript::dooropn() {
   set_drag(kHeld);
   co_await engine::wait(0.5);
   Move = true;
-  for (int d = 0; d < 6; ++d) required<SwingOnEnable>(*door[d]).set_enabled(true);
+  for (int d = 0; d < 6; ++d) required<engine::ClipPlayer>(*door[d]).set_enabled(true);
   co_await engine::wait(3);
   set_drag(kDriving);
 }

@@ -2,9 +2,9 @@
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/list.h"
 #include "engine/runtime/ref.h"
-#include "game/city/animation.h"
 
 namespace engine {
+class AnimController;
 class Body;
 class Camera;
 class Label;
@@ -37,21 +37,21 @@ class PlayerScript : public engine::Behaviour {
   engine::Ref<engine::Entity> mapnl;
   engine::Ref<ControlButton> CB;
   engine::Ref<ControlButton> CB2;
-  engine::List<engine::Ref<engine::Entity>> endpoint;       // one per mission
-  engine::List<engine::Ref<engine::Entity>> Cart;           // extra objects some missions show
-  engine::List<engine::Ref<engine::Entity>> Trailer;        // one per mission, each with a body
-  engine::List<engine::Ref<engine::Entity>> door;           // the six gate doors
-  engine::List<engine::Ref<engine::Entity>> truck;          // by store::carNumber - 1
-  engine::List<engine::Ref<engine::Entity>> levels;         // the mission layouts
-  engine::List<engine::Ref<engine::Entity>> control;        // the two control layouts
-  engine::List<engine::Ref<engine::Entity>> map;            // only entry 10 is used
+  engine::List<engine::Ref<engine::Entity>> endpoint;  // one per mission
+  engine::List<engine::Ref<engine::Entity>> Cart;      // extra objects some missions show
+  engine::List<engine::Ref<engine::Entity>> Trailer;   // one per mission, each with a body
+  engine::List<engine::Ref<engine::Entity>> door;     // the six gate doors, each with a clip player
+  engine::List<engine::Ref<engine::Entity>> truck;    // by store::carNumber - 1
+  engine::List<engine::Ref<engine::Entity>> levels;   // the mission layouts
+  engine::List<engine::Ref<engine::Entity>> control;  // the two control layouts
+  engine::List<engine::Ref<engine::Entity>> map;      // only entry 10 is used
   engine::List<engine::Ref<engine::Entity>> Startposition;  // the hitching pose, per mission
   engine::List<engine::Ref<engine::Entity>> effects;        // the finish effect is entry 0
   engine::Ref<engine::Camera> myCamera;
   engine::Ref<engine::SoundSource> victorysound;
   engine::Ref<engine::SoundSource> attachsound;
-  engine::Ref<AnimationFlags> barrier;  // the toll barrier of the zone entered last
-  bool coins = false;                   // a toll zone was entered in this mission
+  engine::Ref<engine::AnimController> barrier;  // the toll barrier of the zone entered last
+  bool coins = false;                           // a toll zone was entered in this mission
   engine::Ref<engine::Label> leveltext;
   int i = 0;  // the mission number shown
 

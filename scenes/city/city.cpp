@@ -160,10 +160,13 @@ void build_city(engine::Scene& scene) {
   MissionAnchors layouts = build_city_missions(shapes, missions, map);
 
   auto& audio = rt.service<engine::Audio>();
-  engine::SoundBank::add_to(audio.clips());
+  // The playlist's tracks, made off the frame the first time the city opens.
   std::vector<std::string> tracks = engine::SoundBank::music_names();
   tracks.resize(std::min<size_t>(tracks.size(), 4));
-  audio.clips().make_in_background(tracks);
+  std::vector<std::string> to_make;
+  for (const auto& t : tracks)
+    if (!audio.clips().made(t)) to_make.push_back(t);
+  if (!to_make.empty()) audio.clips().make_in_background(to_make);
 
   std::vector<Truck> trucks;
   for (int k = 0; k < CityTrucks::kCount; ++k) trucks.push_back(truck(shapes, k));

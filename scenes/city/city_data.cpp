@@ -120,6 +120,7 @@ CityMissions CityMissions::read(const std::string& file) {
   for (const LevelRecord& l : layout.levels) {
     CityMission m;
     m.name = l.name;
+    m.reward = l.reward;
     const std::string& kind = l.shown("kind");
     if (kind != "haul" && kind != "parking") l.fail("shows.kind", "is neither haul nor parking");
     m.parking = kind == "parking";

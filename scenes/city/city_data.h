@@ -69,6 +69,7 @@ struct CityMission {
     glm::vec3 wall_size{0.0f};
   };
   std::string name;
+  int reward = 0;  // as the file states it; the HUD pays from its own table
   bool parking = false;
   std::string trailer;  // the load on its trailer
   CitySpot truck, trailer_spot, start, end;

@@ -6,7 +6,8 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/runtime/scene.h"
-#include "game/city/animation.h"
+#include "scenes/build/barriers.h"
+#include "scenes/build/figures.h"
 #include "scenes/build/shapes.h"
 #include "scenes/city/city_data.h"
 
@@ -256,12 +257,10 @@ Entity& police_checkpoint(Shapes& s, Entity& root, const CityMap::Site& site, fl
   for (float z : {-6.0f, 6.0f})
     s.mesh(&g, "Cone", Primitive::cone, "cone_orange", {road * 0.5f - 0.5f, 0.4f, z},
            {0.5f, 0.8f, 0.5f});
-  // The officer: a figure of boxes by the booth.
-  Entity& man = s.group(&g, "Policeman", {road * 0.5f + 1.0f, 0.0f, 2.0f}, -90.0f);
-  s.mesh(&man, "Legs", Primitive::box, "hull_navy", {0, 0.45f, 0}, {0.45f, 0.9f, 0.3f});
-  s.mesh(&man, "Body", Primitive::box, "warehouse_blue", {0, 1.25f, 0}, {0.55f, 0.7f, 0.32f});
-  s.mesh(&man, "Head", Primitive::sphere, "sand", {0, 1.8f, 0}, {0.3f, 0.32f, 0.3f});
-  s.mesh(&man, "Cap", Primitive::cylinder, "hull_navy", {0, 1.98f, 0}, {0.32f, 0.1f, 0.32f});
+  // The officer by the booth, with the walk and talk of a police stop.
+  Entity& man = Figures::figure(s, &g, "Policeman", {road * 0.5f + 1.0f, 0.0f, 2.0f}, -90.0f,
+                                Figures::officer());
+  Figures::officer_controller(man);
   return man;
 }
 
@@ -283,16 +282,17 @@ std::vector<Entity*> depot(Shapes& s, Entity& root, const CityMap::Site& site, f
   const float width = road / 6.0f;
   for (int d = 0; d < 6; ++d) {
     bool left = d < 3;
+    // The right-hand doors hang the other way round, so all swing away from the truck.
     float hinge = left ? -road * 0.5f + width * d : road * 0.5f - width * (d - 3);
-    Entity& door = s.group(&g, "Gate door " + std::to_string(d), {hinge, 0.0f, 0.0f});
-    float dir = left ? 1.0f : -1.0f;
-    s.mesh(&door, "Panel", Primitive::box, "hazard", {dir * width * 0.5f, 1.2f, 0},
-           {width - 0.1f, 1.8f, 0.12f});
-    auto& swing = door.add<game::SwingOnEnable>();
-    swing.set_enabled(false);
-    swing.degrees = left ? -95.0f : 95.0f;
-    swing.seconds = 2.5f;
-    doors.push_back(&door);
+    doors.push_back(&Barriers::gate_door(s, &g, "Gate door " + std::to_string(d),
+                                         {hinge, 0.0f, 0.0f}, left ? 0.0f : 180.0f, width - 0.1f,
+                                         left ? 90.0f : -90.0f));
+  }
+  // The gate's drag holds the truck while the doors swing; they never stop it.
+  for (Entity* door : doors) {
+    std::vector<engine::BoxCollider*> solid;
+    door->collect_in_children(solid, true);
+    for (auto* c : solid) c->set_enabled(false);
   }
   return doors;
 }

@@ -6,11 +6,10 @@
 #include "engine/physics/body.h"
 #include "engine/physics/box_collider.h"
 #include "engine/runtime/scene.h"
-#include "game/city/animation.h"
+#include "scenes/build/barriers.h"
 #include "scenes/build/cargo_builder.h"
 #include "scenes/build/shapes.h"
 #include "scenes/build/truck_builder.h"
-#include "scenes/city/barrier_arm.h"
 #include "scenes/city/city_data.h"
 
 namespace scenes {
@@ -28,16 +27,18 @@ Entity& at_spot(Shapes& s, Entity& parent, const std::string& name, const CitySp
 }
 
 void toll_barrier(Shapes& s, Entity& volume, const CityMission::Volume& v) {
-  // The zone's first child is the post; the post's first child the arm with its flags.
+  // The zone's first child holds the barrier, whose own entity carries the
+  // controller: the first child's first child. It stands past the zone's far
+  // edge, so a truck held in the zone waits clear of the arm.
   float half = v.size.x * 0.5f;
   float lift = Shapes::kSolidFloor + v.size.y * 0.5f;
-  Entity& post = s.group(&volume, "Barrier post", {-half + 0.3f, -lift, 1.0f});
-  Entity& arm = s.group(&post, "Barrier arm", {0.0f, 1.1f, 0.0f});
-  arm.add<game::AnimationFlags>();
-  arm.add<BarrierArm>();
-  s.mesh(&arm, "Arm", Primitive::box, "hazard", {half - 0.3f, 0, 0},
-         {v.size.x - 1.0f, 0.18f, 0.14f});
-  s.mesh(&post, "Post", Primitive::box, "post", {0, 0.6f, 0}, {0.4f, 1.2f, 0.4f});
+  Entity& holder = s.group(&volume, "Barrier holder", {0.0f, -lift, v.size.z * 0.5f + 4.0f});
+  Entity& barrier = Barriers::toll_barrier(s, &holder, "Toll barrier", {-half - 0.4f, 0.0f, 0.0f},
+                                           0.0f, v.size.x + 0.2f);
+  // The zone's drag holds the truck, not the arm: trucks come through it both ways.
+  std::vector<engine::BoxCollider*> solid;
+  barrier.collect_in_children(solid, true);
+  for (auto* c : solid) c->set_enabled(false);
 }
 
 void volume(Shapes& s, Entity& layout, int mission, int k, const CityMission::Volume& v) {

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/anim_controller.h"
+#include "engine/anim/clip_player.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/clip.h"
 #include "engine/audio/clip_library.h"
 #include "engine/audio/sound_source.h"
-#include "scenes/build/truck_builder.h"
 #include "engine/kit/vehicle.h"
 #include "engine/physics/body.h"
 #include "engine/physics/box_collider.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
-#include "game/city/animation.h"
 #include "game/city/control_button.h"
 #include "game/city/fuelbar.h"
 #include "game/city/fuelfill.h"
@@ -27,6 +27,7 @@
 #include "game/class_values.h"
 #include "game/customization/store.h"
 #include "game/garage/menu_scene.h"
+#include "scenes/build/truck_builder.h"
 #include "tests/support/test_world.h"
 
 namespace testing_support {
@@ -96,7 +97,8 @@ class MissionWorld : public TestWorld {
   engine::Entity& toll(const std::string& name = "Toll") {
     engine::Entity& v = volume("stop", name);
     engine::Entity& post = rt.scene().create(name + "Post", &v);
-    rt.scene().create(name + "Barrier", &post).add<game::AnimationFlags>();
+    auto& barrier = rt.scene().create(name + "Barrier", &post).add<engine::AnimController>();
+    barrier.add_flag("AnimOn").add_flag("AnimOff");
     return v;
   }
   engine::Entity& collider_pair(const std::string& name = "Pair") {
@@ -260,7 +262,7 @@ class MissionWorld : public TestWorld {
     for (int c = 0; c < 8; ++c) carts.push_back(&hidden(sc, "Cart" + std::to_string(c), &props));
     for (int d = 0; d < 6; ++d) {
       engine::Entity& door = sc.create("Door" + std::to_string(d), &props);
-      door.add<game::SwingOnEnable>().set_enabled(false);
+      door.add<engine::ClipPlayer>();
       doors.push_back(&door);
     }
     for (int m = 0; m < 11; ++m) maps.push_back(&hidden(sc, "Map" + std::to_string(m), &props));
