@@ -140,11 +140,13 @@ void toll_lane(Shapes& s, const CityMap& map) {
   Entity& zone =
       s.group(nullptr, "Toll lane", {plaza.spot.at.x, lift, plaza.spot.at.y}, plaza.spot.heading);
   const float side = -kLane - 1.0f;
-  zone.local_position += zone.local_rotation * glm::vec3(side, 0, 0);
+  // Ahead of the plaza's own zone for the trucks, so a vehicle is in one at a time.
+  zone.local_position += zone.local_rotation * glm::vec3(side, 0, 12.0f);
   zone.set_tag("stop");
-  zone.add<engine::BoxCollider>(glm::vec3(3.0f, 6.0f, 4.0f), glm::vec3(0.0f), true);
-  // The zone's first child holds the barrier, past the zone for the way they come.
-  Entity& holder = s.group(&zone, "Barrier holder", {0.0f, -lift, -6.0f});
+  zone.add<engine::BoxCollider>(glm::vec3(3.0f, 6.0f, 10.0f), glm::vec3(0.0f), true);
+  // The zone's first child holds the barrier, near its far end for the way they
+  // come, so the arm stays up over a vehicle still in the zone.
+  Entity& holder = s.group(&zone, "Barrier holder", {0.0f, -lift, -3.0f});
   // Hinged at the kerb, reaching over the lane to the centre line.
   Entity& barrier =
       Barriers::toll_barrier(s, &holder, "Toll lane barrier", {-map.road_width * 0.5f - side, 0, 0},
