@@ -210,10 +210,10 @@ void build_city_yard(Shapes& s, UiBuilder& ui, const CityHud& hud, const CityMap
   hold(
       brake_button, [br] { br->BrakeStart(); }, [br] { br->BrakeEnd(); });
   engine::Button& up = ui.icon_button(panel, "LiftUpButton", "arrow_up", {0, 0}, 80, look::kCalm);
-  pin(up.entity(), kTopRight, {-200, -220}, {80, 80});
+  pin(up.entity(), kTopLeft, {150, -350}, {80, 80});
   engine::Button& down =
       ui.icon_button(panel, "LiftDownButton", "arrow_down", {0, 0}, 80, look::kCalm);
-  pin(down.entity(), kTopRight, {-200, -310}, {80, 80});
+  pin(down.entity(), kTopLeft, {240, -350}, {80, 80});
   game::LifterUpDown* l = &lifter;
   hold(
       up, [l] { l->LifterUpPress(); }, [l] { l->LifterUpRelease(); });
