@@ -12,6 +12,7 @@
 #include "engine/render/sky_material.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scene.h"
+#include "engine/store/store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -19,6 +20,7 @@
 #include "game/career/game_manager.h"
 #include "game/career/levels_data.h"
 #include "game/career/player.h"
+#include "game/career/vehicle_selection.h"
 #include "scenes/back_key.h"
 #include "scenes/gameplay/ambience_clips.h"
 #include "scenes/gameplay/district_builder.h"
@@ -30,6 +32,7 @@
 #include "scenes/gameplay/rig_builder.h"
 #include "scenes/gameplay/shapes.h"
 #include "scenes/hud_dressing.h"
+#include "scenes/showroom_models.h"
 #include "scenes/ui_builder.h"
 #include "scenes/yard_dressing.h"
 
@@ -95,9 +98,18 @@ void build_gameplay(engine::Scene& scene) {
   Shapes shapes(scene, palette);
   build_district(shapes, district);
 
-  TruckRig truck = RigBuilder::semi_truck(shapes, "SemiTruck", kTruckWaits, 90.0f);
-  TruckRig parked =
-      RigBuilder::parked_truck(shapes, "YardTruck", kParkedTruck, 90.0f, "container_blue");
+  // The showroom's trucks, each waiting apart; the one the showroom chose is
+  // the truck in play, and the HUD, camera and sounds are wired to it (the
+  // level manager makes the same choice and puts the others away).
+  int chosen = game::VehicleSelection::DrivenTruck(rt.service<engine::Store>(), kShowroomTrucks);
+  std::vector<TruckRig> trucks;
+  for (int t = 0; t < kShowroomTrucks; ++t) {
+    std::string name = t == chosen ? "SemiTruck" : "SpareTruck" + std::to_string(t + 1);
+    glm::vec3 at = kTruckWaits + glm::vec3(0.0f, 0.0f, 12.0f * static_cast<float>(t));
+    trucks.push_back(RigBuilder::semi_truck(shapes, name, at, 90.0f, t));
+  }
+  TruckRig truck = trucks[static_cast<size_t>(chosen)];
+  RigBuilder::parked_truck(shapes, "YardTruck", kParkedTruck, 90.0f, "container_blue");
   TrailerRig trailer = RigBuilder::trailer(shapes, "SemiTrailer", kTrailerWaits, 90.0f);
   engine::VehicleCamera& follow = camera_rig(scene, *truck.entity);
 
@@ -137,8 +149,7 @@ void build_gameplay(engine::Scene& scene) {
   // The level manager and the truck's script, filled as the scene promises them.
   Entity& manager_entity = scene.create("GameManager");
   auto& gm = manager_entity.add<game::GameManager>();
-  gm.Trucks.push_back(ref_to(*truck.entity));
-  gm.Trucks.push_back(ref_to(*parked.entity));
+  for (const TruckRig& t : trucks) gm.Trucks.push_back(ref_to(*t.entity));
   gm.SemiTrailer = ref_to(*trailer.entity);
   for (auto* r : records) gm.Levels.push_back(ref_to(*r));
   gm.Minimaproutes = ref_to(*hud.minimap);
@@ -160,12 +171,16 @@ void build_gameplay(engine::Scene& scene) {
   gm.audioSource = ref_to(ambience);
   for (const std::string& clip : AmbienceClips::names()) gm.soundClips.push_back(clip);
 
-  auto& player = truck.entity->add<game::Player>();
-  player.AttachHelper = ref_to(*trailer.attach_helper);
-  player.TrailerJack = ref_to(*trailer.jack);
   auto& textures = rt.service<engine::Render>().textures();
-  for (const char* livery : kLiveries) player.textures.push_back(textures.get(livery));
-  player.targetMaterial = truck.paint;
+  for (const TruckRig& t : trucks) {
+    auto& player = t.entity->add<game::Player>();
+    player.AttachHelper = ref_to(*trailer.attach_helper);
+    player.TrailerJack = ref_to(*trailer.jack);
+    for (const char* livery : kLiveries) player.textures.push_back(textures.get(livery));
+    player.targetMaterial = t.paint;
+    for (Entity* hood : t.hoods) player.hoods.push_back(ref_to(*hood));
+    if (t.plain_hood) player.plainHood.push_back(ref_to(*t.plain_hood));
+  }
 
   auto& saved = sound.add<game::AudioSystemSet>();
   saved.MusicClip = ref_to(ambience);

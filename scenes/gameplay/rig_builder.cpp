@@ -14,6 +14,7 @@
 #include "scenes/gameplay/cargo_builder.h"
 #include "scenes/gameplay/palette.h"
 #include "scenes/gameplay/shapes.h"
+#include "scenes/showroom_models.h"
 
 namespace scenes {
 
@@ -81,12 +82,22 @@ TruckRig truck(Shapes& s, const std::string& name, glm::vec3 at, float yaw,
 
 }  // namespace
 
-TruckRig RigBuilder::semi_truck(Shapes& s, const std::string& name, glm::vec3 at, float yaw) {
+TruckRig RigBuilder::semi_truck(Shapes& s, const std::string& name, glm::vec3 at, float yaw,
+                                int style) {
+  // The level's livery goes on panels along the cab; the cab keeps the showroom's colours.
   auto paint = std::make_shared<engine::Material>("Truck paint", glm::vec4(1.0f));
   paint->set_gloss(0.7f);
-  // A painted cab glows faintly when the level turns its emission on.
+  // A painted panel glows faintly when the level turns its emission on.
   paint->set_emission_colour({0.3f, 0.3f, 0.3f, 1.0f});
-  TruckRig rig = truck(s, name, at, yaw, paint);
+  TruckRig rig;
+  engine::Vehicle& v = engine::TruckBuilder::truck(s.scene(), name, at, yaw);
+  rig.vehicle = &v;
+  rig.entity = &v.entity();
+  rig.paint = paint;
+  DrivenTruckLook look = dress_driven_truck(s.scene(), *rig.entity, style, paint);
+  rig.hoods = look.hoods;
+  rig.plain_hood = look.plain_hood;
+  dress_wheels(s, *rig.entity, v.wheels, 0.35f, 0.6f);
   engine::Entity& t = *rig.entity;
   t.set_tag("Player");
   t.set_layer(engine::Layers::kPlayer);

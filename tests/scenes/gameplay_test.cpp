@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "game/career/attacher.h"
 #include "game/career/player.h"
+#include "game/career/vehicle_selection.h"
 #include "tests/scenes/gameplay_world.h"
 
 using engine::Entity;
@@ -59,6 +60,45 @@ TEST(GamePlay, OpensOnTheChosenLevelWithTruckAndTrailerOnItsMarkers) {
     EXPECT_EQ(w.get<engine::Minimap>("Minimap routes").destination(), &w.get("SemiTrailer"));
     EXPECT_TRUE(w.get<engine::SoundSource>("Ambience").is_playing());
     EXPECT_TRUE(w.log().lines().empty()) << w.log().lines().front();
+  }
+}
+
+// The truck in play is the showroom's choice when it is owned (else the
+// first), wearing the showroom's hood when that is owned; the others are put away.
+TEST(GamePlay, TheShowroomsOwnedTruckAndHoodAreDriven) {
+  struct Case {
+    int shown_truck;
+    bool truck_owned;
+    int shown_hood;
+    bool hood_owned;
+    int driven;
+    int worn;  // -1: its own bonnet
+  };
+  for (Case c :
+       {Case{0, true, 0, false, 0, -1}, Case{2, true, 1, true, 2, 1}, Case{2, false, 1, true, 0, 1},
+        Case{3, true, 3, false, 3, -1}, Case{1, true, 0, true, 1, 0}}) {
+    SCOPED_TRACE(testing::Message() << "truck " << c.shown_truck << ", hood " << c.shown_hood);
+    GameplayWorld w;
+    game::VehicleSelection::_index = c.shown_truck;
+    game::VehicleSelection::hoodindex = c.shown_hood;
+    if (c.truck_owned) w.store->set_int("Vehicle" + std::to_string(c.shown_truck), 1);
+    if (c.hood_owned) w.store->set_int("hood" + std::to_string(c.shown_hood), 1);
+    w.play(0);
+    w.frames(2);
+    auto& trucks = w.manager().Trucks;
+    ASSERT_EQ(trucks.count(), 4) << "one for each truck of the showroom";
+    EXPECT_EQ(w.manager().SemiTruck.get(), trucks[c.driven].get());
+    EXPECT_EQ(&w.truck(), trucks[c.driven].get()) << "the HUD's truck is the one in play";
+    for (int t = 0; t < trucks.count(); ++t) EXPECT_EQ(trucks[t]->shown(), t == c.driven) << t;
+    Entity& body = *w.truck().find_child("Body");
+    for (int h = 0; h < 4; ++h)
+      EXPECT_EQ(body.find_child("HoodSlot" + std::to_string(h + 1))->shown(), h == c.worn) << h;
+    if (Entity* own = body.find_child("Hood")) {
+      EXPECT_EQ(own->shown(), c.worn < 0);
+    }
+    // The level's paint still goes on the truck in play (level 1: the first livery).
+    auto& player = w.get<game::Player>("SemiTruck");
+    EXPECT_EQ(player.targetMaterial->texture(), player.textures[0]);
   }
 }
 
