@@ -6,6 +6,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/device/device.h"
 #include "engine/kit/minimap.h"
+#include "engine/kit/rig_shape.h"
 #include "engine/kit/vehicle_camera.h"
 #include "engine/physics/body.h"
 #include "engine/physics/box_collider.h"
@@ -432,4 +433,71 @@ TEST(GamePlay, TrafficConesStopCollidingOnceTheTruckHitsThem) {
   for (auto* c : row) off += c->enabled() ? 0 : 1;
   EXPECT_EQ(off, 3) << "every cone in its way";
   EXPECT_TRUE(w.get("Land").find_child("Land collider")->get<engine::BoxCollider>()->enabled());
+}
+
+namespace {
+
+// The corners of the camera's near plane (and its eye) that lie inside a box
+// of the rig: truck, coupled trailer, load; "" when the lens is clear.
+std::string lens_inside_rig(GameplayWorld& w) {
+  Entity& eye = w.get("MainCamera");
+  auto& camera = w.get<engine::Camera>("MainCamera");
+  float n = camera.near_clip();
+  float hy = n * std::tan(glm::radians(camera.field_of_view() * 0.5f));
+  float hx = hy * 16.0f / 9.0f;
+  std::vector<glm::vec3> points{eye.position()};
+  for (float sx : {-1.0f, 1.0f})
+    for (float sy : {-1.0f, 1.0f}) points.push_back(eye.to_world({sx * hx, sy * hy, n}));
+  engine::RigShape rig = engine::RigShape::of(w.truck());
+  for (const auto& b : rig.boxes())
+    for (glm::vec3 p : points) {
+      glm::vec3 d = p - b.centre;
+      bool inside = true;
+      for (int i = 0; i < 3; ++i) inside = inside && std::fabs(glm::dot(d, b.axis[i])) < b.half[i];
+      if (inside)
+        return "a box at " + std::to_string(b.centre.x) + ", " + std::to_string(b.centre.y) + ", " +
+               std::to_string(b.centre.z);
+    }
+  return "";
+}
+
+}  // namespace
+
+// Every view of the vehicle camera, with the truck alone and with each
+// level's trailer and load coupled: the lens is never inside the rig, also
+// while the chase view swings back after the hitch.
+TEST(GamePlay, NoCameraViewLooksFromInsideTheRig) {
+  using engine::CameraView;
+  for (int level = 0; level < 10; ++level) {
+    SCOPED_TRACE(level);
+    GameplayWorld w;
+    w.play(level);
+    w.seconds(0.5);
+    auto& camera = w.get<engine::VehicleCamera>("VehicleCamera");
+    for (bool coupled : {false, true}) {
+      SCOPED_TRACE(coupled ? "coupled" : "alone");
+      if (coupled) {
+        // Set the truck where the coupling takes it, as the bay's snap does.
+        Entity& helper = w.get("AttachHelper");
+        w.truck().set_position(helper.position() + glm::vec3(0, 0.1f, 0));
+        w.truck().set_rotation(helper.rotation());
+        camera.set_view(CameraView::kThirdPerson);
+        for (int f = 0; f < 3 * GameplayWorld::kPerSecond; ++f) {
+          w.frames(1);
+          if (w.trailer().hitched()) {
+            ASSERT_EQ(lens_inside_rig(w), "") << "frame " << f;
+          }
+        }
+        ASSERT_TRUE(w.trailer().hitched());
+      }
+      for (CameraView v : camera.views) {
+        SCOPED_TRACE(static_cast<int>(v));
+        camera.set_view(v);
+        for (int f = 0; f < GameplayWorld::kPerSecond; f += 10) {
+          w.frames(10);
+          ASSERT_EQ(lens_inside_rig(w), "");
+        }
+      }
+    }
+  }
 }
