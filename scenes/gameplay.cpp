@@ -132,19 +132,23 @@ void build_gameplay(engine::Scene& scene) {
   engine_hum.set_loop(true);
   engine_hum.play_when_shown = true;
   auto& horn = scene.create("Horn", truck.entity).add<engine::SoundSource>();
-  // The hum follows the revs, at the effects level the player chose.
-  engine::Ref<engine::SoundSource> hum_ref(engine_hum), effects_ref(effects);
-  truck.vehicle->on_engine_sound = [hum_ref, effects_ref](float revs, float volume) {
+  // Two mixer groups: the background ("Ambience") and the effects, whose
+  // slider and saved volume reach the horn, the hum and the jingle too.
+  horn.set_group(&effects);
+  engine_hum.set_group(&effects);
+  // The hum follows the revs.
+  engine::Ref<engine::SoundSource> hum_ref(engine_hum);
+  truck.vehicle->on_engine_sound = [hum_ref](float revs, float volume) {
     engine::SoundSource* hum = hum_ref.get();
-    engine::SoundSource* fx = effects_ref.get();
-    if (!hum || !fx) return;
-    hum->set_volume(volume * fx->volume());
+    if (!hum) return;
+    hum->set_volume(volume);
     hum->set_pitch(0.8f + revs * 1.4f);
   };
 
   UiBuilder ui(scene);
   ui.set_click_sound(&effects);
   Hud hud = build_hud(ui, *truck.vehicle, district);
+  hud.reward_jingle->set_group(&effects);
 
   // The level manager and the truck's script, filled as the scene promises them.
   Entity& manager_entity = scene.create("GameManager");
@@ -186,9 +190,8 @@ void build_gameplay(engine::Scene& scene) {
   saved.MusicClip = ref_to(ambience);
   saved.SoundClip = ref_to(effects);
   saved.Gameplay = true;
-  saved.SoundClipS.push_back(ref_to(ambience));
-  saved.SoundClipS.push_back(ref_to(*hud.reward_jingle));
-  saved.SoundClipS.push_back(ref_to(horn));
+  // The level's one music source stands for all three the driving scenes have.
+  for (int n = 0; n < 3; ++n) saved.SoundClipS.push_back(ref_to(ambience));
 
   // Buttons.
   auto* g = &gm;

@@ -501,3 +501,56 @@ TEST(GamePlay, NoCameraViewLooksFromInsideTheRig) {
     }
   }
 }
+
+// Each sound of the level belongs to the music or the effects group; the
+// saved effects volume reaches the horn and the jingle, not the music's.
+TEST(GamePlay, EverySoundBelongsToTheMusicOrTheEffectsGroup) {
+  GameplayWorld w;
+  w.store->set_float("Sound", 0.25f);
+  w.store->set_float("Sound00", 1.0f);
+  w.store->set_float("Music", 0.5f);
+  w.store->set_float("Music00", 1.0f);
+  w.play(0);
+  w.frames(2);
+  struct Case {
+    const char* source;
+    const char* lead;  // null: it leads its own group
+  };
+  const Case cases[] = {{"Ambience", nullptr},
+                        {"Effects", nullptr},
+                        {"Horn", "Effects"},
+                        {"SemiTruck", "Effects"},
+                        {"CompletePanel", "Effects"}};
+  auto& effects = w.get<engine::SoundSource>("Effects");
+  EXPECT_FLOAT_EQ(effects.volume(), 0.25f);
+  EXPECT_FLOAT_EQ(w.get<engine::SoundSource>("Ambience").volume(), 0.5f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    engine::SoundSource* lead = w.get<engine::SoundSource>(c.source).group();
+    if (!c.lead) {
+      EXPECT_EQ(lead, nullptr);
+    } else {
+      ASSERT_NE(lead, nullptr);
+      EXPECT_EQ(lead->entity().name(), c.lead);
+    }
+  }
+  // Every source of the scene is one of these.
+  auto& audio = w.rt.service<engine::Audio>();
+  for (engine::SoundSource* s : audio.sources()) {
+    bool listed = false;
+    for (const Case& c : cases) listed = listed || s->entity().name() == c.source;
+    EXPECT_TRUE(listed) << s->entity().name();
+  }
+
+  w.tap("HornButton");
+  float horn = -1.0f;
+  for (const auto& p : audio.playing())
+    if (p.clip == "horn") horn = p.volume;
+  EXPECT_FLOAT_EQ(horn, 0.25f) << "the horn at the effects volume";
+  w.in_frame([&] { effects.set_volume(0.5f); });
+  for (const auto& p : audio.playing()) {
+    if (p.clip == "horn") {
+      EXPECT_FLOAT_EQ(p.volume, 0.5f) << "and it follows the slider";
+    }
+  }
+}
