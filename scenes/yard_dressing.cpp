@@ -73,7 +73,7 @@ void add_day(engine::Scene& scene, const YardAnchors& at, YardDressing& out) {
   out.day = &day;
   if (at.hud) {
     out.morning = &corner_button(scene, *at.hud, "MorningButton", "SUN", 0);
-    out.morning->on_click([&day] { day.Staycall(); }, &day);
+    out.morning->on_click([&day] { day.Morning(); }, &day);
   }
 }
 
