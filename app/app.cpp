@@ -2,21 +2,20 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 
 #include "app/autopilot_drive.h"
 #include "app/dump.h"
 #include "app/headless.h"
 #include "app/options.h"
 #include "app/save_command.h"
+#include "app/scene_error_screen.h"
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "app/services.h"
 #include "app/window_run.h"
+#include "engine/runtime/regular_file.h"
 #include "engine/runtime/runtime.h"
 #include "engine/store/store.h"
 #include "scenes/scene_list.h"
@@ -51,21 +50,15 @@ int run(int argc, char** argv) {
 
 // Reads and checks a play script before anything starts.
 std::unique_ptr<ScriptRunner> load_script(const std::string& path, std::string* error) {
-  // A folder opens like a file and reads as empty, which would pass for an empty script.
-  std::error_code ec;
-  std::ifstream in(path);
-  if (!in || std::filesystem::is_directory(path, ec)) {
-    *error = "cannot read script '" + path + "'";
-    return nullptr;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    *error = "cannot read script '" + path + "'";
+  // Bounded, and only a regular file: /dev/zero or a FIFO with no writer is refused at once.
+  constexpr size_t kLargestScript = 16 * 1024 * 1024;
+  std::string text;
+  if (!engine::read_regular(path, kLargestScript, &text, error)) {
+    *error = "cannot read script '" + path + "': " + *error;
     return nullptr;
   }
   std::string why;
-  auto commands = parse_script(text.str(), &why);
+  auto commands = parse_script(text, &why);
   if (!commands) {
     *error = path + ":" + why;
     return nullptr;
@@ -75,7 +68,9 @@ std::unique_ptr<ScriptRunner> load_script(const std::string& path, std::string* 
   return runner;
 }
 
-int run(const std::vector<std::string>& args) {
+int run(const std::vector<std::string>& args) { return run(args, scenes::scene_list()); }
+
+int run(const std::vector<std::string>& args, engine::SceneList scenes) {
   auto started = std::chrono::steady_clock::now();
   std::string error;
   auto parsed = parse_options(args, &error);
@@ -99,17 +94,24 @@ int run(const std::vector<std::string>& args) {
     return 2;
   }
 
-  engine::Runtime rt(scenes::scene_list(), o.seed_given ? o.seed : 1);
+  engine::Runtime rt(std::move(scenes), o.seed_given ? o.seed : 1);
   rt.log().set_echo(o.log);
   int start = first_scene(rt, o, &error);
   if (!error.empty()) {
     std::fprintf(stderr, "fifthwheel: %s\n", error.c_str());
     return 2;
   }
-  if (!install_services(rt, o, &error)) {
+  if (int status = install_services(rt, o, &error); status != 0) {
     std::fprintf(stderr, "fifthwheel: %s\n", error.c_str());
-    return 1;
+    return status;
   }
+  auto error_screen = std::make_unique<SceneErrorScreen>();
+  rt.add_system(*error_screen);
+  rt.own(std::move(error_screen));
+  rt.on_scene_failed = [](const engine::Runtime::BuildFailure& failure) {
+    std::fprintf(stderr, "fifthwheel: scene '%s' cannot be built: %s\n", failure.scene.c_str(),
+                 failure.what.c_str());
+  };
   rt.on_scene_loaded = [](const std::string& name) {
     std::printf("scene %s\n", name.c_str());
     std::fflush(stdout);

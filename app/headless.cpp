@@ -12,6 +12,8 @@ namespace app {
 int run_headless(engine::Runtime& rt, const Options& options, ScriptRunner* script) {
   constexpr double kFrame = 1.0 / 60.0;
   long limit = frame_limit(options);
+  // A scene that cannot be built ends the run: it would play on as an empty world.
+  if (rt.build_failure()) return 1;
   for (long f = 0; (limit < 0 || f < limit) && !rt.quit_requested(); ++f) {
     if (script && script->state() == ScriptRunner::State::Running) {
       auto state = script->before_frame(rt);
@@ -22,6 +24,7 @@ int run_headless(engine::Runtime& rt, const Options& options, ScriptRunner* scri
       if (state == ScriptRunner::State::Done && limit < 0) break;
     }
     rt.step(kFrame);
+    if (rt.build_failure()) return 1;
   }
   return 0;
 }

@@ -2,21 +2,25 @@
 
 #include "app/number_text.h"
 
-#include <charconv>
-#include <cmath>
+#include <climits>
+#include <cstdint>
 
 namespace app {
 
 namespace {
 
-template <class T>
-bool number(const std::string& s, T& out) {
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size();
-}
-
 // Far beyond any run, and small enough that its frame count fits a long.
 constexpr double kMaxSeconds = 1e9;
+
+// "FLAG needs WHAT from LEAST to MOST, not 'WORD'", the one message of every number flag.
+template <class T>
+bool whole_flag(const std::string& flag, const std::string& word, const char* what, T least, T most,
+                T& out, std::string* error) {
+  if (read_whole(word, least, most, out) == NumberRead::Ok) return true;
+  *error = flag + " needs " + what + " from " + std::to_string(least) + " to " +
+           std::to_string(most) + ", not " + shown(word);
+  return false;
+}
 
 }  // namespace
 
@@ -81,14 +85,12 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
       o.help = true;
     } else if (a == "--frames") {
       if (!(v = value(a))) return std::nullopt;
-      if (!number(*v, o.frames) || o.frames < 0) {
-        *error = "--frames needs a whole number of frames, not '" + *v + "'";
+      if (!whole_flag(a, *v, "a whole number of frames", 0, INT_MAX, o.frames, error))
         return std::nullopt;
-      }
     } else if (a == "--seconds") {
       if (!(v = value(a))) return std::nullopt;
-      if (!read_real(*v, o.seconds) || o.seconds < 0 || o.seconds > kMaxSeconds) {
-        *error = "--seconds needs a number of seconds, not '" + *v + "'";
+      if (read_real(*v, 0, kMaxSeconds, o.seconds) != NumberRead::Ok) {
+        *error = "--seconds needs a number of seconds from 0 to 1000000000, not " + shown(*v);
         return std::nullopt;
       }
     } else if (a == "--scene") {
@@ -97,7 +99,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
     } else if (a == "--career") {
       if (!(v = value(a))) return std::nullopt;
       if (*v != "semi" && *v != "city") {
-        *error = "--career is semi or city, not '" + *v + "'";
+        *error = "--career is semi or city, not " + shown(*v);
         return std::nullopt;
       }
       o.career = *v;
@@ -106,17 +108,13 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
       o.save_path = *v;
     } else if (a == "--seed") {
       if (!(v = value(a))) return std::nullopt;
-      if (!number(*v, o.seed)) {
-        *error = "--seed needs a whole number, not '" + *v + "'";
+      if (!whole_flag(a, *v, "a whole number", std::uint64_t{0}, UINT64_MAX, o.seed, error))
         return std::nullopt;
-      }
       o.seed_given = true;
     } else if (a == "--memory-mb") {
       if (!(v = value(a))) return std::nullopt;
-      if (!number(*v, o.memory_mb) || o.memory_mb < 0) {
-        *error = "--memory-mb needs a whole number of megabytes, not '" + *v + "'";
+      if (!whole_flag(a, *v, "a whole number of megabytes", 0, INT_MAX, o.memory_mb, error))
         return std::nullopt;
-      }
     } else if (a == "--screenshot") {
       if (!(v = value(a))) return std::nullopt;
       o.screenshot = *v;
@@ -124,7 +122,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
       if (!(v = value(a))) return std::nullopt;
       o.script = *v;
     } else {
-      *error = "unknown option '" + a + "'";
+      *error = "unknown option " + shown(a);
       return std::nullopt;
     }
   }

@@ -1,13 +1,14 @@
 #include "app/save_command.h"
 
-#include <sys/stat.h>
-
+#include <cfloat>
 #include <charconv>
-#include <cmath>
+#include <climits>
 #include <iostream>
 #include <memory>
 #include <optional>
 
+#include "app/number_text.h"
+#include "engine/store/save_inspect.h"
 #include "engine/store/store.h"
 
 namespace app {
@@ -66,39 +67,34 @@ std::optional<engine::StoreKind> parse_kind(const std::string& word) {
   return std::nullopt;
 }
 
-// The whole word must be the number; "12abc", " 1" and "" are refused.
-std::optional<engine::StoreValue> parse_value(engine::StoreKind kind, const std::string& word) {
+// By the one rule for numbers; *why says what is wrong with the word.
+std::optional<engine::StoreValue> parse_value(engine::StoreKind kind, const std::string& word,
+                                              std::string* why) {
   engine::StoreValue v;
   v.kind = kind;
-  const char* first = word.data();
-  const char* last = word.data() + word.size();
   if (kind == engine::StoreKind::Int) {
     int n = 0;
-    auto [end, ec] = std::from_chars(first, last, n);
-    if (ec != std::errc() || end != last) return std::nullopt;
+    NumberRead read = read_whole(word, INT_MIN, INT_MAX, n);
+    if (read == NumberRead::NotANumber) *why = shown(word) + " is not a whole number";
+    if (read == NumberRead::OutOfRange)
+      *why = shown(word) + " is out of range for an int (-2147483648 to 2147483647)";
+    if (read != NumberRead::Ok) return std::nullopt;
     v.i = n;
   } else if (kind == engine::StoreKind::Float) {
-    float f = 0;
-    auto [end, ec] = std::from_chars(first, last, f);
-    if (ec != std::errc() || end != last || !std::isfinite(f)) return std::nullopt;
-    v.f = f;
+    double d = 0;
+    NumberRead read = read_real(word, -FLT_MAX, FLT_MAX, d);
+    // A float holds sizes down to about 1.4e-45; anything smaller would be saved as 0.
+    if (read == NumberRead::Ok && d != 0 && static_cast<float>(d) == 0.0f)
+      read = NumberRead::OutOfRange;
+    if (read == NumberRead::NotANumber) *why = shown(word) + " is not a number";
+    if (read == NumberRead::OutOfRange)
+      *why = shown(word) + " is out of range for a float (0, or a size from 1.4e-45 to 3.4e38)";
+    if (read != NumberRead::Ok) return std::nullopt;
+    v.f = static_cast<float>(d);
   } else {
     v.s = word;
   }
   return v;
-}
-
-bool file_exists(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0;
-}
-
-std::unique_ptr<engine::Store> open_store(const std::string& path, std::ostream& err) {
-  std::string message;
-  auto store = engine::Store::open(path, &message);
-  if (!message.empty()) err << message << "\n";
-  if (store) store->set_problem_handler([&err](const std::string& line) { err << line << "\n"; });
-  return store;
 }
 
 int usage(std::ostream& err, const std::string& problem = "") {
@@ -107,12 +103,31 @@ int usage(std::ostream& err, const std::string& problem = "") {
   return 2;
 }
 
+// The message for a save that could not be read, and the exit status that goes with it.
+int cannot_read(const std::string& path, const engine::SaveContents& read, std::ostream& err) {
+  using S = engine::SaveContents::Status;
+  switch (read.status) {
+    case S::NotAFile:
+      err << "save: " << path << " is " << read.why << ", not a save file\n";
+      return 2;
+    case S::Busy:
+      err << "save: another game is running on " << path << "; close it first\n";
+      return 1;
+    case S::Unreadable:
+      err << "save: " << path << " is not a readable save (" << read.why << ")\n";
+      return 1;
+    default:
+      err << "save: cannot read " << path << ": " << read.why << "\n";
+      return 1;
+  }
+}
+
+// Looking changes nothing: no save, journal or lock is made, moved or written.
 int list(const std::string& path, std::ostream& out, std::ostream& err) {
-  // Looking must not create a save where there is none.
-  if (!file_exists(path)) return 0;
-  auto store = open_store(path, err);
-  if (!store) return 1;
-  for (const auto& [key, value] : store->entries()) {
+  engine::SaveContents read = engine::read_save(path);
+  if (read.status == engine::SaveContents::Status::Missing) return 0;
+  if (read.status != engine::SaveContents::Status::Ok) return cannot_read(path, read, err);
+  for (const auto& [key, value] : read.entries) {
     out << escaped(key) << '\t' << engine::kind_name(value.kind) << '\t' << escaped(format(value))
         << '\n';
   }
@@ -120,27 +135,36 @@ int list(const std::string& path, std::ostream& out, std::ostream& err) {
 }
 
 int get(const std::string& path, const std::string& key, std::ostream& out, std::ostream& err) {
-  std::unique_ptr<engine::Store> store;
-  if (file_exists(path)) {
-    store = open_store(path, err);
-    if (!store) return 1;
+  engine::SaveContents read = engine::read_save(path);
+  using S = engine::SaveContents::Status;
+  if (read.status != S::Ok && read.status != S::Missing) return cannot_read(path, read, err);
+  for (const auto& [name, value] : read.entries) {
+    if (name != key) continue;
+    out << format(value) << '\n';
+    return 0;
   }
-  const engine::StoreValue* value = store ? store->find(key) : nullptr;
-  if (!value) {
-    err << "(missing)\n";
-    return 1;
-  }
-  out << format(*value) << '\n';
-  return 0;
+  err << "(missing)\n";
+  return 1;
 }
 
 int set(const std::string& path, const std::string& key, const engine::StoreValue& value,
         std::ostream& err) {
-  auto store = open_store(path, err);
-  if (!store) return 1;
+  std::string message;
+  engine::Store::Refused refused;
+  // A file that is not a save may be another program's: it is left alone, not replaced.
+  auto store = engine::Store::open(path, &message, &refused, false);
+  if (!store) {
+    err << message << "\n";
+    return refused == engine::Store::Refused::NotAFile ? 2 : 1;
+  }
+  if (store->save_failed()) {
+    err << "save: cannot write " << path << " (" << store->unsaved_reason() << ")\n";
+    return 1;
+  }
+  store->set_problem_handler([&err](const std::string& line) { err << line << "\n"; });
   // The game reads a key only as the kind it saved, so a kind change would read as 0.
   if (const engine::StoreValue* old = store->find(key); old && old->kind != value.kind) {
-    return usage(err, key + " holds " + engine::kind_name(old->kind) + ", not " +
+    return usage(err, shown(key) + " holds " + engine::kind_name(old->kind) + ", not " +
                           engine::kind_name(value.kind));
   }
   switch (value.kind) {
@@ -169,20 +193,19 @@ int run_save_command(const std::vector<std::string>& args, const std::string& sa
   if (args.size() == 2 && args[0] == "get") return get(save_path, args[1], out, err);
   if (args.empty()) return usage(err, "needs a command: list, get or set");
   if (args[0] != "list" && args[0] != "get" && args[0] != "set")
-    return usage(err, "unknown command \"" + args[0] + "\"");
+    return usage(err, "unknown command " + shown(args[0]));
   if (args[0] != "set" || args.size() != 4)
-    return usage(err, "\"" + args[0] + "\" takes " +
+    return usage(err, shown(args[0]) + " takes " +
                           (args[0] == "list"  ? "nothing"
                            : args[0] == "get" ? "a key"
                                               : "a key, a kind and a value"));
   const std::string& key = args[1];
   if (key.empty()) return usage(err, "the key is empty");
   auto kind = parse_kind(args[2]);
-  if (!kind) return usage(err, "unknown kind \"" + args[2] + "\"");
-  auto value = parse_value(*kind, args[3]);
-  if (!value)
-    return usage(err, "\"" + args[3] + "\" is not " +
-                          (*kind == engine::StoreKind::Int ? "an int" : "a finite float"));
+  if (!kind) return usage(err, "unknown kind " + shown(args[2]));
+  std::string why;
+  auto value = parse_value(*kind, args[3], &why);
+  if (!value) return usage(err, why);
   return set(save_path, key, *value, err);
 }
 

@@ -12,13 +12,14 @@
 
 namespace app {
 
-bool install_services(engine::Runtime& rt, const Options& options, std::string* error) {
+int install_services(engine::Runtime& rt, const Options& options, std::string* error) {
   std::string path = options.save_path.empty() ? engine::Store::default_path() : options.save_path;
   std::string message;
-  auto store = engine::Store::open(path, &message);
+  engine::Store::Refused refused;
+  auto store = engine::Store::open(path, &message, &refused);
   if (!store) {
     *error = message;
-    return false;
+    return refused == engine::Store::Refused::NotAFile ? 2 : 1;
   }
   // Shared with the store's handler, which may still report from the store's last commit.
   auto notice = std::make_shared<SaveNotice>(std::cerr);
@@ -33,7 +34,7 @@ bool install_services(engine::Runtime& rt, const Options& options, std::string* 
   engine::install_engine_services(rt);
   rt.add_system(*notice);
   if (options.memory_mb > 0) rt.service<engine::Device>().set_memory_override(options.memory_mb);
-  return true;
+  return 0;
 }
 
 }  // namespace app

@@ -9,7 +9,9 @@ namespace app {
 struct Options;
 
 // Gives a runtime every engine service the game's scripts reach through their
-// behaviour. Returns false (with *error set) when the game cannot start.
-bool install_services(engine::Runtime& rt, const Options& options, std::string* error);
+// behaviour. Returns 0, or the exit status (with *error set) when the game
+// cannot start: 1 when another game holds the save, 2 when the save path is
+// not a file (a folder, FIFO, device).
+int install_services(engine::Runtime& rt, const Options& options, std::string* error);
 
 }  // namespace app

@@ -47,10 +47,11 @@ int run_window(engine::Runtime& rt, const Options& o, ScriptRunner* script,
   ws.offscreen = shot;
   if (o.portrait) std::swap(ws.width, ws.height);
   std::string error;
-  auto win = engine::GameWindow::open(ws, &error);
+  bool no_display = false;
+  auto win = engine::GameWindow::open(ws, &error, &no_display);
   if (!win) {
     std::fprintf(stderr, "fifthwheel: %s\n", error.c_str());
-    return 1;
+    return no_display ? 2 : 1;
   }
   rt.log().write("window: " + win->gl_description() + " (" + win->video_driver() + ")");
   auto renderer = engine::GlRenderer::make(win->es(), &error);
@@ -65,7 +66,8 @@ int run_window(engine::Runtime& rt, const Options& o, ScriptRunner* script,
   auto& audio = rt.service<engine::Audio>();
   // Offscreen runs are for pictures: links go to the log and no sound is played.
   device.set_has_window(!shot);
-  if (!shot) audio.open_device(rt.log());
+  if (!shot && !audio.open_device(rt.log()))
+    std::fprintf(stderr, "fifthwheel: no sound device: playing without sound\n");
   engine::GameWindow* w = win.get();
   device.on_orientation = [w](engine::Orientation want) {
     glm::ivec2 s = w->size();
@@ -122,6 +124,11 @@ int run_window(engine::Runtime& rt, const Options& o, ScriptRunner* script,
     // the machine's speed.
     double dt = shot ? 1.0 / 60.0 : pacer.begin_frame();
     rt.step(dt);
+    // A scripted run cannot go on in a scene that failed; a player sees its error screen.
+    if (script && rt.build_failure()) {
+      status = 1;
+      break;
+    }
     if (frame == 0) {
       char line[64];
       std::snprintf(line, sizeof line, "first frame drawn %.0f ms after start", since(started));
@@ -137,6 +144,8 @@ int run_window(engine::Runtime& rt, const Options& o, ScriptRunner* script,
     std::fprintf(stderr, "fifthwheel: cannot write the screenshot '%s'\n", o.screenshot.c_str());
     status = 1;
   }
+  // The picture shows the error screen; the run still failed.
+  if (shot && rt.build_failure()) status = 1;
   rt.remove_system(*renderer);
   audio.set_mixer(nullptr);  // the sound card closes before the window does
   device.on_orientation = nullptr;

@@ -8,12 +8,12 @@
 
 #include "engine/kit/path_follower.h"
 #include "engine/kit/trailer.h"
-#include "engine/kit/truck_builder.h"
 #include "engine/kit/vehicle.h"
 #include "engine/physics/body.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/runtime/runtime.h"
+#include "scenes/build/truck_builder.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ void build(engine::Scene& sc) {
 
   // The truck heads round the loop from its start, tangent to the circle.
   glm::vec3 start = on_road(0);
-  auto& truck = engine::TruckBuilder::truck(sc, "Truck", start, 90.0f);
-  engine::TruckBuilder::trailer(sc, "Trailer", engine::TruckBuilder::trailer_behind(start, 90.0f),
+  auto& truck = scenes::TruckBuilder::truck(sc, "Truck", start, 90.0f);
+  scenes::TruckBuilder::trailer(sc, "Trailer", scenes::TruckBuilder::trailer_behind(start, 90.0f),
                                 90.0f);
   truck.autopilot().follow(loop, true);
   truck.engage_autopilot(true);

@@ -18,6 +18,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/scroll_view.h"
+#include "scenes/build/materials.h"
+#include "scenes/build/shapes.h"
 
 namespace {
 
@@ -27,22 +29,8 @@ using engine::Primitive;
 using engine::Scene;
 using glm::vec3;
 using glm::vec4;
-
-MaterialPtr paint(const char* name, vec4 colour, float gloss = 0.3f) {
-  auto m = std::make_shared<engine::Material>(name, colour);
-  m->set_gloss(gloss);
-  return m;
-}
-
-Entity& part(Scene& s, Entity* parent, const std::string& name, Primitive p, MaterialPtr m,
-             vec3 pos, vec3 scale, vec3 euler = vec3(0)) {
-  Entity& e = s.create(name, parent);
-  e.local_position = pos;
-  e.local_scale = scale;
-  e.set_local_euler(euler);
-  e.add<engine::MeshRenderer>(p, std::move(m));
-  return e;
-}
+using scenes::paint;
+using scenes::place_mesh;
 
 // Rolls its wheels and moves its truck down the road, looping.
 struct Drive : engine::Behaviour {
@@ -82,21 +70,23 @@ void truck(Scene& s, int index, vec3 at, MaterialPtr body, MaterialPtr trailer) 
   root.local_position = at;
   auto& drive = root.add<Drive>();
   drive.speed = 8.0f + static_cast<float>(index % 3) * 2.0f;
-  part(s, &root, "Chassis", Primitive::box, dark, {0, 0.75f, 2.0f}, {1.2f, 0.3f, 9.0f});
-  part(s, &root, "Cab", Primitive::box, body, {0, 2.0f, 5.2f}, {2.4f, 2.2f, 2.2f});
-  part(s, &root, "Roof", Primitive::box, body, {0, 3.35f, 4.9f}, {2.3f, 0.5f, 1.6f});
-  part(s, &root, "Windscreen", Primitive::box, glass, {0, 2.5f, 6.31f}, {2.1f, 0.9f, 0.05f});
-  part(s, &root, "Bumper", Primitive::box, chrome, {0, 0.8f, 6.4f}, {2.5f, 0.35f, 0.2f});
-  part(s, &root, "LampL", Primitive::box, lamp, {-0.9f, 1.2f, 6.33f}, {0.4f, 0.2f, 0.05f});
-  part(s, &root, "LampR", Primitive::box, lamp, {0.9f, 1.2f, 6.33f}, {0.4f, 0.2f, 0.05f});
-  part(s, &root, "Stack", Primitive::cylinder, chrome, {1.05f, 3.2f, 4.0f}, {0.18f, 2.2f, 0.18f});
-  part(s, &root, "Tank", Primitive::cylinder, chrome, {-1.0f, 0.9f, 3.4f}, {0.6f, 1.2f, 0.6f},
-       {90, 0, 0});
-  part(s, &root, "Trailer", Primitive::box, trailer, {0, 2.55f, -2.2f}, {2.5f, 2.9f, 9.5f});
-  part(s, &root, "FifthWheel", Primitive::cylinder, dark, {0, 1.0f, 2.2f}, {1.0f, 0.1f, 1.0f});
+  place_mesh(s, &root, "Chassis", Primitive::box, dark, {0, 0.75f, 2.0f}, {1.2f, 0.3f, 9.0f});
+  place_mesh(s, &root, "Cab", Primitive::box, body, {0, 2.0f, 5.2f}, {2.4f, 2.2f, 2.2f});
+  place_mesh(s, &root, "Roof", Primitive::box, body, {0, 3.35f, 4.9f}, {2.3f, 0.5f, 1.6f});
+  place_mesh(s, &root, "Windscreen", Primitive::box, glass, {0, 2.5f, 6.31f}, {2.1f, 0.9f, 0.05f});
+  place_mesh(s, &root, "Bumper", Primitive::box, chrome, {0, 0.8f, 6.4f}, {2.5f, 0.35f, 0.2f});
+  place_mesh(s, &root, "LampL", Primitive::box, lamp, {-0.9f, 1.2f, 6.33f}, {0.4f, 0.2f, 0.05f});
+  place_mesh(s, &root, "LampR", Primitive::box, lamp, {0.9f, 1.2f, 6.33f}, {0.4f, 0.2f, 0.05f});
+  place_mesh(s, &root, "Stack", Primitive::cylinder, chrome, {1.05f, 3.2f, 4.0f},
+             {0.18f, 2.2f, 0.18f});
+  place_mesh(s, &root, "Tank", Primitive::cylinder, chrome, {-1.0f, 0.9f, 3.4f}, {0.6f, 1.2f, 0.6f},
+             {90, 0, 0});
+  place_mesh(s, &root, "Trailer", Primitive::box, trailer, {0, 2.55f, -2.2f}, {2.5f, 2.9f, 9.5f});
+  place_mesh(s, &root, "FifthWheel", Primitive::cylinder, dark, {0, 1.0f, 2.2f},
+             {1.0f, 0.1f, 1.0f});
   for (float z : {5.0f, 1.2f, -0.2f, -4.5f, -5.9f})
     for (float x : {-1.05f, 1.05f}) {
-      Entity& w = part(s, &root, "Wheel", Primitive::wheel, tyre, {x, 0.5f, z}, vec3(1));
+      Entity& w = place_mesh(s, &root, "Wheel", Primitive::wheel, tyre, {x, 0.5f, z}, vec3(1));
       drive.wheels.push_back(&w);
     }
 }
@@ -200,11 +190,12 @@ void build_stress_scene(Scene& s) {
 
   auto grass = paint("grass", {1, 1, 1, 1}, 0.05f);
   grass->set_texture(tex("grass"));
-  part(s, nullptr, "Ground", Primitive::plane, grass, {0, 0, 40}, {400, 1, 400});
+  place_mesh(s, nullptr, "Ground", Primitive::plane, grass, {0, 0, 40}, {400, 1, 400});
   auto road = paint("road", {1, 1, 1, 1}, 0.15f);
   road->set_texture(tex("road_dashed"));
   for (int i = 0; i < 40; ++i)
-    part(s, nullptr, "Road", Primitive::plane, road, {0, 0.02f, -80.0f + 10.0f * i}, {12, 1, 10});
+    place_mesh(s, nullptr, "Road", Primitive::plane, road, {0, 0.02f, -80.0f + 10.0f * i},
+               {12, 1, 10});
 
   const vec4 bodies[] = {{0.85f, 0.12f, 0.1f, 1}, {0.1f, 0.35f, 0.85f, 1}, {1, 0.7f, 0.1f, 1},
                          {0.15f, 0.6f, 0.3f, 1},  {0.9f, 0.9f, 0.92f, 1},  {0.4f, 0.2f, 0.6f, 1}};
@@ -218,9 +209,10 @@ void build_stress_scene(Scene& s) {
   for (int i = 0; i < 40; ++i) {
     float side = i % 2 ? 1.0f : -1.0f;
     vec3 at(side * (14.0f + 4.0f * std::fmod(i * 0.37f, 1.0f) * 3), 0, -60.0f + 6.0f * i);
-    part(s, nullptr, "Trunk", Primitive::cylinder, bark, at + vec3(0, 1.2f, 0), {0.4f, 2.4f, 0.4f});
-    part(s, nullptr, "Crown", i % 3 ? Primitive::sphere : Primitive::cone, leaves,
-         at + vec3(0, 3.6f, 0), {3.0f, 3.4f, 3.0f});
+    place_mesh(s, nullptr, "Trunk", Primitive::cylinder, bark, at + vec3(0, 1.2f, 0),
+               {0.4f, 2.4f, 0.4f});
+    place_mesh(s, nullptr, "Crown", i % 3 ? Primitive::sphere : Primitive::cone, leaves,
+               at + vec3(0, 3.6f, 0), {3.0f, 3.4f, 3.0f});
   }
   auto wall = paint("wall", {1, 1, 1, 1}, 0.1f);
   wall->set_texture(tex("bricks"));
@@ -228,16 +220,16 @@ void build_stress_scene(Scene& s) {
   for (int i = 0; i < 20; ++i) {
     float side = i % 2 ? 1.0f : -1.0f;
     vec3 at(side * 32.0f, 0, -50.0f + 12.0f * i);
-    part(s, nullptr, "Shed", Primitive::box, wall, at + vec3(0, 3, 0), {10, 6, 9});
-    part(s, nullptr, "Roof", Primitive::box, roof, at + vec3(0, 6.2f, 0), {11, 0.4f, 10});
+    place_mesh(s, nullptr, "Shed", Primitive::box, wall, at + vec3(0, 3, 0), {10, 6, 9});
+    place_mesh(s, nullptr, "Roof", Primitive::box, roof, at + vec3(0, 6.2f, 0), {11, 0.4f, 10});
   }
   auto steel = paint("steel", {0.6f, 0.62f, 0.65f, 1}, 0.6f);
   for (int i = 0; i < 10; ++i) {
     float side = i % 2 ? 1.0f : -1.0f;
     vec3 at(side * 7.5f, 0, -40.0f + 18.0f * i);
-    part(s, nullptr, "Pole", Primitive::cylinder, steel, at + vec3(0, 3, 0), {0.2f, 6, 0.2f});
-    part(s, nullptr, "Head", Primitive::box, steel, at + vec3(-side * 0.6f, 6, 0),
-         {1.4f, 0.2f, 0.4f});
+    place_mesh(s, nullptr, "Pole", Primitive::cylinder, steel, at + vec3(0, 3, 0), {0.2f, 6, 0.2f});
+    place_mesh(s, nullptr, "Head", Primitive::box, steel, at + vec3(-side * 0.6f, 6, 0),
+               {1.4f, 0.2f, 0.4f});
   }
 
   Entity& cam = s.create("Camera");

@@ -12,9 +12,9 @@
 #include "engine/ui/scroll_view.h"
 #include "game/career/level_selection.h"
 #include "game/core/keys.h"
-#include "scenes/back_key.h"
-#include "scenes/menu_stage.h"
-#include "scenes/ui_builder.h"
+#include "scenes/build/back_key.h"
+#include "scenes/build/menu_stage.h"
+#include "scenes/build/ui_builder.h"
 
 namespace scenes {
 

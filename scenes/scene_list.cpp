@@ -1,13 +1,15 @@
 #include "scenes/scene_list.h"
 
-#include "scenes/gameplay.h"
+#include "scenes/build/level_card_painter.h"
+#include "scenes/gameplay/gameplay.h"
 #include "scenes/level_selection.h"
-#include "scenes/main_menu.h"
+#include "scenes/main_menu/main_menu.h"
 #include "scenes/splash.h"
 
 namespace scenes {
 
 engine::SceneList scene_list() {
+  add_level_cards();
   engine::SceneList list;
   // Scenes join the list as they are built, in the order of the build's scene list.
   list.push_back({"Splash", build_splash});

@@ -5,10 +5,10 @@
 #include "engine/ui/canvas_root.h"
 #include "engine/ui/image.h"
 #include "game/career/splash.h"
-#include "scenes/links.h"
-#include "scenes/loading_panels.h"
-#include "scenes/menu_stage.h"
-#include "scenes/ui_builder.h"
+#include "scenes/build/links.h"
+#include "scenes/build/loading_panels.h"
+#include "scenes/build/menu_stage.h"
+#include "scenes/build/ui_builder.h"
 
 namespace scenes {
 

@@ -1,11 +1,13 @@
 #include "engine/audio/sdl_mixer.h"
 
+#include "engine/audio/sound_library_quiet.h"
 #include "engine/audio/voice_table.h"
 #include "engine/runtime/log.h"
 
 namespace engine {
 
 std::unique_ptr<SdlMixer> SdlMixer::open(VoiceTable& voices, Log& log) {
+  quiet_sound_library();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log.write(std::string("audio: no sound device: ") + SDL_GetError());
     return nullptr;

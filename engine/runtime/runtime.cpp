@@ -67,10 +67,17 @@ void Runtime::build(int index) {
   fixed_accumulator_ = 0;
   const SceneEntry& entry = scenes_[static_cast<size_t>(index)];
   scene_ = std::make_unique<Scene>(*this, entry.name, index);
+  build_failure_.reset();
   try {
     if (entry.build) entry.build(*scene_);
   } catch (const std::exception& e) {
     log_.write("fault while building scene '" + entry.name + "': " + e.what());
+    // Half a scene would play as a broken world: nothing of it is kept.
+    scene_->unload();
+    routines_.stop_all();
+    scene_ = std::make_unique<Scene>(*this, entry.name, index);
+    build_failure_ = BuildFailure{entry.name, e.what()};
+    if (on_scene_failed) on_scene_failed(*build_failure_);
   }
   for (System* s : systems_) s->scene_loaded(*this);
   if (on_scene_loaded) on_scene_loaded(entry.name);

@@ -2,6 +2,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,16 @@ class Runtime {
   void load_scene(int index);
   std::shared_ptr<SceneLoad> load_scene_background(const std::string& name);
   std::function<void(const std::string&)> on_scene_loaded;
+  // A scene whose builder threw: it is not shown half-built, the runtime holds
+  // an empty scene of that name in its place, and this says why.
+  struct BuildFailure {
+    std::string scene;
+    std::string what;
+  };
+  // The failure of the latest scene build; empty once a scene builds again.
+  const std::optional<BuildFailure>& build_failure() const { return build_failure_; }
+  // Called when a scene cannot be built, before the systems hear of the (empty) scene.
+  std::function<void(const BuildFailure&)> on_scene_failed;
 
   // One frame of real_dt seconds of real time (see the order in runtime.cpp).
   void step(double real_dt);
@@ -113,6 +124,7 @@ class Runtime {
   std::vector<System*> systems_;
   int pending_index_ = -1;
   std::shared_ptr<SceneLoad> background_;
+  std::optional<BuildFailure> build_failure_;
   bool in_frame_ = false;
   bool quit_ = false;
   double fixed_accumulator_ = 0;

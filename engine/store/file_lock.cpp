@@ -7,14 +7,37 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/runtime/regular_file.h"
+
 namespace engine {
 
 std::unique_ptr<FileLock> FileLock::acquire(const std::string& path, Result* result,
                                             std::string* error) {
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  return lock(path, true, result, error);
+}
+
+std::unique_ptr<FileLock> FileLock::acquire_existing(const std::string& path, Result* result,
+                                                     std::string* error) {
+  return lock(path, false, result, error);
+}
+
+std::unique_ptr<FileLock> FileLock::lock(const std::string& path, bool create, Result* result,
+                                         std::string* error) {
+  FileKind kind;
+  int fd = -1;
+  if (create) fd = open_regular(path, O_RDWR | O_CREAT, &kind, error);
+  // A file we may only read still takes the lock: flock needs no write access.
+  if (fd < 0 && (!create || kind == FileKind::Failed)) {
+    std::string first = create ? *error : "";
+    fd = open_regular(path, O_RDONLY, &kind, error);
+    // Missing after a failed create: the reason the create failed is the one to give.
+    if (fd < 0 && kind == FileKind::Missing && !first.empty()) {
+      kind = FileKind::Failed;
+      *error = first;
+    }
+  }
   if (fd < 0) {
-    *result = Result::Failed;
-    *error = std::strerror(errno);
+    *result = kind == FileKind::Other ? Result::NotAFile : Result::Failed;
     return nullptr;
   }
   // The lock belongs to this open file, so a second open in the same process is refused too.

@@ -7,17 +7,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/store/save_schema.h"
+
 namespace engine {
 
 namespace {
-
-constexpr const char* kCreateSchema =
-    "CREATE TABLE store_schema(version INTEGER NOT NULL);"
-    "INSERT INTO store_schema(version) VALUES(1);"
-    "CREATE TABLE store_values("
-    "  key TEXT PRIMARY KEY NOT NULL,"
-    "  kind INTEGER NOT NULL CHECK(kind IN (0, 1, 2)),"
-    "  ival INTEGER, fval REAL, sval TEXT) WITHOUT ROWID;";
 
 constexpr const char* kUpsert =
     "INSERT INTO store_values(key, kind, ival, fval, sval) VALUES(?1, ?2, ?3, ?4, ?5) "
@@ -99,6 +93,11 @@ SaveFile::Opened SaveFile::open_read_only(const std::string& path) {
                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, false);
 }
 
+SaveFile::Opened SaveFile::open_copy(const std::string& path) {
+  return open_with(file_uri(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                   false);
+}
+
 SaveFile::Opened SaveFile::open_with(const std::string& name, int flags, bool writable) {
   Opened out;
   sqlite3* db = nullptr;
@@ -165,7 +164,7 @@ SaveFile::Status SaveFile::check(bool writable, std::string* why) {
   }
   if (empty) {
     std::string error;
-    if (!exec("BEGIN IMMEDIATE", &error) || !exec(kCreateSchema, &error) ||
+    if (!exec("BEGIN IMMEDIATE", &error) || !exec(save_schema_sql(), &error) ||
         !exec("COMMIT", &error)) {
       if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK", nullptr);
       *why = error;
@@ -195,13 +194,8 @@ SaveFile::Status SaveFile::check_layout(std::string* why) {
                : "unknown save layout";
     return Status::Unreadable;
   }
-  rc = sqlite3_prepare_v2(db_, "SELECT key, kind, ival, fval, sval FROM store_values LIMIT 0", -1,
-                          &st, nullptr);
-  sqlite3_finalize(st);
-  if (rc != SQLITE_OK) {
-    *why = "unknown save layout";
-    return Status::Unreadable;
-  }
+  // Only the game's own tables: a trigger or view in the file would act on what the game writes.
+  if (!schema_is_ours(db_, why)) return Status::Unreadable;
   return Status::Ok;
 }
 

@@ -30,6 +30,9 @@ class SaveFile {
   static Opened open(const std::string& path);
   // Opens an existing file without writing anything, not even its journal.
   static Opened open_read_only(const std::string& path);
+  // Opens a private copy of a save, journal and all, to read it; recovering
+  // the journal may write beside the copy, never beside the original.
+  static Opened open_copy(const std::string& path);
   ~SaveFile();
   SaveFile(const SaveFile&) = delete;
   SaveFile& operator=(const SaveFile&) = delete;

@@ -22,15 +22,12 @@ namespace engine {
 
 namespace {
 
-// The save file itself is private to the player from its first byte.
-bool create_private(const std::string& path, std::string* error) {
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    *error = std::strerror(errno);
-    return false;
-  }
-  ::close(fd);
-  return true;
+// The file a path names, links followed, so that moving a damaged save aside
+// moves the save and not a link to it.
+std::string real_file(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::path real = std::filesystem::canonical(path, ec);
+  return ec ? path : real.string();
 }
 
 std::string home_folder() {
@@ -56,31 +53,59 @@ std::string Store::default_path() {
 }
 
 std::unique_ptr<Store> Store::open(const std::string& path, std::string* message) {
+  Refused refused;
+  return open(path, message, &refused);
+}
+
+std::unique_ptr<Store> Store::open(const std::string& path, std::string* message, Refused* refused,
+                                   bool replace_unreadable) {
   std::string ignored;
   if (!message) message = &ignored;
   message->clear();
+  *refused = Refused::No;
   std::string error;
   if (!make_folders(std::filesystem::path(path).parent_path().string(), &error)) {
     return unsaved(path, error, message);
   }
+  // The lock is on the save itself (made here, private, when missing).
   FileLock::Result locked;
-  std::unique_ptr<FileLock> lock = FileLock::acquire(path + ".lock", &locked, &error);
+  std::unique_ptr<FileLock> lock = FileLock::acquire(path, &locked, &error);
   if (locked == FileLock::Result::Busy) {
+    *refused = Refused::Busy;
     *message = "save: another game is running on " + path + "; close it first";
     return nullptr;
   }
-  if (!lock) return unsaved(path, "cannot lock it: " + error, message);
-  if (!create_private(path, &error)) return unsaved(path, error, message);
+  if (locked == FileLock::Result::NotAFile) {
+    *refused = Refused::NotAFile;
+    *message = "save: " + path + " is " + error + ", not a save file";
+    return nullptr;
+  }
+  if (!lock) return unsaved(path, "cannot open it: " + error, message);
 
-  SaveFile::Opened opened = SaveFile::open(path);
+  const std::string file = real_file(path);
+  SaveFile::Opened opened = SaveFile::open(file);
   std::string moved;
+  if (opened.status == SaveFile::Status::Unreadable && !replace_unreadable) {
+    *refused = Refused::NotASave;
+    *message = "save: " + path + " is not a readable save (" + opened.why + "); left it as it is";
+    return nullptr;
+  }
   if (opened.status == SaveFile::Status::Unreadable) {
-    std::string aside = move_aside(path, &error);
+    opened.file.reset();
+    std::string aside = move_aside(file, &error);
     if (aside.empty()) return unsaved(path, opened.why + "; " + error, message);
     moved = "save: " + path + " was not a readable save (" + opened.why + "); kept it as " + aside +
             " and started a fresh one";
-    if (!create_private(path, &error)) return unsaved(path, error, message);
-    opened = SaveFile::open(path);
+    // The old lock is kept until the fresh file's is taken, so no other game slips in between.
+    std::unique_ptr<FileLock> fresh = FileLock::acquire(path, &locked, &error);
+    if (locked == FileLock::Result::Busy) {
+      *refused = Refused::Busy;
+      *message = moved + "; another game is running on " + path + "; close it first";
+      return nullptr;
+    }
+    if (!fresh) return unsaved(path, "cannot open it: " + error, message);
+    lock = std::move(fresh);
+    opened = SaveFile::open(real_file(path));
   }
   if (opened.status != SaveFile::Status::Ok) {
     auto store = unsaved(path, opened.why, message);
@@ -104,6 +129,7 @@ std::unique_ptr<Store> Store::unsaved(const std::string& path, const std::string
   std::unique_ptr<Store> store(new Store());
   store->path_ = path;
   store->failed_ = true;
+  store->unsaved_reason_ = why;
   // Show the player's progress even when it cannot be written back.
   SaveFile::Opened opened = SaveFile::open_read_only(path);
   if (opened.file) {

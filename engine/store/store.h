@@ -38,9 +38,22 @@ class Store : public System {
   // Opens or creates the save at path (and its folder). A file that is not a
   // readable save is kept beside it under a new name and a fresh one is started;
   // a save that cannot be written gives a store that plays on without saving.
-  // Either way *message gets one line for stderr. Returns nullptr only when
-  // another running game holds this save.
+  // Either way *message gets one line for stderr. Links are followed: the lock
+  // is on the save file itself, so every path to one file meets it. Returns
+  // nullptr when another running game holds this save or the path is not a
+  // regular file (a folder, FIFO, device), which is refused without waiting on it.
   static std::unique_ptr<Store> open(const std::string& path, std::string* message);
+  // Why open() gave no store.
+  enum class Refused {
+    No,
+    Busy,      // another running game holds this save
+    NotAFile,  // the path is a folder, FIFO, device...: nothing was opened or made
+    NotASave,  // a file that is not a readable save, left alone (replace_unreadable off)
+  };
+  // The same, saying why no store was given. With replace_unreadable off, a file
+  // that is not a readable save is left as it is and refused.
+  static std::unique_ptr<Store> open(const std::string& path, std::string* message,
+                                     Refused* refused, bool replace_unreadable = true);
   // A store that never touches the disk (tests).
   static std::unique_ptr<Store> in_memory();
   // $XDG_DATA_HOME/fifthwheel/save.db, by default ~/.local/share/fifthwheel/save.db.
@@ -78,6 +91,8 @@ class Store : public System {
   // Transactions committed to the file so far.
   std::uint64_t commits() const { return commits_; }
   const std::string& path() const { return path_; }
+  // Why the save cannot be written at all, when open() gave a store that does not save.
+  const std::string& unsaved_reason() const { return unsaved_reason_; }
 
  private:
   struct KeyHash {
@@ -94,6 +109,7 @@ class Store : public System {
   void report(const std::string& line);
 
   std::string path_;
+  std::string unsaved_reason_;
   std::unique_ptr<FileLock> lock_;
   std::unique_ptr<SaveFile> file_;  // null: nothing is saved
   Values values_;

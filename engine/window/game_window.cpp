@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <string>
+
 #include "engine/render/gl/gl_api.h"
 
 namespace engine {
@@ -23,16 +25,56 @@ constexpr Profile kProfiles[] = {
 
 void* lookup(const char* name) { return SDL_GL_GetProcAddress(name); }
 
+// Drivers that draw where nobody sees: a player's window must not land on one by itself.
+bool unseen(const char* driver) {
+  std::string d = driver ? driver : "";
+  return d == "offscreen" || d == "dummy" || d == "evdev";
+}
+
+// Which display the system offers, for the message when it offers none.
+std::string displays_looked_for() {
+  std::string out;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = SDL_getenv(name);
+    if (!out.empty()) out += ", ";
+    out += value && *value ? std::string(name) + "=" + value + " cannot be reached"
+                           : std::string(name) + " is not set";
+  }
+  return "no display to open the window on (" + out +
+         "); --headless and --screenshot FILE run without one";
+}
+
 }  // namespace
 
-std::unique_ptr<GameWindow> GameWindow::open(const WindowSettings& settings, std::string* error) {
+std::unique_ptr<GameWindow> GameWindow::open(const WindowSettings& settings, std::string* error,
+                                             bool* no_display) {
+  if (no_display) *no_display = false;
+  const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+  const bool driver_chosen = chosen && *chosen;
   if (settings.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   // Fingers come in as touches; the mouse events SDL would make up from them are
   // dropped by the event feed, and touches are not made up from the mouse.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  const bool must_be_seen = !settings.offscreen && !driver_chosen;
+  // Nothing to look for: probing would only print the display libraries' own complaints.
+  auto set = [](const char* name) {
+    const char* v = SDL_getenv(name);
+    return v && *v;
+  };
+  if (must_be_seen && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+    *error = displays_looked_for();
+    if (no_display) *no_display = true;
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     *error = std::string("cannot start the video system: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (must_be_seen && unseen(SDL_GetCurrentVideoDriver())) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    *error = displays_looked_for();
+    if (no_display) *no_display = true;
     return nullptr;
   }
   std::unique_ptr<GameWindow> w(new GameWindow);

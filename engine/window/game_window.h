@@ -14,7 +14,11 @@ namespace engine {
 class GameWindow {
  public:
   // Null, with *error set, when no window or no usable context can be made.
-  static std::unique_ptr<GameWindow> open(const WindowSettings& settings, std::string* error);
+  // A window that would only be offscreen because there is no display (SDL
+  // falls back to its offscreen driver) is refused too, with *no_display set;
+  // a video driver chosen through SDL_VIDEODRIVER is used as chosen.
+  static std::unique_ptr<GameWindow> open(const WindowSettings& settings, std::string* error,
+                                          bool* no_display = nullptr);
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;

@@ -7,8 +7,8 @@
 #include "engine/physics/body.h"
 #include "engine/physics/box_collider.h"
 #include "engine/runtime/scene.h"
+#include "scenes/build/shapes.h"
 #include "scenes/gameplay/district_layout.h"
-#include "scenes/gameplay/shapes.h"
 
 namespace scenes {
 

@@ -3,124 +3,142 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/runtime/fault.h"
-#include "scenes/gameplay/layout_json.h"
+#include "scenes/build/palette.h"
 
 namespace scenes {
 
 namespace {
 
-using J = LayoutJson;
-
-std::string at(const char* list, size_t i) {
-  return std::string(DistrictLayout::kFile) + " " + list + " " + std::to_string(i);
-}
-
-DistrictLayout::Block block(const nlohmann::json& b, const std::string& where, bool building) {
+DistrictLayout::Block block(const DataNode& b, bool building) {
+  b.only({"name", "at", "size", "yaw", "material", "roof", "doors", "solid"});
   DistrictLayout::Block out;
-  out.name = J::text(b, "name", where);
-  out.size = J::point3(J::field(b, "size", where), where + ".size");
+  out.name = b.get("name").text();
+  out.size = b.get("size").size3();
   if (building) {
-    glm::vec2 p = J::point(J::field(b, "at", where), where + ".at");
+    glm::vec2 p = b.get("at").point();
     out.at = {p.x, out.size.y * 0.5f, p.y};
-    out.roof = J::text_or(b, "roof", "", where);
-    out.doors = J::text_or(b, "doors", "", where);
+    out.roof = b.text_or("roof", "");
+    out.doors = b.text_or("doors", "");
   } else {
-    out.at = J::point3(J::field(b, "at", where), where + ".at");
+    out.at = b.get("at").point3();
   }
-  out.yaw = J::number_or(b, "yaw", 0.0f, where);
-  out.material = J::text(b, "material", where);
-  if (b.contains("solid")) {
-    if (!b["solid"].is_boolean()) throw engine::Fault(where + ": 'solid' is true or false");
-    out.solid = b["solid"].get<bool>();
-  }
-  if (out.size.x <= 0 || out.size.y <= 0 || out.size.z <= 0)
-    throw engine::Fault(where + ": a size is positive");
+  out.yaw = b.yaw_or("yaw");
+  out.material = b.get("material").text();
+  out.solid = b.flag_or("solid", true);
   return out;
 }
 
-DistrictLayout::Row row(const nlohmann::json& r, const std::string& where) {
-  DistrictLayout::Row out{J::point(J::field(r, "from", where), where + ".from"),
-                          J::point(J::field(r, "to", where), where + ".to"),
-                          J::number(r, "every", where)};
-  if (out.every <= 0) throw engine::Fault(where + ": 'every' is positive");
+DistrictLayout::Row row(const DataNode& r) {
+  r.only({"from", "to", "every"});
+  DistrictLayout::Row out{
+      r.get("from").point(), r.get("to").point(),
+      r.get("every").real(DistrictLayout::kMinSpacing, DistrictLayout::kMaxSize)};
+  float n = glm::distance(out.from, out.to) / out.every;
+  if (n > DistrictLayout::kMaxRowPoints)
+    r.get("every").fail("puts " + std::to_string(static_cast<long long>(n) + 1) +
+                        " things in the row, past the limit of " +
+                        std::to_string(DistrictLayout::kMaxRowPoints));
+  return out;
+}
+
+DistrictLayout::Line line(const DataNode& f) {
+  f.only({"from", "to"});
+  DistrictLayout::Line out{f.get("from").point(), f.get("to").point()};
+  if (glm::distance(out.from, out.to) > DistrictLayout::kMaxSize)
+    f.fail("longer than " + std::to_string(static_cast<int>(DistrictLayout::kMaxSize)) + " m");
   return out;
 }
 
 }  // namespace
 
-DistrictLayout DistrictLayout::parse(const nlohmann::json& doc) {
+DistrictLayout DistrictLayout::parse(const Layout& layout) {
   DistrictLayout d;
-  std::string file = kFile;
-  const auto& ground = J::field(doc, "ground", file);
-  d.ground_from = J::point(J::field(ground, "from", file + " ground"), file + " ground");
-  d.ground_to = J::point(J::field(ground, "to", file + " ground"), file + " ground");
-  d.ground_material = J::text(ground, "material", file + " ground");
-  d.road_width = J::number_or(doc, "road_width", d.road_width, file);
+  const DataNode& doc = layout.top;
+  doc.only({"about", "map", "ground", "road_width", "roads", "areas", "water", "buildings", "tanks",
+            "container_stacks", "boxes", "fences", "lamp_rows", "tree_rows", "props"});
+  d.map = layout.map;
+  DataNode ground = doc.get("ground");
+  ground.only({"from", "to", "material"});
+  d.ground_from = ground.get("from").point();
+  d.ground_to = ground.get("to").point();
+  d.ground_material = ground.get("material").text();
+  d.road_width = doc.real_or("road_width", d.road_width, 1.0f, 100.0f);
 
-  const auto& roads = J::list(doc, "roads", file);
-  for (size_t i = 0; i < roads.size(); ++i) {
-    std::string where = at("roads", i);
-    Road r{J::point(J::field(roads[i], "from", where), where),
-           J::point(J::field(roads[i], "to", where), where)};
-    if (r.from.x != r.to.x && r.from.y != r.to.y)
-      throw engine::Fault(where + ": a road runs north-south or east-west");
-    d.roads.push_back(r);
+  for (const DataNode& r : doc.get("roads").items(1, kMaxEntries)) {
+    r.only({"from", "to"});
+    Road road{r.get("from").point(), r.get("to").point()};
+    if (road.from.x != road.to.x && road.from.y != road.to.y)
+      r.fail("a road runs north-south or east-west");
+    d.roads.push_back(road);
   }
-  const auto& areas = J::list_or_empty(doc, "areas", file);
-  for (size_t i = 0; i < areas.size(); ++i) {
-    std::string where = at("areas", i);
-    const auto& a = areas[i];
-    d.areas.push_back({J::text(a, "name", where), J::point(J::field(a, "at", where), where),
-                       J::point(J::field(a, "size", where), where), J::text(a, "material", where)});
+  for (const DataNode& a : doc.items_or_none("areas", kMaxEntries)) {
+    a.only({"name", "at", "size", "material"});
+    d.areas.push_back({a.get("name").text(), a.get("at").point(), a.get("size").size2(),
+                       a.get("material").text()});
   }
-  if (doc.contains("water")) {
-    const auto& w = doc["water"];
+  if (auto w = doc.find("water")) {
+    w->only({"from", "to"});
     d.has_water = true;
-    d.water_from = J::point(J::field(w, "from", file + " water"), file + " water");
-    d.water_to = J::point(J::field(w, "to", file + " water"), file + " water");
+    d.water_from = w->get("from").point();
+    d.water_to = w->get("to").point();
   }
-  const auto& buildings = J::list_or_empty(doc, "buildings", file);
-  for (size_t i = 0; i < buildings.size(); ++i)
-    d.buildings.push_back(block(buildings[i], at("buildings", i), true));
-  const auto& tanks = J::list_or_empty(doc, "tanks", file);
-  for (size_t i = 0; i < tanks.size(); ++i) {
-    std::string where = at("tanks", i);
-    const auto& t = tanks[i];
-    d.tanks.push_back({J::text(t, "name", where), J::point(J::field(t, "at", where), where),
-                       J::number(t, "radius", where), J::number(t, "height", where),
-                       J::text(t, "material", where)});
+  for (const DataNode& b : doc.items_or_none("buildings", kMaxEntries))
+    d.buildings.push_back(block(b, true));
+  for (const DataNode& t : doc.items_or_none("tanks", kMaxEntries)) {
+    t.only({"name", "at", "radius", "height", "material"});
+    d.tanks.push_back({t.get("name").text(), t.get("at").point(),
+                       t.get("radius").real(0.1f, 100.0f), t.get("height").real(0.1f, 200.0f),
+                       t.get("material").text()});
   }
-  const auto& stacks = J::list_or_empty(doc, "container_stacks", file);
-  for (size_t i = 0; i < stacks.size(); ++i) {
-    std::string where = at("container_stacks", i);
-    const auto& s = stacks[i];
-    d.stacks.push_back({J::text(s, "name", where), J::point(J::field(s, "at", where), where),
-                        J::integer(s, "rows", where), J::integer(s, "cols", where),
-                        J::integer(s, "tiers", where)});
+  for (const DataNode& s : doc.items_or_none("container_stacks", kMaxStacks)) {
+    s.only({"name", "at", "rows", "cols", "tiers"});
+    Stack st{s.get("name").text(), s.get("at").point(), s.get("rows").count(1, kMaxStackSide),
+             s.get("cols").count(1, kMaxStackSide), s.get("tiers").count(1, kMaxTiers)};
+    d.stacks.push_back(st);
   }
-  const auto& boxes = J::list_or_empty(doc, "boxes", file);
-  for (size_t i = 0; i < boxes.size(); ++i)
-    d.boxes.push_back(block(boxes[i], at("boxes", i), false));
-  const auto& fences = J::list_or_empty(doc, "fences", file);
-  for (size_t i = 0; i < fences.size(); ++i) {
-    std::string where = at("fences", i);
-    d.fences.push_back({J::point(J::field(fences[i], "from", where), where),
-                        J::point(J::field(fences[i], "to", where), where)});
+  for (const DataNode& b : doc.items_or_none("boxes", kMaxEntries))
+    d.boxes.push_back(block(b, false));
+  for (const DataNode& f : doc.items_or_none("fences", kMaxEntries)) d.fences.push_back(line(f));
+  for (const DataNode& r : doc.items_or_none("lamp_rows", kMaxEntries))
+    d.lamp_rows.push_back(row(r));
+  for (const DataNode& r : doc.items_or_none("tree_rows", kMaxEntries))
+    d.tree_rows.push_back(row(r));
+  for (size_t i = 0; i < layout.shared.props.size(); ++i) {
+    const Prop& p = layout.shared.props[i];
+    if (p.kind != "cone")
+      throw DataError(layout.file, 0, "props[" + std::to_string(i) + "].kind",
+                      "the district places \"cone\", not \"" + p.kind + "\"");
+    d.cones.push_back(p.at);
   }
-  const auto& lamps = J::list_or_empty(doc, "lamp_rows", file);
-  for (size_t i = 0; i < lamps.size(); ++i)
-    d.lamp_rows.push_back(row(lamps[i], at("lamp_rows", i)));
-  const auto& trees = J::list_or_empty(doc, "tree_rows", file);
-  for (size_t i = 0; i < trees.size(); ++i)
-    d.tree_rows.push_back(row(trees[i], at("tree_rows", i)));
-  const auto& cones = J::list_or_empty(doc, "cones", file);
-  for (size_t i = 0; i < cones.size(); ++i) d.cones.push_back(J::point(cones[i], at("cones", i)));
   return d;
 }
 
+std::vector<DistrictLayout::NamedMaterial> DistrictLayout::materials() const {
+  std::vector<NamedMaterial> out{{"ground.material", ground_material}};
+  auto at = [](const char* list, size_t i, const char* field) {
+    return std::string(list) + "[" + std::to_string(i) + "]." + field;
+  };
+  for (size_t i = 0; i < areas.size(); ++i)
+    out.push_back({at("areas", i, "material"), areas[i].material});
+  for (size_t i = 0; i < buildings.size(); ++i) {
+    out.push_back({at("buildings", i, "material"), buildings[i].material});
+    if (!buildings[i].roof.empty()) out.push_back({at("buildings", i, "roof"), buildings[i].roof});
+  }
+  for (size_t i = 0; i < boxes.size(); ++i)
+    out.push_back({at("boxes", i, "material"), boxes[i].material});
+  for (size_t i = 0; i < tanks.size(); ++i)
+    out.push_back({at("tanks", i, "material"), tanks[i].material});
+  return out;
+}
+
+void DistrictLayout::check_materials(const Palette& palette) const {
+  for (const auto& m : materials())
+    if (!palette.knows(m.name))
+      throw DataError(kFile, 0, m.field, "the palette has no material named \"" + m.name + "\"");
+}
+
 const DistrictLayout& DistrictLayout::game() {
-  static const DistrictLayout layout = parse(LayoutJson::read(kFile));
+  static const DistrictLayout layout = parse(Layout::read(kFile));
   return layout;
 }
 

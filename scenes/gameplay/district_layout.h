@@ -1,10 +1,13 @@
 #pragma once
 #include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "scenes/build/layout.h"
+
 namespace scenes {
+
+class Palette;
 
 // The freight district as scenes/data/freight_district.json lays it out: the
 // ground, the road network, paved areas and everything standing on them.
@@ -63,9 +66,31 @@ struct DistrictLayout {
   std::vector<Row> tree_rows;
   std::vector<glm::vec2> cones;
 
+  MapExtent map;
+
   static constexpr const char* kFile = "freight_district.json";
+  // Bounds of what a district may ask for (counts, sizes, spacings).
+  static constexpr size_t kMaxEntries = 2000;  // roads, buildings, boxes, rows ... each
+  static constexpr size_t kMaxStacks = 50;
+  static constexpr int kMaxStackSide = 12;  // rows or columns of a container stack
+  static constexpr int kMaxTiers = 6;
+  static constexpr float kMinSpacing = 1.0f;  // between the things of a row, metres
+  static constexpr float kMaxSize = 2000.0f;  // a row's spacing, a fence's length, metres
+  static constexpr int kMaxRowPoints = 500;
   static const DistrictLayout& game();
-  static DistrictLayout parse(const nlohmann::json& doc);
+  // The district of a layout file: its "map" and "props" (traffic cones, kind
+  // "cone") in the shared format, its ground, roads and buildings beside them.
+  static DistrictLayout parse(const Layout& layout);
+
+  // Every material the district names and the field naming it, for checking
+  // against the palette before anything is built.
+  struct NamedMaterial {
+    std::string field;  // "boxes[3].material"
+    std::string name;
+  };
+  std::vector<NamedMaterial> materials() const;
+  // A DataError for the first material the palette does not have.
+  void check_materials(const Palette& palette) const;
 
   // Where road lines cross or meet (one square of paving each).
   std::vector<glm::vec2> junctions() const;

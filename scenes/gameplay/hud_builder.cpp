@@ -13,11 +13,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
+#include "scenes/build/loading_panels.h"
+#include "scenes/build/ui_builder.h"
 #include "scenes/gameplay/dashboard_view.h"
 #include "scenes/gameplay/district_layout.h"
 #include "scenes/gameplay/minimap_view.h"
-#include "scenes/loading_panels.h"
-#include "scenes/ui_builder.h"
 
 namespace scenes {
 

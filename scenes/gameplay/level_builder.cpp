@@ -6,9 +6,9 @@
 #include "engine/runtime/entity.h"
 #include "engine/runtime/fault.h"
 #include "game/career/levels_data.h"
+#include "scenes/build/rig_builder.h"
+#include "scenes/build/shapes.h"
 #include "scenes/gameplay/level_layout.h"
-#include "scenes/gameplay/rig_builder.h"
-#include "scenes/gameplay/shapes.h"
 
 namespace scenes {
 

@@ -1,58 +1,27 @@
 #include "scenes/gameplay/level_layout.h"
 
-#include <cmath>
+#include <algorithm>
 
-#include "engine/runtime/fault.h"
-#include "scenes/gameplay/layout_json.h"
+#include "scenes/build/cargo_builder.h"
 
 namespace scenes {
 
-namespace {
-
-using J = LayoutJson;
-
-GroundSpot spot(const nlohmann::json& level, const char* key, const std::string& where) {
-  const auto& s = J::field(level, key, where);
-  std::string here = where + "." + key;
-  return {J::point(J::field(s, "at", here), here + ".at"), J::number(s, "yaw", here)};
-}
-
-std::vector<glm::vec2> points(const nlohmann::json& level, const char* key,
-                              const std::string& where) {
-  std::vector<glm::vec2> out;
-  std::string here = where + "." + key;
-  for (const auto& p : J::list(level, key, where)) out.push_back(J::point(p, here));
-  return out;
-}
-
-}  // namespace
-
-glm::vec2 GroundSpot::heading() const {
-  float r = glm::radians(yaw);
-  return {std::sin(r), std::cos(r)};
-}
-
-glm::vec2 GroundSpot::offset(float ahead, float right) const {
-  glm::vec2 f = heading();
-  glm::vec2 r{f.y, -f.x};
-  return at + f * ahead + r * right;
-}
-
-std::vector<LevelLayout> LevelLayouts::parse(const nlohmann::json& doc) {
+std::vector<LevelLayout> LevelLayouts::parse(const Layout& layout) {
+  if (layout.levels.empty()) throw DataError(layout.file, 0, "levels", "is missing");
+  const auto& cargo_names = CargoBuilder::names();
   std::vector<LevelLayout> out;
-  const auto& levels = J::list(doc, "levels", kFile);
-  for (size_t i = 0; i < levels.size(); ++i) {
-    const auto& l = levels[i];
-    std::string where = std::string(kFile) + " level " + std::to_string(i);
+  for (const LevelRecord& l : layout.levels) {
     LevelLayout level;
-    level.name = J::text(l, "name", where);
-    level.truck = spot(l, "truck", where);
-    level.trailer = spot(l, "trailer", where);
-    level.cargo = J::text(l, "cargo", where);
-    level.approach = points(l, "approach", where);
-    level.delivery = points(l, "delivery", where);
-    level.parking = spot(l, "parking", where);
-    level.reward = J::integer(l, "reward", where);
+    level.name = l.name;
+    level.truck = l.spot("truck");
+    level.trailer = l.spot("trailer");
+    level.cargo = l.shown("cargo");
+    if (std::find(cargo_names.begin(), cargo_names.end(), level.cargo) == cargo_names.end())
+      l.fail("shows.cargo", "no cargo is named \"" + level.cargo + "\"");
+    level.approach = l.route("approach");
+    level.delivery = l.route("delivery");
+    level.parking = l.spot("parking");
+    level.reward = l.reward;
     out.push_back(std::move(level));
   }
   return out;
@@ -60,7 +29,7 @@ std::vector<LevelLayout> LevelLayouts::parse(const nlohmann::json& doc) {
 
 const std::vector<LevelLayout>& LevelLayouts::all() {
   // Read once: the file is part of the install and does not change while the game runs.
-  static const std::vector<LevelLayout> levels = parse(LayoutJson::read(kFile));
+  static const std::vector<LevelLayout> levels = parse(Layout::read(kFile));
   return levels;
 }
 

@@ -1,23 +1,11 @@
 #pragma once
 #include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "scenes/build/layout.h"
+
 namespace scenes {
-
-// A place on the ground and the way something there faces: yaw in degrees,
-// 0 north (+Z), 90 east (+X).
-struct GroundSpot {
-  glm::vec2 at{0.0f};
-  float yaw = 0.0f;
-
-  glm::vec3 position(float height = 0.0f) const { return {at.x, height, at.y}; }
-  // The unit heading on the ground.
-  glm::vec2 heading() const;
-  // The point `ahead` metres in front and `right` metres to its right.
-  glm::vec2 offset(float ahead, float right = 0.0f) const;
-};
 
 // One semi-truck level as scenes/data/gameplay_levels.json lays it out.
 struct LevelLayout {
@@ -36,7 +24,10 @@ class LevelLayouts {
   static constexpr const char* kFile = "gameplay_levels.json";
   // The levels of the game's data file, in play order.
   static const std::vector<LevelLayout>& all();
-  static std::vector<LevelLayout> parse(const nlohmann::json& doc);
+  // The semi-truck levels of a layout file: each names its "truck", "trailer"
+  // and "parking" spots, its "approach" and "delivery" routes and the cargo it
+  // shows; a missing one or an unknown cargo is a DataError.
+  static std::vector<LevelLayout> parse(const Layout& layout);
 };
 
 }  // namespace scenes

@@ -15,7 +15,7 @@ TEST(AutopilotDrive, TakesThePlayersTruckToTheTargetAndHandsItBack) {
     depot->local_position = {0, 0, 80};
     guide = &sc.create("Guide");
     guide->local_position = {0, 0, 300};
-    other = &engine::TruckBuilder::truck(sc, "Other truck", {20, 0, 0}).entity();
+    other = &scenes::TruckBuilder::truck(sc, "Other truck", {20, 0, 0}).entity();
   });
   w.truck_entity().set_tag("Player");
   w.settle();

@@ -38,7 +38,10 @@ TEST(Script, MalformedLinesNameTheirLineNumber) {
       {"wait nan\n", "1: 'nan' is not a number"},
       {"wait 1\nhold Warp\n", "2: no key named 'Warp'"},
       {"wait-scene Splash inf\n", "1: 'inf' is not a number"},
-      {"drag 0 0 1e300 0\n", "1: '1e300' is too large"},
+      {"drag 0 0 1e300 0\n", "1: '1e300' is too large (at most 10000000 either way)"},
+      {"wait 1e300\n", "1: '1e300' is too large (at most 10000000)"},
+      {"wait 0x10\n", "1: '0x10' is not a number"},
+      {"wait +1\n", "1: '+1' is not a number"},
   };
   for (auto [text, message] : bad) {
     std::string error;

@@ -228,8 +228,8 @@ TEST(SaveFaults, SecondGameOnTheSameSaveIsTurnedAway) {
   Play p;
   ASSERT_TRUE(p.set("TotalCash", "int", "900"));
   testing_support::GameProcess first(p.args("wait 100000\n"));
-  // The first holds the save once its lock is taken.
-  const std::string lock = p.save + ".lock";
+  // The first holds the save once its lock is taken: the lock is on the save itself.
+  const std::string lock = p.save;
   auto held = [&] {
     int fd = ::open(lock.c_str(), O_RDWR | O_CLOEXEC);
     bool busy = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;

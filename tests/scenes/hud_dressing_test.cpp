@@ -1,4 +1,4 @@
-#include "scenes/hud_dressing.h"
+#include "scenes/gameplay/hud_dressing.h"
 
 #include <gtest/gtest.h>
 

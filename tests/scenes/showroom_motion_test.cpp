@@ -2,7 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "scenes/showroom_motion.h"
+#include "scenes/main_menu/showroom_motion.h"
 #include "tests/scenes/semi_world.h"
 
 using testing_support::SemiWorld;

@@ -1,8 +1,7 @@
-#include "scenes/yard_dressing.h"
+#include "scenes/gameplay/yard_dressing.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/kit/truck_builder.h"
 #include "engine/kit/vehicle.h"
 #include "engine/kit/vehicle_camera.h"
 #include "engine/physics/box_collider.h"
@@ -17,6 +16,7 @@
 #include "game/cameras/billboard.h"
 #include "game/cameras/gr_cam_rotate.h"
 #include "game/cameras/orbit_camera_script.h"
+#include "scenes/build/truck_builder.h"
 #include "tests/support/scene_world.h"
 
 using testing_support::SceneWorld;
@@ -31,7 +31,7 @@ struct Yard : SceneWorld {
       engine::Entity& sun = sc.create("Sun");
       auto& light = sun.add<engine::Light>();
       light.set_intensity(1.2f);
-      truck = &engine::TruckBuilder::truck(sc, "Truck", {0, 0, 0}).entity();
+      truck = &scenes::TruckBuilder::truck(sc, "Truck", {0, 0, 0}).entity();
       rig = &sc.create("CameraRig");
       rig->add<engine::VehicleCamera>().target = *truck;
       engine::Entity& cam = sc.create("Main Camera", rig);

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/kit/trailer.h"
-#include "engine/kit/truck_builder.h"
 #include "engine/kit/vehicle.h"
+#include "scenes/build/truck_builder.h"
 #include "tests/support/physics_world.h"
 
 namespace testing_support {
@@ -16,10 +16,10 @@ class RoadWorld : public PhysicsWorld {
       engine::Entity& ground = sc.create("Ground");
       ground.local_position = {0, -0.5f, 0};
       ground.add<engine::BoxCollider>(glm::vec3(4000, 1, 4000));
-      truck = &engine::TruckBuilder::truck(sc, "Truck", {0, 0, 0});
+      truck = &scenes::TruckBuilder::truck(sc, "Truck", {0, 0, 0});
       if (with_trailer)
-        trailer = &engine::TruckBuilder::trailer(
-            sc, "Trailer", engine::TruckBuilder::trailer_behind({0, 0, 0}, 0, trailer_gap));
+        trailer = &scenes::TruckBuilder::trailer(
+            sc, "Trailer", scenes::TruckBuilder::trailer_behind({0, 0, 0}, 0, trailer_gap));
       if (build_more) build_more(sc);
     });
   }

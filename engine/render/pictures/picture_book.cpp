@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "engine/render/pictures/icon_painter.h"
-#include "engine/render/pictures/level_card_painter.h"
 #include "engine/render/pictures/loading_art_painter.h"
 #include "engine/render/pictures/panel_painter.h"
 
@@ -17,11 +16,11 @@ namespace {
 
 using Painter = std::function<Picture()>;
 
-const std::map<std::string, Painter>& painters() {
+std::map<std::string, Painter>& painters() {
   using I = IconPainter;
   using P = PanelPainter;
   using L = LoadingArtPainter;
-  static const std::map<std::string, Painter> all = {
+  static std::map<std::string, Painter> all = {
       {"lock", [] { return I::lock(false); }},
       {"unlock", [] { return I::lock(true); }},
       {"coin", I::coin},
@@ -78,22 +77,29 @@ const std::map<std::string, Painter>& painters() {
       {"loading", L::dusk},
       {"loading_city", L::city},
       {"loading_day", L::hills},
-      {"level_done", LevelCardPainter::done},
-      {"level_current", LevelCardPainter::current},
-      {"level_locked", LevelCardPainter::locked},
   };
   return all;
 }
 
-}  // namespace
-
-const std::vector<std::string>& PictureBook::names() {
-  static const std::vector<std::string> list = [] {
+std::vector<std::string>& listed() {
+  static std::vector<std::string> list = [] {
     std::vector<std::string> out;
     for (auto& [name, paint] : painters()) out.push_back(name);
     return out;
   }();
   return list;
+}
+
+}  // namespace
+
+const std::vector<std::string>& PictureBook::names() { return listed(); }
+
+void PictureBook::add(const std::string& name, std::function<Picture()> painter) {
+  if (!painters().count(name)) {
+    auto& list = listed();
+    list.insert(std::lower_bound(list.begin(), list.end(), name), name);
+  }
+  painters()[name] = std::move(painter);
 }
 
 bool PictureBook::has(const std::string& name) { return painters().count(name) > 0; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ namespace engine {
 class PictureBook {
  public:
   static const std::vector<std::string>& names();
+  // A picture the game draws for itself, under a name of its own (the book
+  // then has it like the rest). Added at start-up, before the first screen is
+  // drawn; a name the book has is painted anew by `painter`.
+  static void add(const std::string& name, std::function<Picture()> painter);
   static bool has(const std::string& name);
   // An empty picture (no pixels) for a name the book does not have.
   static Picture paint(const std::string& name);

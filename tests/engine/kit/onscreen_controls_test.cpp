@@ -5,10 +5,10 @@
 #include "engine/input/input.h"
 #include "engine/kit/pedal_button.h"
 #include "engine/kit/steering_wheel_control.h"
-#include "engine/kit/truck_builder.h"
 #include "engine/kit/vehicle.h"
 #include "engine/kit/vehicle_camera.h"
 #include "engine/physics/box_collider.h"
+#include "scenes/build/truck_builder.h"
 #include "tests/support/ui_world.h"
 
 using engine::Entity;
@@ -31,7 +31,7 @@ struct Cockpit : UiWorld {
       Entity& ground = sc.create("Ground");
       ground.local_position = {0, -0.5f, 0};
       ground.add<engine::BoxCollider>(glm::vec3(2000, 1, 2000));
-      truck = &engine::TruckBuilder::truck(sc, "Truck", {0, 0, 0});
+      truck = &scenes::TruckBuilder::truck(sc, "Truck", {0, 0, 0});
       camera = &sc.create("DrvCamera").add<engine::VehicleCamera>();
       camera->target = truck->entity();
       controls = &box(sc, root, "DrvCanvas", {0, 0}, {1920, 1080});

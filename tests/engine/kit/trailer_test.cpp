@@ -91,7 +91,7 @@ TEST(Trailer, TheFlagFollowsUncouplingAndItRecouplesOnlyAfterTheyPart) {
   w.seconds(4);
   EXPECT_GT(gap_between(w), 3.0f);
   EXPECT_LT(std::abs(w.trailer->entity().position().z -
-                     engine::TruckBuilder::trailer_behind({0, 0, 0}, 0).z),
+                     scenes::TruckBuilder::trailer_behind({0, 0, 0}, 0).z),
             0.5f)
       << "an uncoupled trailer stays put on its brakes and legs";
   src.c = {};

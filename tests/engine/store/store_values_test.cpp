@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "engine/store/store.h"
@@ -160,7 +161,8 @@ TEST(Store, SaveFolderAndFilesArePrivate) {
   EXPECT_EQ(mode(folder), 0700u);
   EXPECT_EQ(mode(folder + "/save.db"), 0600u);
   EXPECT_EQ(mode(folder + "/save.db-wal"), 0600u);
-  EXPECT_EQ(mode(folder + "/save.db.lock"), 0600u);
+  // The lock is on the save itself: no lock file beside it.
+  EXPECT_FALSE(std::filesystem::exists(folder + "/save.db.lock"));
 }
 
 TEST(Store, DefaultPathFollowsXdgDataHome) {

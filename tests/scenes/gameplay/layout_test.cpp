@@ -4,10 +4,10 @@
 
 #include "engine/render/texture_library.h"
 #include "engine/runtime/fault.h"
-#include "scenes/gameplay/cargo_builder.h"
+#include "scenes/build/cargo_builder.h"
+#include "scenes/build/palette.h"
 #include "scenes/gameplay/district_layout.h"
 #include "scenes/gameplay/level_layout.h"
-#include "scenes/gameplay/palette.h"
 
 using scenes::DistrictLayout;
 using scenes::LevelLayouts;
@@ -34,35 +34,6 @@ TEST(LevelLayouts, TheGameHasTenLevelsEachItsOwnRunWithALoadTheTrailerCanCarry) 
   EXPECT_EQ(loads.size(), 10u);
 }
 
-TEST(LevelLayouts, AMalformedLevelNamesTheLevelAndTheField) {
-  struct Case {
-    const char* json;
-    const char* says;
-  };
-  const char* good =
-      R"("truck": {"at": [0, 0], "yaw": 0}, "trailer": {"at": [0, 50], "yaw": 180},
-         "cargo": "logs", "approach": [], "delivery": [[1, 2]],
-         "parking": {"at": [5, 5], "yaw": 90})";
-  std::string ok = std::string(R"({"levels": [{"name": "a", )") + good + R"(, "reward": 1}]})";
-  EXPECT_EQ(LevelLayouts::parse(nlohmann::json::parse(ok)).size(), 1u);
-  for (Case c : {
-           Case{R"({"levels": 3})", "'levels' is not a list"},
-           Case{R"({"levels": [{"name": "a"}]})", "level 0: has no 'truck'"},
-           Case{R"({"levels": [{"name": "a", "truck": {"at": [1], "yaw": 0}}]})",
-                "level 0.truck.at: a point is [x, z]"},
-       }) {
-    SCOPED_TRACE(c.json);
-    try {
-      LevelLayouts::parse(nlohmann::json::parse(c.json));
-      ADD_FAILURE() << "parsed";
-    } catch (const engine::Fault& f) {
-      EXPECT_NE(std::string(f.what()).find(c.says), std::string::npos) << f.what();
-    }
-  }
-  std::string no_reward = std::string(R"({"levels": [{"name": "a", )") + good + R"(}]})";
-  EXPECT_THROW(LevelLayouts::parse(nlohmann::json::parse(no_reward)), engine::Fault);
-}
-
 TEST(DistrictLayout, JunctionsAreWhereRoadsCrossOrMeetAndRowsKeepBothEnds) {
   DistrictLayout d;
   d.roads = {{{0, -100}, {0, 100}},     // north-south
@@ -84,14 +55,6 @@ TEST(DistrictLayout, EveryMaterialTheDistrictNamesIsInThePalette) {
   const DistrictLayout& d = DistrictLayout::game();
   engine::TextureLibrary textures;
   scenes::Palette palette(textures);
-  std::vector<std::string> names{d.ground_material};
-  for (const auto& a : d.areas) names.push_back(a.material);
-  for (const auto& b : d.buildings) {
-    names.push_back(b.material);
-    if (!b.roof.empty()) names.push_back(b.roof);
-  }
-  for (const auto& b : d.boxes) names.push_back(b.material);
-  for (const auto& t : d.tanks) names.push_back(t.material);
-  for (const auto& n : names) EXPECT_TRUE(palette.knows(n)) << n;
+  for (const auto& m : d.materials()) EXPECT_TRUE(palette.knows(m.name)) << m.field;
   EXPECT_THROW(palette.get("no such paint"), engine::Fault);
 }

@@ -1,0 +1,108 @@
+#include "scenes/gameplay/hud_dressing.h"
+
+#include "engine/runtime/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/pointer_listener.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/slider.h"
+#include "game/ui/banner_ads1.h"
+#include "game/ui/button_alpha.h"
+#include "game/ui/opacity_control1.h"
+#include "game/ui/opacity_drag.h"
+#include "game/ui/panel_opacity_controller.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Entity;
+
+// A captioned slider near the bottom of a panel, `row` rows up.
+engine::Slider& slider_row(engine::Scene& scene, Entity& panel, const char* name,
+                           const char* caption, int row, float value) {
+  Entity& e = scene.create(name, &panel);
+  e.add<engine::Rect>().place({0.5f, 0.0f}, {120.0f, 90.0f + row * 90.0f}, {520.0f, 36.0f});
+  e.add<engine::Image>("pill").colour = {0.3f, 0.33f, 0.38f, 1.0f};
+  Entity& fill_e = scene.create("Fill", &e);
+  fill_e.add<engine::Rect>().fill_parent();
+  auto& fill = fill_e.add<engine::Image>("pill");
+  fill.colour = {1.0f, 0.7f, 0.15f, 1.0f};
+  fill.fill_method = engine::Image::FillMethod::Horizontal;
+  fill.catches_pointer = false;
+  Entity& handle_e = scene.create("Handle", &e);
+  auto& handle = handle_e.add<engine::Rect>();
+  handle.place({0.0f, 0.5f}, {0.0f, 0.0f}, {58.0f, 58.0f});
+  handle.set_pivot({0.5f, 0.5f});
+  handle.set_anchored_position({0.0f, 0.0f});
+  handle_e.add<engine::Image>("circle").catches_pointer = false;
+  Entity& text = scene.create("Caption", &e);
+  text.add<engine::Rect>().place({0.0f, 0.5f}, {-420.0f, 0.0f}, {380.0f, 60.0f});
+  auto& label = text.add<engine::Label>(caption);
+  label.font_size = 34.0f;
+  label.align = engine::TextAlign::Right;
+  auto& s = e.add<engine::Slider>();
+  s.fill = engine::Ref<engine::Image>(fill);
+  s.handle = engine::Ref<engine::Rect>(handle);
+  s.set_value_without_notify(value);
+  return s;
+}
+
+engine::Group& group_of(Entity& e) {
+  if (auto* g = e.get<engine::Group>()) return *g;
+  return e.add<engine::Group>();
+}
+
+void add_peek(engine::Scene& scene, Entity& panel, HudDressing& out) {
+  engine::Slider& slider = slider_row(scene, panel, "PeekSlider", "SEE THE YARD", 0, 1.0f);
+  auto& peek = scene.create("PausePeek", &panel).add<game::OpacityControl1>();
+  peek.panelCanvasGroup = group_of(panel);
+  std::vector<engine::Button*> buttons;
+  panel.collect_in_children<engine::Button>(buttons, true);
+  for (engine::Button* b : buttons) {
+    group_of(b->entity());
+    peek.buttons.push_back(engine::Ref<engine::Button>(b));
+  }
+  slider.on_change([&peek](float v) { peek.OnDrag(v); }, &peek);
+  // Letting go puts the panel back, and the slider with it.
+  engine::Ref<engine::Slider> slider_ref(slider);
+  slider.entity().add<engine::PointerListener>().up.add(
+      [&peek, slider_ref](const engine::PointerEvent&) {
+        peek.OnRelease();
+        slider_ref->set_value_without_notify(1.0f);
+      },
+      &peek);
+  out.peek = &peek;
+  out.peek_slider = &slider;
+}
+
+}  // namespace
+
+HudDressing dress_hud(engine::Scene& scene, const HudAnchors& at) {
+  HudDressing out;
+  if (at.steering) {
+    auto& s = at.steering->add<game::PanelOpacityController>();
+    s.dragOpacity = kSteeringHeldOpacity;
+    out.steering = &s;
+  }
+  if (at.minimap) out.minimap = &at.minimap->add<game::OpacityDrag>();
+  if (at.pause_panel && !at.pedals.empty()) {
+    out.pedal_opacity = &slider_row(scene, *at.pause_panel, "PedalOpacity", "PEDALS", 1, 1.0f);
+    auto& pedals = scene.create("PedalOpacity", at.pause_panel).add<game::buttonAlpha>();
+    pedals.volume = *out.pedal_opacity;
+    for (Entity* p : at.pedals) pedals.buttons.push_back(*p);
+    out.pedals = &pedals;
+  }
+  if (at.pause_panel) add_peek(scene, *at.pause_panel, out);
+  if (at.pause_button)
+    for (Entity* panel : at.result_panels) {
+      auto& hide = panel->add<game::BannerAds1>();
+      hide.pausebtn = *at.pause_button;
+      out.results.push_back(&hide);
+    }
+  return out;
+}
+
+}  // namespace scenes
