@@ -66,7 +66,7 @@ void Vehicle::on_update() {
 
 DriveContext Vehicle::context(float dt) const {
   const Entity& e = entity();
-  return {e.position(), e.forward(), e.right(), speed(), dt};
+  return {e.position(), e.forward(), e.right(), speed(), dt, trailer_ != nullptr};
 }
 
 float Vehicle::steer_limit(float v) const {

@@ -180,10 +180,10 @@ TrailerRig RigBuilder::trailer(Shapes& s, const std::string& name, glm::vec3 at,
   glm::vec3 coupled{0.0f, 0.0f, TruckBuilder::kKingpin.z - TruckBuilder::kFifthWheel.z};
   rig.attach_helper = &s.group(&t, "AttachHelper", coupled);
 
-  // The hitching volume, ahead of where the coupled truck's nose reaches, so
-  // the snapped truck never stands in it and a coupled one never swings into it.
-  engine::Entity& bay = s.group(&t, "HitchBay", {0, Shapes::kSolidFloor + 1.75f, kBayAhead});
-  bay.add<engine::BoxCollider>(glm::vec3(8.0f, 3.4f, kBayLength), glm::vec3(0.0f), true);
+  // The hitching volume round the coupled truck's spot; the trailer's own
+  // nose reaches into it, but only the player's truck counts.
+  engine::Entity& bay = s.group(&t, "HitchBay", {0, Shapes::kSolidFloor + 1.75f, coupled.z});
+  bay.add<engine::BoxCollider>(glm::vec3(kBayWidth, 3.4f, kBayLength), glm::vec3(0.0f), true);
   bay.add<game::Attacher>();
   rig.hitch_bay = &bay;
 

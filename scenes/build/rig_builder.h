@@ -42,9 +42,11 @@ struct TrailerRig {
 
 class RigBuilder {
  public:
-  // Where the hitching volume sits ahead of the trailer's origin, and its length.
-  static constexpr float kBayAhead = 15.0f;
-  static constexpr float kBayLength = 8.0f;
+  // The hitching volume: round the spot where the coupled truck stands, a
+  // little longer than the truck, so a truck backing in is in it well before
+  // it comes within the coupling's reach.
+  static constexpr float kBayLength = 10.0f;
+  static constexpr float kBayWidth = 5.0f;
 
   // A truck the player may drive, tagged "Player", on the "Player" layer,
   // looking like the showroom's truck `style`.

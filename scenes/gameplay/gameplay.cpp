@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_source.h"
+#include "engine/kit/hitch_notice.h"
 #include "engine/kit/minimap.h"
 #include "engine/kit/trailer.h"
 #include "engine/kit/vehicle.h"
@@ -152,6 +153,10 @@ void build_gameplay(engine::Scene& scene) {
   ui.set_click_sound(&effects);
   Hud hud = build_hud(ui, *truck.vehicle, district);
   hud.reward_jingle->set_group(&effects);
+  auto& notice = scene.create("HitchNotice").add<engine::HitchNotice>();
+  notice.trailer = ref_to(*trailer.trailer);
+  notice.message = ref_to(*hud.attached_message);
+  notice.sound = ref_to(effects);
 
   // The level manager and the truck's script, filled as the scene promises them.
   Entity& manager_entity = scene.create("GameManager");

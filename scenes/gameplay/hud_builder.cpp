@@ -162,6 +162,13 @@ Hud build_hud(UiBuilder& ui, engine::Vehicle& truck, const DistrictLayout& distr
   ui.text(badge, "Caption", "LEVEL", {-40, 0}, {150, 80}, 40, look::kMuted);
   hud.level_number = &ui.text(badge, "LevelsNo", "", {70, 0}, {90, 90}, 60, look::kAccent);
 
+  // The coupling's word to the driver, under the level badge for a moment.
+  Entity& attached = ui.node(screen, "AttachedMessage", ref(960, 860), {640, 110});
+  attached.add<engine::Image>("pill").colour = look::kGo;
+  ui.text(attached, "Text", "TRAILER ATTACHED", {0, 0}, {620, 100}, 56);
+  attached.set_shown(false);
+  hud.attached_message = &attached;
+
   minimap(ui, hud, screen, truck, district);
   drive_controls(ui, hud, screen, truck);
   control_buttons(ui, hud, screen);

@@ -25,6 +25,7 @@ struct Hud {
   engine::Entity* control_buttons = nullptr;  // the game's own
   engine::Entity* drive_controls = nullptr;   // the truck's
   engine::Entity* minimap_panel = nullptr;
+  engine::Entity* attached_message = nullptr;  // "TRAILER ATTACHED", hidden
   engine::Minimap* minimap = nullptr;
   engine::Label* level_number = nullptr;
 

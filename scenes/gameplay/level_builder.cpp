@@ -76,9 +76,19 @@ game::LevelsData& build_level(Shapes& s, engine::Entity& parent, const LevelLayo
   data.TrailerLoad = *load->second;
 
   engine::Entity& approach = s.group(&root, name + "Approach");
-  // The last arrow stands in line ahead of the trailer and points into the bay.
+  // Then round in front of the trailer; the last arrow stands on its line,
+  // pointing back at it: from there the truck backs under the nose.
   std::vector<glm::vec2> guide = l.approach;
-  guide.push_back(l.trailer.offset(kLeadIn));
+  // The turn swings out the way the truck is heading as it comes in.
+  glm::vec2 last = guide.empty() ? l.truck.at : guide.back();
+  glm::vec2 before = guide.size() < 2 ? l.truck.at : guide[guide.size() - 2];
+  glm::vec2 in = guide.empty() ? l.truck.heading() : last - before;
+  glm::vec2 h = l.trailer.heading(), right{h.y, -h.x};
+  float across = glm::dot(in, right);
+  if (std::abs(across) < 0.2f * glm::length(in)) across = glm::dot(last - l.trailer.at, right);
+  float side = across < 0.0f ? -1.0f : 1.0f;
+
+  for (glm::vec2 p : kTurnRound) guide.push_back(l.trailer.offset(p.y, p.x * side));
   arrows(s, approach, name + "ApproachArrow", guide, l.trailer.at, "guide");
   approach.set_shown(false);
   data.ObjectsTrailerAttchTotrue = approach;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 
 #include "engine/audio/audio.h"
@@ -120,10 +121,20 @@ TEST(GamePlay, HitchingSwitchesToTheDeliveryPhaseOnTheFrameOfTheHitch) {
   EXPECT_FALSE(w.shown("TrailerMarker"));
   EXPECT_TRUE(w.shown(p + "Delivery"));
   EXPECT_TRUE(w.shown(p + "Finish")) << "the finish exists only now";
+  // The driver is told: a sound and a short message.
+  EXPECT_TRUE(w.shown("AttachedMessage"));
+  EXPECT_EQ(w.get("AttachedMessage").find_child("Text")->get<engine::Label>()->text,
+            "TRAILER ATTACHED");
+  bool heard = false;
+  for (const auto& s : w.rt.service<engine::Audio>().playing()) heard = heard || s.clip == "hitch";
+  EXPECT_TRUE(heard);
   EXPECT_FALSE(w.shown("LandingGear"));
   EXPECT_FALSE(w.shown("AttachHelper"));
   // The coupled truck stands where the attach marker put it, in line ahead of the trailer.
   EXPECT_LT(ground_distance(w.truck().position(), w.get("AttachHelper").position()), 0.3f);
+
+  w.seconds(2.1);
+  EXPECT_FALSE(w.shown("AttachedMessage")) << "gone after a couple of seconds";
 
   // The phases follow the hitch flag: letting go brings the approach back.
   w.trailer().uncouple();
@@ -382,26 +393,66 @@ TEST(GamePlay, EveryLevelIsDrivenToItsRewardAndTheNextOneOpens) {
   EXPECT_TRUE(w.log().lines().empty()) << w.log().lines().front();
 }
 
-// The hitching volume answers only to the player's truck, and snaps it to the
-// attach marker every time it drives in, holding the trailer still for the moment.
-TEST(GamePlay, TheHitchBayTakesOnlyThePlayersTruckAndSnapsItEachTime) {
-  GameplayWorld w;
-  w.play(0);
-  w.frames(1);
-  auto& bay = w.get<game::Attacher>("HitchBay");
-  auto& trailer_body = w.get<engine::Body>("SemiTrailer");
-  glm::vec3 start = w.truck().position();
-  w.in_frame([&] { bay.on_trigger_enter(w.get("YardTruck")); });
-  EXPECT_TRUE(w.truck().shown());
-  EXPECT_FALSE(trailer_body.kinematic());
-  EXPECT_LT(ground_distance(w.truck().position(), start), 0.1f);
+// Every level leads the truck round in front of its trailer; the autopilot
+// backs it under the nose, and the hitching volume's nudge stays small.
+TEST(GamePlay, EveryTrailerIsHitchedBackingUnderItsNoseWithASmallCorrection) {
+  for (int level = 0; level < 10; ++level) {
+    SCOPED_TRACE(level);
+    GameplayWorld w;
+    w.play(level);
+    bool backed = false;
+    ASSERT_TRUE(w.hitch([&] { backed = backed || w.vehicle().speed() < -0.5f; }));
+    EXPECT_TRUE(backed) << "it backed in";
+    auto& bay = w.get<game::Attacher>("HitchBay");
+    std::printf("level %d: hitch correction %.2f m, %.1f degrees\n", level + 1, bay.lastShift,
+                bay.lastTurn);
+    EXPECT_LE(bay.lastShift, 1.0f);
+    EXPECT_LE(bay.lastTurn, 15.0f);
+    EXPECT_LT(yaw_gap(w.truck(), w.get("SemiTrailer")), 15.0f) << "in line, facing away";
+  }
+}
 
-  for (int entry = 1; entry <= 2; ++entry) {
-    SCOPED_TRACE(entry);
-    w.in_frame([&] { bay.on_trigger_enter(w.truck()); });
-    EXPECT_FALSE(w.truck().shown());
-    EXPECT_TRUE(trailer_body.kinematic());
-    EXPECT_LT(ground_distance(w.truck().position(), w.get("AttachHelper").position()), 0.01f);
+// The hitching volume answers only to the player's truck, and only nudges
+// it: a truck within a metre and 15 degrees of the coupled pose is put there
+// (the trailer held still for the moment); one further off, turned across or
+// nose first is left alone, as is any truck once the trailer is hitched.
+TEST(GamePlay, TheHitchBayNudgesOnlyAPlayersTruckThatIsNearlyThere) {
+  struct Case {
+    const char* what;
+    float back;   // metres ahead of the coupled spot, along the trailer
+    float side;   // metres to its side
+    float turn;   // degrees off its heading
+    bool player;  // else the yard's parked truck drives in
+    bool snaps;
+  };
+  const Case cases[] = {
+      {"nearly there", 0.7f, 0.3f, 6.0f, true, true},
+      {"just under a metre off", 0.95f, 0.0f, 0.0f, true, true},
+      {"too far out", 1.6f, 0.0f, 0.0f, true, false},
+      {"turned across", 0.3f, 0.0f, 25.0f, true, false},
+      {"nose first", 0.5f, 0.0f, 180.0f, true, false},
+      {"another truck", 0.0f, 0.0f, 0.0f, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameplayWorld w;
+    w.play(0);
+    w.frames(2);
+    auto& bay = w.get<game::Attacher>("HitchBay");
+    auto& trailer_body = w.get<engine::Body>("SemiTrailer");
+    Entity& helper = w.get("AttachHelper");
+    glm::vec3 at = helper.position() + helper.forward() * c.back + helper.right() * c.side;
+    w.truck().set_position(at + glm::vec3(0, 0.1f, 0));
+    w.truck().set_rotation(helper.rotation() *
+                           glm::angleAxis(glm::radians(c.turn), glm::vec3(0, 1, 0)));
+    w.in_frame([&] { bay.on_trigger_enter(c.player ? w.truck() : w.get("YardTruck")); });
+    EXPECT_EQ(!w.truck().shown(), c.snaps) << "hidden for the moment of the snap";
+    EXPECT_EQ(trailer_body.kinematic(), c.snaps);
+    if (!c.snaps) {
+      EXPECT_LT(ground_distance(w.truck().position(), at), 0.3f) << "left where it was";
+      continue;
+    }
+    EXPECT_LT(ground_distance(w.truck().position(), helper.position()), 0.01f);
     w.frames(1);
     EXPECT_TRUE(w.truck().shown());
     EXPECT_FALSE(trailer_body.kinematic());
@@ -409,6 +460,11 @@ TEST(GamePlay, TheHitchBayTakesOnlyThePlayersTruckAndSnapsItEachTime) {
     EXPECT_FALSE(w.shown("AttachHelper"));
     w.frames(2);
     EXPECT_TRUE(w.trailer().hitched()) << "the coupling takes the truck where it was put";
+    // Hitched, the bay leaves the rig alone.
+    glm::vec3 coupled = w.truck().position();
+    w.in_frame([&] { bay.on_trigger_stay(w.truck()); });
+    EXPECT_TRUE(w.truck().shown());
+    EXPECT_LT(ground_distance(w.truck().position(), coupled), 0.1f);
   }
 }
 
