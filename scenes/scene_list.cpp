@@ -1,6 +1,7 @@
 #include "scenes/scene_list.h"
 
 #include "scenes/build/level_card_painter.h"
+#include "scenes/build/ui_builder.h"
 #include "scenes/gameplay/gameplay.h"
 #include "scenes/level_selection.h"
 #include "scenes/main_menu/main_menu.h"
@@ -12,11 +13,13 @@ engine::SceneList scene_list() {
   add_level_cards();
   engine::SceneList list;
   // Scenes join the list as they are built, in the order of the build's scene list.
-  list.push_back({"Splash", build_splash});
+  // The semi-truck screens are laid out on the landscape reference and pinned
+  // to the screen's edges, so they fit a portrait screen too.
+  list.push_back({"Splash", both_orientations<build_splash>});
   // "Menu" and "city" of the city career come here.
-  list.push_back({"MainMenu", build_main_menu});
-  list.push_back({"LevelSelection", build_level_selection});
-  list.push_back({"GamePlay", build_gameplay});
+  list.push_back({"MainMenu", both_orientations<build_main_menu>});
+  list.push_back({"LevelSelection", both_orientations<build_level_selection>});
+  list.push_back({"GamePlay", both_orientations<build_gameplay>});
   return list;
 }
 
