@@ -12,6 +12,7 @@
 #include "engine/ui/canvas_root.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/portrait_place.h"
 #include "engine/ui/rect.h"
 #include "scenes/build/loading_panels.h"
 #include "scenes/build/ui_builder.h"
@@ -24,6 +25,16 @@ namespace scenes {
 namespace {
 
 using engine::Entity;
+
+// Where an element goes on a portrait screen (1080 wide, 1920 tall): an
+// anchor and an offset from it. The landscape row along the top would crowd
+// a portrait screen's width, so its pieces come down under the minimap.
+void portrait(Entity& e, glm::vec2 anchor, glm::vec2 offset) {
+  auto& p = e.add<engine::PortraitPlace>();
+  p.anchor = anchor;
+  p.position = offset;
+}
+constexpr glm::vec2 kTopLeft{0.0f, 1.0f}, kBottomMiddle{0.5f, 0.0f};
 
 constexpr int kPanelsOrder = 10;  // over the driving screen, under the loading curtain
 constexpr float kMapSize = 330.0f;
@@ -116,8 +127,13 @@ void drive_controls(UiBuilder& ui, Hud& hud, Entity& screen, engine::Vehicle& tr
   hud.hazard = &ui.button(c, "HazardButton", "HAZARD", ref(1300, 1005), {150, 80}, look::kStop);
   hud.horn = &ui.icon_button(c, "HornButton", "horn", ref(1435, 1005), 90, look::kPanel);
   hud.camera = &ui.icon_button(c, "CameraButton", "camera", ref(1835, 560), 110, look::kPanel);
+  portrait(hud.left_indicator->entity(), kTopLeft, {110, -455});
+  portrait(hud.right_indicator->entity(), kTopLeft, {560, -455});
+  portrait(hud.hazard->entity(), kTopLeft, {730, -455});
+  portrait(hud.horn->entity(), kTopLeft, {880, -455});
 
   Entity& dial = ui.node(c, "Speedometer", ref(960, 95), {260, 130});
+  portrait(dial, kBottomMiddle, {0, 540});  // over the pedals and the steering
   dial.add<engine::Image>("pill").colour = look::kPanel;
   auto& speed = ui.text(dial, "Speed", "0", {-35, 0}, {160, 120}, 72);
   ui.text(dial, "Unit", "km/h", {75, -15}, {100, 60}, 32, look::kMuted);
@@ -161,6 +177,7 @@ Hud build_hud(UiBuilder& ui, engine::Vehicle& truck, const DistrictLayout& distr
   badge.add<engine::Image>("pill").colour = look::kPanel;
   ui.text(badge, "Caption", "LEVEL", {-40, 0}, {150, 80}, 40, look::kMuted);
   hud.level_number = &ui.text(badge, "LevelsNo", "", {70, 0}, {90, 90}, 60, look::kAccent);
+  portrait(badge, kTopLeft, {335, -455});
 
   // The coupling's word to the driver, under the level badge for a moment.
   Entity& attached = ui.node(screen, "AttachedMessage", ref(960, 860), {640, 110});

@@ -21,13 +21,16 @@ float yaw_towards(glm::vec2 from, glm::vec2 to) {
   return glm::degrees(std::atan2(d.x, d.y));
 }
 
-// A glowing arrow floating over the road, pointing the way.
+// A solid glowing arrow standing on the road, pointing the way: low enough
+// for every camera to look down on it (the chase view over the cab, the
+// riding views above its top), long enough to read from afar.
 void arrow(Shapes& s, engine::Entity& parent, const std::string& name, glm::vec2 at, float yaw,
            const std::string& material) {
   engine::Entity& a = s.group(&parent, name, {at.x, 0.0f, at.y}, yaw);
-  // High enough to be seen over the cab from the camera behind the truck.
-  s.mesh(&a, "Shaft", Primitive::box, material, {0, 5.0f, -0.8f}, {1.0f, 0.3f, 3.4f});
-  s.mesh(&a, "Head", Primitive::cone, material, {0, 5.0f, 1.7f}, {2.8f, 2.0f, 0.3f}, {90, 0, 0});
+  constexpr float kTall = 0.55f, kMid = 0.05f + kTall * 0.5f;
+  s.mesh(&a, "Shaft", Primitive::box, material, {0, kMid, -1.2f}, {1.3f, kTall, 3.6f});
+  // The cone laid flat: its point forward, its round face as wide as the head.
+  s.mesh(&a, "Head", Primitive::cone, material, {0, kMid, 1.6f}, {3.2f, 2.4f, kTall}, {90, 0, 0});
 }
 
 // Guide arrows at each point, each facing the next; the last faces `goal`.
