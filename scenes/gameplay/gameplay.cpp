@@ -163,7 +163,14 @@ void build_gameplay(engine::Scene& scene) {
   auto& gm = manager_entity.add<game::GameManager>();
   for (const TruckRig& t : trucks) gm.Trucks.push_back(ref_to(*t.entity));
   gm.SemiTrailer = ref_to(*trailer.entity);
-  for (auto* r : records) gm.Levels.push_back(ref_to(*r));
+  for (auto* r : records) {
+    gm.Levels.push_back(ref_to(*r));
+    // The minimap's way runs along the arrows of the phase on show.
+    std::string level = r->entity().name();
+    for (const char* phase : {"ApproachWay", "DeliveryWay"})
+      if (Entity* way = r->entity().find_child(level + phase))
+        hud.minimap->guides.push_back(ref_to(*way));
+  }
   gm.Minimaproutes = ref_to(*hud.minimap);
   gm.DrvCamera = ref_to(follow);
   gm.HoodCamera.push_back(ref_to(*truck.mirrors[0]));

@@ -82,15 +82,28 @@ void minimap(UiBuilder& ui, Hud& hud, Entity& screen, engine::Vehicle& truck,
   m.target = engine::Ref<Entity>(truck.entity());
   m.range = kMapRange;
   map_layer(ui, map, d);
+  // The way to go, drawn over the roads and under the marks.
+  std::vector<engine::Ref<Entity>> segments;
+  Entity& layer = *map.find_child("Map layer");
+  for (int i = 0; i < 24; ++i) {
+    auto& seg = ui.picture(layer, "Way", "", {0, 0}, {1, 1}, {0.2f, 0.75f, 1.0f, 0.95f});
+    seg.catches_pointer = false;
+    seg.entity().set_shown(false);
+    segments.push_back(engine::Ref<Entity>(seg.entity()));
+  }
   ui.picture(map, "You", "arrow_up", {0, 0}, {44, 44}, look::kAccent).catches_pointer = false;
   auto& marker = ui.picture(map, "Destination", "marker", {0, 0}, {56, 56}, look::kGold);
   marker.catches_pointer = false;
-  auto& distance = ui.text(panel, "Distance", "", {0, -kMapSize * 0.5f - 30}, {kMapSize, 50}, 36);
+  // On a backing: white figures alone are lost against a bright sky.
+  Entity& pill = ui.node(panel, "DistancePill", {0, -kMapSize * 0.5f - 36}, {210, 58});
+  pill.add<engine::Image>("pill").colour = look::kPanel;
+  auto& distance = ui.text(pill, "Distance", "", {0, 0}, {200, 50}, 36);
   auto& view = map.add<MinimapView>();
   view.map = engine::Ref<engine::Minimap>(m);
   view.layer = engine::Ref<Entity>(*map.find_child("Map layer"));
   view.marker = engine::Ref<Entity>(marker.entity());
   view.distance = engine::Ref<engine::Label>(distance);
+  view.segments = segments;
   hud.minimap_panel = &panel;
   hud.minimap = &m;
 }

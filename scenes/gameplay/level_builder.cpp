@@ -92,12 +92,15 @@ game::LevelsData& build_level(Shapes& s, engine::Entity& parent, const LevelLayo
   float side = across < 0.0f ? -1.0f : 1.0f;
 
   for (glm::vec2 p : kTurnRound) guide.push_back(l.trailer.offset(p.y, p.x * side));
-  arrows(s, approach, name + "ApproachArrow", guide, l.trailer.at, "guide");
+  // The arrows sit in a group of their own: the minimap draws the way through them.
+  engine::Entity& approach_way = s.group(&approach, name + "ApproachWay");
+  arrows(s, approach_way, name + "ApproachArrow", guide, l.trailer.at, "guide");
   approach.set_shown(false);
   data.ObjectsTrailerAttchTotrue = approach;
 
   engine::Entity& delivery = s.group(&root, name + "Delivery");
-  arrows(s, delivery, name + "DeliveryArrow", l.delivery, l.parking.at, "guide_delivery");
+  engine::Entity& delivery_way = s.group(&delivery, name + "DeliveryWay");
+  arrows(s, delivery_way, name + "DeliveryArrow", l.delivery, l.parking.at, "guide_delivery");
   outline(s, delivery, name + "ParkingOutline", l.parking);
   glm::vec2 f = l.parking.offset(kFinishAhead);
   engine::Entity& finish =
