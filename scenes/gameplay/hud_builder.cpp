@@ -130,20 +130,22 @@ void drive_controls(UiBuilder& ui, Hud& hud, Entity& screen, engine::Vehicle& tr
                             engine::Pedal::kHandbrake, look::kStop);
   ui.text(handbrake, "Text", "P", {0, 0}, {120, 120}, 60);
 
+  // The turn signals sit with the hazard lights and the horn, away from the
+  // level badge, so they never read as previous and next level.
   hud.left_indicator =
-      &ui.icon_button(c, "LeftIndicator", "arrow_left", ref(760, 1005), 100, look::kPanel);
+      &ui.icon_button(c, "LeftIndicator", "indicator_left", ref(1090, 1005), 100, look::kPanel);
   hud.right_indicator =
-      &ui.icon_button(c, "RightIndicator", "arrow_right", ref(1160, 1005), 100, look::kPanel);
+      &ui.icon_button(c, "RightIndicator", "indicator_right", ref(1370, 1005), 100, look::kPanel);
   hud.left_indicator_image = hud.left_indicator->entity().find_child("Icon")->get<engine::Image>();
   hud.right_indicator_image =
       hud.right_indicator->entity().find_child("Icon")->get<engine::Image>();
-  hud.hazard = &ui.button(c, "HazardButton", "HAZARD", ref(1300, 1005), {150, 80}, look::kStop);
-  hud.horn = &ui.icon_button(c, "HornButton", "horn", ref(1435, 1005), 90, look::kPanel);
+  hud.hazard = &ui.button(c, "HazardButton", "HAZARD", ref(1230, 1005), {150, 80}, look::kStop);
+  hud.horn = &ui.icon_button(c, "HornButton", "horn", ref(1510, 1005), 90, look::kPanel);
   hud.camera = &ui.icon_button(c, "CameraButton", "camera", ref(1835, 560), 110, look::kPanel);
-  portrait(hud.left_indicator->entity(), kTopLeft, {110, -455});
-  portrait(hud.right_indicator->entity(), kTopLeft, {560, -455});
-  portrait(hud.hazard->entity(), kTopLeft, {730, -455});
-  portrait(hud.horn->entity(), kTopLeft, {880, -455});
+  portrait(hud.left_indicator->entity(), kTopLeft, {420, -530});
+  portrait(hud.hazard->entity(), kTopLeft, {565, -530});
+  portrait(hud.right_indicator->entity(), kTopLeft, {710, -530});
+  portrait(hud.horn->entity(), kTopLeft, {850, -530});
 
   Entity& dial = ui.node(c, "Speedometer", ref(960, 95), {260, 130});
   portrait(dial, kBottomMiddle, {0, 540});  // over the pedals and the steering
@@ -186,11 +188,11 @@ Hud build_hud(UiBuilder& ui, engine::Vehicle& truck, const DistrictLayout& distr
   Entity& canvas = engine::CanvasRoot::create(scene, "HUD");
   Entity& screen = ui.screen(canvas, "DrivingScreen");
 
-  Entity& badge = ui.node(screen, "LevelBadge", ref(960, 1005), {260, 100});
+  Entity& badge = ui.node(screen, "LevelBadge", ref(760, 1005), {260, 100});
   badge.add<engine::Image>("pill").colour = look::kPanel;
   ui.text(badge, "Caption", "LEVEL", {-40, 0}, {150, 80}, 40, look::kMuted);
   hud.level_number = &ui.text(badge, "LevelsNo", "", {70, 0}, {90, 90}, 60, look::kAccent);
-  portrait(badge, kTopLeft, {335, -455});
+  portrait(badge, kTopLeft, {180, -530});
 
   // The coupling's word to the driver, under the level badge for a moment.
   Entity& attached = ui.node(screen, "AttachedMessage", ref(960, 860), {640, 110});
