@@ -244,6 +244,9 @@ void build_gameplay(engine::Scene& scene) {
   for (const char* name : {"BrakePedal", "GasPedal"})
     if (Entity* pedal = hud.drive_controls->find_child(name)) controls.pedals.push_back(pedal);
   controls.pause_panel = hud.pause_panel;
+  controls.pause_box = hud.pause_box;
+  controls.music = &ambience;
+  controls.effects = &effects;
   controls.pause_button = &hud.pause->entity();
   controls.result_panels.push_back(hud.complete_panel);
   dress_hud(scene, controls);

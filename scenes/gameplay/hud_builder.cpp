@@ -209,15 +209,17 @@ Hud build_hud(UiBuilder& ui, engine::Vehicle& truck, const DistrictLayout& distr
       *hud.control_mode->entity().find_child("Text")->get<engine::Label>());
 
   Entity& panels = engine::CanvasRoot::create(scene, "Panels", kPanelsOrder);
-  Entity& pause = panel(ui, panels, "PausePanel", {720, 600}, "PAUSED", look::kText);
+  // Room under the buttons for the four sliders (music, effects, pedals, see the yard).
+  Entity& pause = panel(ui, panels, "PausePanel", {760, 960}, "PAUSED", look::kText);
   Entity& pause_box = *pause.find_child("Box");
   hud.pause_panel = &pause;
+  hud.pause_box = &pause_box;
   hud.resume =
-      &ui.button(pause_box, "ContinueButton", "CONTINUE", {0, 60}, {480, 110}, look::kGo, "play");
-  hud.pause_restart = &ui.button(pause_box, "RestartButton", "RESTART", {0, -75}, {480, 110},
+      &ui.button(pause_box, "ContinueButton", "CONTINUE", {0, 250}, {480, 100}, look::kGo, "play");
+  hud.pause_restart = &ui.button(pause_box, "RestartButton", "RESTART", {0, 135}, {480, 100},
                                  look::kCalm, "restart");
   hud.pause_home =
-      &ui.button(pause_box, "HomeButton", "HOME", {0, -210}, {480, 110}, look::kPlain, "home");
+      &ui.button(pause_box, "HomeButton", "HOME", {0, 20}, {480, 100}, look::kPlain, "home");
 
   Entity& done = panel(ui, panels, "CompletePanel", {820, 760}, "LEVEL COMPLETE", look::kGold);
   Entity& done_box = *done.find_child("Box");

@@ -40,6 +40,7 @@ struct Hud {
   engine::Image* right_indicator_image = nullptr;
 
   engine::Entity* pause_panel = nullptr;
+  engine::Entity* pause_box = nullptr;
   engine::Button* resume = nullptr;
   engine::Button* pause_restart = nullptr;
   engine::Button* pause_home = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_source.h"
 #include "engine/device/device.h"
+#include "engine/input/input.h"
 #include "engine/kit/minimap.h"
 #include "engine/kit/rig_shape.h"
 #include "engine/kit/vehicle_camera.h"
@@ -14,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/store/store.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "game/career/attacher.h"
 #include "game/career/player.h"
 #include "game/career/vehicle_selection.h"
@@ -609,4 +611,47 @@ TEST(GamePlay, EverySoundBelongsToTheMusicOrTheEffectsGroup) {
       EXPECT_FLOAT_EQ(p.volume, 0.5f) << "and it follows the slider";
     }
   }
+}
+
+// The pause panel holds its sliders inside its box, and a finger dragging
+// them moves them: music and effects reach their groups and are saved, the
+// pedals follow theirs.
+TEST(GamePlay, ThePausePanelsSlidersSitInItsBoxAndFollowAFinger) {
+  GameplayWorld w;
+  w.play(0);
+  w.seconds(0.5);
+  w.tap("PauseButton");
+  engine::ScreenRect box = w.get<engine::Rect>("PausePanel").screen_rect();
+  if (Entity* b = w.get("PausePanel").find_child("Box"))
+    box = b->get<engine::Rect>()->screen_rect();
+  auto drag_to = [&](const char* slider, float fraction) {
+    engine::ScreenRect r = w.get<engine::Rect>(slider).screen_rect();
+    auto& input = w.rt.service<engine::Input>();
+    glm::vec2 from = r.center();
+    glm::vec2 to{r.min.x + r.width() * fraction, from.y};
+    input.touch_begin(1, from);
+    w.frames(1);
+    for (int i = 1; i <= 5; ++i) {
+      input.touch_move(1, glm::mix(from, to, i / 5.0f));
+      w.frames(1);
+    }
+    input.touch_end(1, to);
+    w.frames(1);
+  };
+  for (const char* s : {"MusicSlider", "EffectsSlider", "PedalOpacity", "PeekSlider"}) {
+    SCOPED_TRACE(s);
+    engine::ScreenRect r = w.get<engine::Rect>(s).screen_rect();
+    EXPECT_TRUE(r.min.x >= box.min.x && r.max.x <= box.max.x && r.min.y >= box.min.y &&
+                r.max.y <= box.max.y)
+        << "inside the box";
+  }
+  drag_to("MusicSlider", 0.2f);
+  EXPECT_NEAR(w.get<engine::Slider>("MusicSlider").value(), 0.2f, 0.05f);
+  EXPECT_NEAR(w.get<engine::SoundSource>("Ambience").volume(), 0.2f, 0.05f);
+  EXPECT_NEAR(w.store->get_float("Music"), 0.2f, 0.05f);
+  drag_to("EffectsSlider", 0.5f);
+  EXPECT_NEAR(w.get<engine::SoundSource>("Effects").volume(), 0.5f, 0.05f);
+  EXPECT_EQ(w.store->get_float("Sound00"), 1.0f);
+  drag_to("PedalOpacity", 0.3f);
+  EXPECT_NEAR(w.get<engine::Image>("GasPedal").colour.a, 0.3f, 0.05f);
 }
