@@ -655,3 +655,26 @@ TEST(GamePlay, ThePausePanelsSlidersSitInItsBoxAndFollowAFinger) {
   drag_to("PedalOpacity", 0.3f);
   EXPECT_NEAR(w.get<engine::Image>("GasPedal").colour.a, 0.3f, 0.05f);
 }
+
+// The loading curtain moves while it waits: its bar fills over its three
+// seconds and its wheel turns.
+TEST(GamePlay, TheLoadingCurtainMovesWhileItWaits) {
+  GameplayWorld w;
+  w.play(0);
+  w.seconds(0.5);
+  w.tap("PauseButton");
+  w.tap("RestartButton");
+  Entity* shown = nullptr;
+  for (const auto& e : w.rt.scene().entities())
+    if (e->name().rfind("Loading", 0) == 0 && e->find_child("ProgressBar") && e->shown())
+      shown = e.get();
+  ASSERT_NE(shown, nullptr);
+  auto& bar = *shown->find_child("ProgressBar")->get<engine::Image>();
+  Entity& wheel = *shown->find_child("Spinner");
+  glm::quat before = wheel.local_rotation;
+  EXPECT_LT(bar.fill(), 0.1f);
+  w.seconds(0.4);
+  EXPECT_LT(std::fabs(glm::dot(before, wheel.local_rotation)), 0.999f) << "the wheel turned";
+  w.seconds(1.1);
+  EXPECT_NEAR(bar.fill(), 0.5f, 0.06f);
+}
