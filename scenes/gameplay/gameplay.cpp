@@ -31,6 +31,7 @@
 #include "scenes/gameplay/ambience_clips.h"
 #include "scenes/gameplay/district_builder.h"
 #include "scenes/gameplay/district_layout.h"
+#include "scenes/gameplay/finish_effect.h"
 #include "scenes/gameplay/hud_builder.h"
 #include "scenes/gameplay/hud_dressing.h"
 #include "scenes/gameplay/level_builder.h"
@@ -153,6 +154,12 @@ void build_gameplay(engine::Scene& scene) {
   ui.set_click_sound(&effects);
   Hud hud = build_hud(ui, *truck.vehicle, district);
   hud.reward_jingle->set_group(&effects);
+  auto& moment = scene.create("FinishEffect").add<FinishEffect>();
+  moment.banner = ref_to(*hud.delivered_banner);
+  moment.sound = ref_to(effects);
+  for (auto* r : records)
+    if (Entity* f = r->entity().find_child(r->entity().name() + "Finish"))
+      moment.finishes.push_back(ref_to(*f));
   auto& notice = scene.create("HitchNotice").add<engine::HitchNotice>();
   notice.trailer = ref_to(*trailer.trailer);
   notice.message = ref_to(*hud.attached_message);

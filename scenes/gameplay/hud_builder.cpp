@@ -200,6 +200,13 @@ Hud build_hud(UiBuilder& ui, engine::Vehicle& truck, const DistrictLayout& distr
   ui.text(attached, "Text", "TRAILER ATTACHED", {0, 0}, {620, 100}, 56);
   attached.set_shown(false);
   hud.attached_message = &attached;
+  // The delivery's moment, on its own canvas: the driving screen is hidden then.
+  Entity& moment = engine::CanvasRoot::create(scene, "Moment", kPanelsOrder - 1);
+  Entity& delivered = ui.node(moment, "DeliveredBanner", ref(960, 640), {900, 200});
+  delivered.add<engine::Image>("pill").colour = look::kGo;
+  ui.text(delivered, "Text", "DELIVERED!", {0, 0}, {880, 180}, 110);
+  delivered.set_shown(false);
+  hud.delivered_banner = &delivered;
 
   minimap(ui, hud, screen, truck, district);
   drive_controls(ui, hud, screen, truck);

@@ -26,6 +26,7 @@ struct Hud {
   engine::Entity* drive_controls = nullptr;   // the truck's
   engine::Entity* minimap_panel = nullptr;
   engine::Entity* attached_message = nullptr;  // "TRAILER ATTACHED", hidden
+  engine::Entity* delivered_banner = nullptr;  // "DELIVERED", hidden
   engine::Minimap* minimap = nullptr;
   engine::Label* level_number = nullptr;
 

@@ -172,13 +172,21 @@ TEST(GamePlay, TheFinishSavesProgressAndCashAtOnceAndShowsTheResultTwoSecondsLat
     EXPECT_TRUE(w.get<engine::SoundSource>("Ambience").muted());
     EXPECT_EQ(w.get<engine::Body>("SemiTruck").drag(), 10.0f);
 
-    w.seconds(1.9);
+    // The two seconds before the panel show the delivery.
+    w.frames(2);
+    EXPECT_TRUE(w.shown("DeliveredBanner"));
+    bool hiss = false;
+    for (const auto& p : w.rt.service<engine::Audio>().playing())
+      hiss = hiss || p.clip == "air_brake";
+    EXPECT_TRUE(hiss);
+    w.seconds(1.9 - 2.0 / 60);
     EXPECT_FALSE(w.shown("CompletePanel"));
     EXPECT_EQ(w.text("TotalReward"), "");
     w.seconds(0.2);
     EXPECT_TRUE(w.shown("CompletePanel"));
     EXPECT_EQ(w.text("TotalReward"), std::to_string(c.cash_after));
     EXPECT_EQ(w.shown("NextButton"), c.next_shown);
+    EXPECT_FALSE(w.shown("DeliveredBanner")) << "the panel takes over";
     w.seconds(2);
     EXPECT_LT(std::fabs(w.vehicle().speed()), 0.2f) << "the truck has stopped";
     EXPECT_EQ(w.store->get_int("TotalCash"), c.cash_after) << "paid once";
