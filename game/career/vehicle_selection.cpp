@@ -116,6 +116,8 @@ void VehicleSelection::buyhoods() {
   if (cash >= cost) {
     store().set_int(keys::kTotalCash, cash - cost);
     store().set_int(keys::hood(hoodindex), 1);
+    // The buyer is told, as for a truck (when the scene has the message).
+    if (Panel.count() > 2) Panel[2]->set_shown(true);
   } else {
     Panel[0]->set_shown(true);
   }
@@ -125,6 +127,7 @@ void VehicleSelection::buyhoods() {
 void VehicleSelection::Ok() {
   Panel[0]->set_shown(false);
   Panel[1]->set_shown(false);
+  if (Panel.count() > 2) Panel[2]->set_shown(false);
 }
 
 void VehicleSelection::SelectVehicle() { load_scene("LevelSelection"); }

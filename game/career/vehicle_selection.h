@@ -20,7 +20,7 @@ class VehicleSelection : public engine::Behaviour {
   static int _index;
   static int hoodindex;
 
-  // Panel[0]: not enough cash; Panel[1]: truck bought.
+  // Panel[0]: not enough cash; Panel[1]: truck bought; Panel[2] (if there): hood bought.
   engine::List<engine::Ref<engine::Entity>> Panel;
   engine::List<engine::Ref<engine::Entity>> Vehicle;
   engine::List<engine::Ref<engine::Entity>> hoods;

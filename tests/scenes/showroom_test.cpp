@@ -103,7 +103,7 @@ TEST(Showroom, PurchaseRules) {
       {"truck, exact price", 20000, nullptr, false, 0, true, "PurchasedPanel"},
       {"truck, one short", 19999, nullptr, false, 19999, false, "NotEnoughCashPanel"},
       {"truck, owned", 50000, "Vehicle1", false, 50000, true, nullptr},
-      {"hood, exact price", 2500, nullptr, true, 0, true, nullptr},
+      {"hood, exact price", 2500, nullptr, true, 0, true, "HoodPurchasedPanel"},
       {"hood, one short", 2499, nullptr, true, 2499, false, "NotEnoughCashPanel"},
       {"hood, owned", 50000, "hood0", true, 50000, true, nullptr},
   };
@@ -126,6 +126,8 @@ TEST(Showroom, PurchaseRules) {
     EXPECT_EQ(w.shown("PurchasedPanel"), c.panel && std::string(c.panel) == "PurchasedPanel");
     EXPECT_EQ(w.shown("NotEnoughCashPanel"),
               c.panel && std::string(c.panel) == "NotEnoughCashPanel");
+    EXPECT_EQ(w.shown("HoodPurchasedPanel"),
+              c.panel && std::string(c.panel) == "HoodPurchasedPanel");
     EXPECT_EQ(w.text("Cash"), std::to_string(c.cash_after));
     const char* price = c.hood ? "HoodPrice" : "TruckPrice";
     EXPECT_EQ(w.text(price) == "Owned", c.owned_after);
