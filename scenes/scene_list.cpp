@@ -6,6 +6,7 @@
 #include "scenes/level_selection.h"
 #include "scenes/main_menu/main_menu.h"
 #include "scenes/splash.h"
+#include "scenes/traffic/trafficmode1.h"
 
 namespace scenes {
 
@@ -19,6 +20,7 @@ engine::SceneList scene_list() {
   list.push_back({"MainMenu", build_main_menu});
   list.push_back({"LevelSelection", build_level_selection});
   list.push_back({"GamePlay", build_gameplay});
+  list.push_back({"trafficmode1", build_trafficmode1});
   return list;
 }
 
