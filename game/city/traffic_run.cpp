@@ -27,6 +27,7 @@ void TrafficRun::end_run() {
 void TrafficRun::complete() {
   if (over) return;
   end_run();
+  if (finish) finish->set_shown(false);
   completepanel->set_shown(true);
 }
 

@@ -18,7 +18,8 @@ class TrafficRun : public engine::Behaviour {
   engine::Ref<engine::Entity> controlbtns;  // the game's buttons, hidden once the run is over
   engine::Ref<engine::Entity> drvcanvas;    // the truck's controls, likewise
   engine::Ref<engine::Entity> Loadingpanel;
-  bool over = false;  // finished or failed: the first volume decides
+  engine::Ref<engine::Entity> finish;  // the level's finish marker, put away once reached
+  bool over = false;                   // finished or failed: the first volume decides
 
   void on_trigger_enter(engine::Entity& other) override;
 

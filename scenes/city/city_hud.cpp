@@ -304,7 +304,8 @@ void panels(Builder& b, engine::Scene& scene) {
   b.in_box(xbox, "FailHome", "HOME", {0, -130}, {440, 100}, look::kPlain, "home");
   hud.fail_panel = &fail;
 
-  Entity& done = b.panel(canvas, "CompletePanel", {800, 740}, b.words.complete, look::kGold);
+  Entity& done = b.panel(canvas, "CompletePanel", {800, b.words.coins ? 740.0f : 600.0f},
+                         b.words.complete, look::kGold);
   Entity& dbox = *done.find_child("Box");
   if (b.words.coins) {
     ui.text(dbox, "RewardCaption", "REWARD", {-150, 160}, {300, 70}, 42, look::kMuted);

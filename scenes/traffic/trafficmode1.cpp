@@ -178,12 +178,17 @@ void build_trafficmode1(engine::Scene& scene) {
   CityHud hud = build_city_hud(ui, chosen, map_rects(city), traffic_words());
   ui.node(*hud.complete_box, "TrafficLevelLock", {0, 0}, {1, 1}).add<game::lvelelovk2dmode>();
   hud.level_text->text = std::to_string(level + 1);
-  hud.minimap->set_destination(set.levels[static_cast<size_t>(level)].root->find_child("finish"));
+  ui.text(*hud.complete_box, "LevelOfTen",
+          "LEVEL " + std::to_string(level + 1) + " OF " + std::to_string(TrafficLayouts::kLevels),
+          {0, 110}, {700, 70}, 44, look::kMuted);
+  Entity* finish = set.levels[static_cast<size_t>(level)].root->find_child("finish");
+  hud.minimap->set_destination(finish);
   // The traffic mode drives at once: no engine, fuel, mirrors, music, drag or links.
   for (const char* name : {"EngineStart", "EngineStop", "sidemirror", "music", "Map", "DragUp",
                            "DragDown", "Site", "Trucks", "Bus"})
     hud.button(name)->entity().set_shown(false);
   hud.fuel_gauge->parent()->set_shown(false);
+  hud.kmh->set_shown(false);  // upright it would stand on the road; the kph read-out stays
 
   auto& layout = scene.create("Posiions").add<game::Posiions>();
   layout.pick = game::Posiions::Pick::traffic;
@@ -201,6 +206,7 @@ void build_trafficmode1(engine::Scene& scene) {
     run.controlbtns = ref_to(*hud.control_buttons);
     run.drvcanvas = ref_to(*hud.drive_controls);
     run.Loadingpanel = ref_to(*hud.loading_panel);
+    run.finish = ref_to(*finish);
     runs.push_back(&run);
   }
   game::TrafficRun* run =

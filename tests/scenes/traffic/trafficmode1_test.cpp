@@ -87,6 +87,7 @@ TEST(TrafficMode, EachLevelLoadsUprightAndTheAutopilotReachesItsFinish) {
                       << w.truck().entity().position().z;
     EXPECT_FALSE(w.shown("FailPanel"));
     EXPECT_FALSE(w.shown("DriveControls"));
+    EXPECT_FALSE(finish.shown()) << "reached, put away: the drive's goal is done";
     EXPECT_TRUE(w.truck().entity().get<engine::Body>()->kinematic()) << "held at the finish";
     for (int k = 1; k <= TrafficLayouts::kLevels; ++k)
       EXPECT_EQ(w.store->get_int(game::keys::traffic_level(k)), k == i + 1 ? 1 : 0) << k;
@@ -120,7 +121,8 @@ TEST(TrafficMode, LeavingTheRoadEndsTheRunOnTheFailurePanel) {
   EXPECT_LT(glm::distance(w.truck().entity().position(), start), 1.0f);
 }
 
-// The finish panel goes on to the next level; the pause panel stops the clock.
+// The finish panel goes on to the next level, the garage menu after the last
+// or from home; the pause panel stops the clock.
 TEST(TrafficMode, NextOpensTheFollowingLevelAndPauseStopsTime) {
   TrafficMode w;
   w.open(2, 3);
@@ -138,6 +140,21 @@ TEST(TrafficMode, NextOpensTheFollowingLevelAndPauseStopsTime) {
   EXPECT_TRUE(w.level(3).shown());
   EXPECT_FALSE(w.level(2).shown());
   EXPECT_TRUE(w.shown("Truck3"));
+
+  // After the last level, and from home, the garage menu.
+  for (bool last : {true, false}) {
+    w.open(last ? 9 : 5);
+    auto& r = *w.truck().entity().get<game::TrafficRun>();
+    r.complete();
+    if (last) {
+      r.next();
+    } else {
+      r.Home();
+    }
+    w.frames(2);
+    EXPECT_EQ(w.rt.scene().name(), "Menu");
+    EXPECT_EQ(MenuScene::trafiiclevel, last ? 9 : 5);
+  }
 }
 
 // The vehicle barriers of the shown level rise for the cars that reach them.
