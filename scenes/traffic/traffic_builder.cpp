@@ -98,7 +98,7 @@ std::vector<Entity*> TrafficBuilder::model(Shapes& s, Entity& parent, const std:
   return wheels;
 }
 
-TrafficVehicle TrafficBuilder::vehicle(Shapes& s, Entity* parent, const std::string& name,
+LaneVehicle TrafficBuilder::vehicle(Shapes& s, Entity* parent, const std::string& name,
                                        const std::string& kind, const std::vector<glm::vec2>& path,
                                        float speed, float start, bool loop) {
   const Kind& k = kind_of(kind);
@@ -118,7 +118,7 @@ TrafficVehicle TrafficBuilder::vehicle(Shapes& s, Entity* parent, const std::str
   Entity& sense = s.group(&v, "Yield volume");
   sense.add<engine::BoxCollider>(glm::vec3(k.size.x + 1.0f, high, k.size.z + 4.0f),
                                  glm::vec3(0, Shapes::kSolidFloor + high * 0.5f, 1.0f), true);
-  TrafficVehicle out;
+  LaneVehicle out;
   out.entity = &v;
   out.kind = kind;
   out.wheels = model(s, v, kind, kPaints[std::hash<std::string>()(name) % 7]);
@@ -131,9 +131,9 @@ TrafficVehicle TrafficBuilder::vehicle(Shapes& s, Entity* parent, const std::str
   return out;
 }
 
-std::vector<TrafficVehicle> TrafficBuilder::city(Shapes& s, Entity* parent, const TrafficLayouts& t,
+std::vector<LaneVehicle> TrafficBuilder::city(Shapes& s, Entity* parent, const TrafficLayouts& t,
                                                  int count) {
-  std::vector<TrafficVehicle> out;
+  std::vector<LaneVehicle> out;
   size_t loops = t.loops.size();
   for (int i = 0; i < count; ++i) {
     size_t loop = static_cast<size_t>(i) % loops;

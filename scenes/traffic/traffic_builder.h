@@ -17,7 +17,7 @@ struct TrafficLayouts;
 // each with a kinematic body, a box that stops the truck, a trigger volume a
 // little larger (for the yielding script, TrafficControl), the tag "Car", and
 // wheels that spin (Rotate) while it drives.
-struct TrafficVehicle {
+struct LaneVehicle {
   engine::Entity* entity = nullptr;
   engine::PathFollower* follower = nullptr;
   std::vector<engine::Entity*> wheels;  // four, six on a bus
@@ -28,7 +28,7 @@ struct TrafficVehicle {
 struct TrafficLevelSet {
   struct Level {
     engine::Entity* root = nullptr;  // children "truckpos", "finish", the volumes, the barriers
-    std::vector<TrafficVehicle> vehicles;
+    std::vector<LaneVehicle> vehicles;
     std::vector<engine::Entity*> barriers;  // for the vehicle barrier script
   };
   std::vector<Level> levels;
@@ -44,12 +44,12 @@ class TrafficBuilder {
                                             const std::string& kind, const std::string& paint);
   // A vehicle driving `path` (ground points, looping when `loop`) at `speed`
   // m/s, starting `start` of the way round (0 to 1).
-  static TrafficVehicle vehicle(Shapes& shapes, engine::Entity* parent, const std::string& name,
+  static LaneVehicle vehicle(Shapes& shapes, engine::Entity* parent, const std::string& name,
                                 const std::string& kind, const std::vector<glm::vec2>& path,
                                 float speed, float start, bool loop = true);
   // The city's traffic for a mission: `count` vehicles over the shared loops of
   // traffic_levels.json, spread evenly, kinds and paints in turn.
-  static std::vector<TrafficVehicle> city(Shapes& shapes, engine::Entity* parent,
+  static std::vector<LaneVehicle> city(Shapes& shapes, engine::Entity* parent,
                                           const TrafficLayouts& traffic, int count);
   // Every traffic-mode level: its spots, volumes, barriers and "cars"
   // vehicles spread round the loop its "traffic_..." lanes make, one after another.

@@ -29,7 +29,7 @@ namespace {
 struct WorldBuild : testing_support::TestWorld {
   scenes::TrafficWorld world;
   scenes::TrafficLevelSet levels;
-  std::vector<scenes::TrafficVehicle> traffic;
+  std::vector<scenes::LaneVehicle> traffic;
 
   WorldBuild() {
     load([this](engine::Scene& sc) {
