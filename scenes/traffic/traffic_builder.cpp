@@ -99,8 +99,8 @@ std::vector<Entity*> TrafficBuilder::model(Shapes& s, Entity& parent, const std:
 }
 
 LaneVehicle TrafficBuilder::vehicle(Shapes& s, Entity* parent, const std::string& name,
-                                       const std::string& kind, const std::vector<glm::vec2>& path,
-                                       float speed, float start, bool loop) {
+                                    const std::string& kind, const std::vector<glm::vec2>& path,
+                                    float speed, float start, bool loop) {
   const Kind& k = kind_of(kind);
   std::vector<glm::vec3> points;
   for (glm::vec2 p : path) points.push_back({p.x, 0.0f, p.y});
@@ -132,7 +132,7 @@ LaneVehicle TrafficBuilder::vehicle(Shapes& s, Entity* parent, const std::string
 }
 
 std::vector<LaneVehicle> TrafficBuilder::city(Shapes& s, Entity* parent, const TrafficLayouts& t,
-                                                 int count) {
+                                              int count) {
   std::vector<LaneVehicle> out;
   size_t loops = t.loops.size();
   for (int i = 0; i < count; ++i) {

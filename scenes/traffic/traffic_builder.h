@@ -45,12 +45,12 @@ class TrafficBuilder {
   // A vehicle driving `path` (ground points, looping when `loop`) at `speed`
   // m/s, starting `start` of the way round (0 to 1).
   static LaneVehicle vehicle(Shapes& shapes, engine::Entity* parent, const std::string& name,
-                                const std::string& kind, const std::vector<glm::vec2>& path,
-                                float speed, float start, bool loop = true);
+                             const std::string& kind, const std::vector<glm::vec2>& path,
+                             float speed, float start, bool loop = true);
   // The city's traffic for a mission: `count` vehicles over the shared loops of
   // traffic_levels.json, spread evenly, kinds and paints in turn.
   static std::vector<LaneVehicle> city(Shapes& shapes, engine::Entity* parent,
-                                          const TrafficLayouts& traffic, int count);
+                                       const TrafficLayouts& traffic, int count);
   // Every traffic-mode level: its spots, volumes, barriers and "cars"
   // vehicles spread round the loop its "traffic_..." lanes make, one after another.
   static TrafficLevelSet levels(Shapes& shapes, const TrafficLayouts& traffic);
