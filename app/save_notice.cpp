@@ -15,7 +15,7 @@ namespace {
 // Above every root a scene builds.
 constexpr int kOrder = 1000;
 
-void build(engine::Scene& scene) {
+engine::Entity& build(engine::Scene& scene) {
   engine::Entity& root = engine::CanvasRoot::create(scene, SaveNotice::kName, kOrder);
   engine::Entity& bar = scene.create("SaveNoticeBar", &root);
   bar.add<engine::Rect>().place({0.5f, 1.0f}, {0.0f, -70.0f}, {1100.0f, 90.0f});
@@ -24,6 +24,7 @@ void build(engine::Scene& scene) {
   back.catches_pointer = false;
   auto& text = bar.add<engine::Label>(SaveNotice::kText);
   text.font_size = 40.0f;
+  return root;
 }
 
 }  // namespace
@@ -37,9 +38,10 @@ void SaveNotice::report(const std::string& line) {
 
 void SaveNotice::frame_begin(engine::Runtime& rt) {
   if (!rt.has_scene()) return;
-  engine::Entity* notice = rt.scene().find_any(kName);
-  // A scene load takes the notice with it; the new scene gets it for the time left.
-  if (showing() && !notice) build(rt.scene());
+  // Held by handle, not looked up by name: this runs every frame. A scene load
+  // takes the notice with it; the new scene gets it for the time left.
+  engine::Entity* notice = notice_.get();
+  if (showing() && !notice) notice_ = notice = &build(rt.scene());
   if (notice && notice->shown() != showing()) notice->set_shown(showing());
 }
 

@@ -2,6 +2,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "engine/runtime/ref.h"
 #include "engine/runtime/system.h"
 
 namespace app {
@@ -27,6 +28,7 @@ class SaveNotice : public engine::System {
  private:
   std::ostream& err_;
   double left_ = 0;
+  engine::Ref<engine::Entity> notice_;
 };
 
 }  // namespace app

@@ -37,6 +37,8 @@ constexpr CommandShape kCommands[] = {
     {"print-shown", ScriptCommand::kPrintShown, 1, 0, 0},
     {"print-label", ScriptCommand::kPrintLabel, 1, 0, 0},
     {"screenshot", ScriptCommand::kScreenshot, 1, 0, 0},
+    {"type", ScriptCommand::kType, 1, 0, 0},
+    {"wait-saved", ScriptCommand::kWaitSaved, 0, 0, 0},
 };
 
 }  // namespace

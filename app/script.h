@@ -20,6 +20,8 @@ struct ScriptCommand {
     kPrintShown,  // print-shown NAME
     kPrintLabel,  // print-label NAME
     kScreenshot,  // screenshot FILE
+    kType,        // type TEXT          (typed as one piece of text)
+    kWaitSaved,   // wait-saved
   };
   Kind kind;
   int line = 0;

@@ -145,6 +145,10 @@ bool ScriptRunner::step(engine::Runtime& rt, const ScriptCommand& c) {
       return false;
     }
 
+    case K::kType:
+      input.type_text(c.name);
+      return true;
+
     case K::kPress:
     case K::kHold:
     case K::kRelease: {
@@ -221,6 +225,11 @@ bool ScriptRunner::step(engine::Runtime& rt, const ScriptCommand& c) {
       out_ << c.name << " \"" << label->text << "\"\n";
       return true;
     }
+
+    case K::kWaitSaved:
+      // The store's writer catches up (and a failure is told) before the script goes on.
+      rt.service<engine::Store>().flush();
+      return true;
 
     case K::kScreenshot:
       if (!screenshot) return fail(c, "screenshots need the window front end");

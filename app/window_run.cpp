@@ -93,6 +93,14 @@ int run_window(engine::Runtime& rt, const Options& o, ScriptRunner* script,
     while (SDL_PollEvent(&e))
       if (!pads.handle(e)) feed.handle(e);
     if (feed.quit()) break;
+    // Typing flows only while a text field wants it (on a phone this opens
+    // and closes the on-screen keyboard).
+    if (input.text_wanted() != (SDL_IsTextInputActive() == SDL_TRUE)) {
+      if (input.text_wanted())
+        SDL_StartTextInput();
+      else
+        SDL_StopTextInput();
+    }
     if (!shot && feed.in_background()) {
       // Away: no frames are stepped, so nothing in the game moves, and the
       // sound holds where it was.

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -11,6 +12,7 @@
 #include "bench/stress_scene.h"
 #include "engine/device/device.h"
 #include "engine/engine_services.h"
+#include "engine/kit/vehicle.h"
 #include "engine/render/gl/gl_api.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/runtime/runtime.h"
@@ -42,6 +44,29 @@ double driver_code_mb() {
   return static_cast<double>(kb) / 1024.0;
 }
 
+// Processor time of the whole process (the game and the software driver's
+// threads), in ms: steadier than wall time on a busy machine.
+double cpu_ms() {
+  rusage use{};
+  getrusage(RUSAGE_SELF, &use);
+  auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return ms(use.ru_utime) + ms(use.ru_stime);
+}
+
+// Resident megabytes now (the peak says nothing about growth).
+double rss_mb() {
+  std::ifstream f("/proc/self/statm");
+  long pages = 0, resident = 0;
+  f >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
+}
+
+// FW_BENCH_FRAMES frames are timed (600 by default); a long run shows growth.
+int bench_frames() {
+  const char* n = std::getenv("FW_BENCH_FRAMES");
+  return n && std::atoi(n) > 0 ? std::atoi(n) : 600;
+}
+
 double ms_since(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
@@ -52,8 +77,10 @@ double ms_since(Clock::time_point t) {
 // finished on the GPU), the time from nothing to the first drawn frame
 // (window, renderer, pictures, font, scene), and the process's peak memory.
 // Run it alone (--benchmark_filter=BusiestScene) for a true peak.
-// FW_BENCH_QUALITY sets the quality level (default: the device's); FW_BENCH_PNG
-// writes the last frame to a file, to see what was measured.
+// FW_BENCH_QUALITY sets the quality level, held over the scene's own start-up
+// choice and over the renderer's ceiling (default: what the game picks on this
+// renderer and memory); FW_BENCH_PNG writes the last frame to a file, to see
+// what was measured.
 void BM_BusiestSceneFrame(benchmark::State& state) {
   Clock::time_point start = Clock::now();
   engine::SceneList list = scenes::scene_list();
@@ -81,17 +108,34 @@ void BM_BusiestSceneFrame(benchmark::State& state) {
     state.SkipWithError("no such scene");
     return;
   }
-  if (const char* q = std::getenv("FW_BENCH_QUALITY"))
-    rt.service<engine::Device>().set_quality(std::atoi(q));
+  const char* quality = std::getenv("FW_BENCH_QUALITY");
   rt.load_scene(index);
   rt.step(1.0 / 60.0);
   engine::gl().Finish();
   double first = ms_since(start);
+  // After the scene's start-up, which picks its own level.
+  if (quality && *quality) {
+    renderer->set_quality_ceiling(engine::Device::kHighestQuality);
+    rt.service<engine::Device>().set_quality(std::atoi(quality));
+  }
+  // In "GamePlay" the truck drives round the district's main roads with the
+  // camera behind it, so the frames show a moving world, not a parked truck.
+  double km_h = 0;
+  engine::Vehicle* truck = nullptr;
+  if (engine::Entity* e = rt.scene().find_any("SemiTruck")) truck = e->get<engine::Vehicle>();
+  if (truck) {
+    truck->autopilot().follow({{-60, 0, 5}, {-195, 0, 2}, {-198, 0, 175}, {-5, 0, 178}, {-3, 0, 5}},
+                              true);
+    truck->engage_autopilot(true);
+    for (int i = 0; i < 240; ++i) rt.step(1.0 / 60.0);
+  }
   // A few frames to settle (first uploads, glyphs) before timing.
   for (int i = 0; i < 10; ++i) rt.step(1.0 / 60.0);
 
   std::vector<double> times;
   times.reserve(static_cast<size_t>(state.max_iterations));
+  const double cpu_start = cpu_ms();
+  const double rss_start = rss_mb();
   for (auto _ : state) {
     Clock::time_point t = Clock::now();
     rt.step(1.0 / 60.0);
@@ -99,6 +143,8 @@ void BM_BusiestSceneFrame(benchmark::State& state) {
     engine::gl().Finish();
     times.push_back(ms_since(t));
   }
+  const double cpu_per_frame = (cpu_ms() - cpu_start) / static_cast<double>(times.size());
+  if (truck) km_h = truck->speed_kmh();
   if (const char* png = std::getenv("FW_BENCH_PNG")) renderer->write_png(png);
   std::sort(times.begin(), times.end());
   auto at = [&](double q) { return times[std::min(times.size() - 1, size_t(q * times.size()))]; };
@@ -106,15 +152,22 @@ void BM_BusiestSceneFrame(benchmark::State& state) {
   getrusage(RUSAGE_SELF, &use);
   state.counters["median_ms"] = at(0.5);
   state.counters["p99_ms"] = at(0.99);
+  state.counters["cpu_ms_per_frame"] = cpu_per_frame;
   state.counters["first_frame_ms"] = first;
+  state.counters["rss_start_mb"] = rss_start;
+  state.counters["rss_end_mb"] = rss_mb();
   state.counters["peak_mb"] = static_cast<double>(use.ru_maxrss) / 1024.0;
   state.counters["gl_driver_code_mb"] = driver_code_mb();
   state.counters["meshes"] = static_cast<double>(renderer->stats().meshes_drawn);
+  if (truck) state.counters["km/h"] = km_h;
+  state.counters["quality"] = rt.service<engine::Device>().quality();
+  state.counters["quality_drawn"] =
+      std::min(rt.service<engine::Device>().quality(), renderer->quality_ceiling());
   state.counters["draw_calls"] =
       static_cast<double>(renderer->stats().scene_draw_calls + renderer->stats().ui_draw_calls);
   state.SetLabel(window->gl_description());
   rt.remove_system(*renderer);
 }
-BENCHMARK(BM_BusiestSceneFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusiestSceneFrame)->Iterations(bench_frames())->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -48,8 +48,10 @@ void BM_OpenGamePlay(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenGamePlay)->Unit(benchmark::kMillisecond);
 
-// The same in a runtime that has never opened it: its textures and the
-// ambience it plays are made on the way.
+// The same in a runtime that has never opened it: the ambience it plays is
+// made on the way. The stock textures are painted once per run, on a worker
+// during the start-up screen, so from the second iteration on the load only
+// looks them up (as the game's first load of "GamePlay" does).
 void BM_OpenGamePlayFirstTime(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();

@@ -12,20 +12,36 @@ struct Counter : engine::Behaviour {
   void on_update() override { ++ticks; }
 };
 
-// The baseline: the same work through a plain loop of virtual calls. Kept out
-// of line so the compiler really calls it, as it must call a scene's scripts.
+// The baseline: the same work through a plain loop of virtual calls. Two
+// kinds, mixed, made where the loop cannot see them: with one kind in sight
+// the compiler calls it directly, which a scene's scripts never allow.
 struct Plain {
   virtual ~Plain() = default;
   virtual void tick() = 0;
 };
 struct PlainCounter : Plain {
   int ticks = 0;
-  __attribute__((noinline)) void tick() override { ++ticks; }
+  void tick() override { ++ticks; }
+};
+struct PlainDownCounter : Plain {
+  int ticks = 0;
+  void tick() override { --ticks; }
 };
 
-void BM_PlainVirtualLoop(benchmark::State& state) {
+__attribute__((noinline)) std::vector<std::unique_ptr<Plain>> plain_items(int count) {
   std::vector<std::unique_ptr<Plain>> items;
-  for (int i = 0; i < kCount; ++i) items.push_back(std::make_unique<PlainCounter>());
+  for (int i = 0; i < count; ++i) {
+    if (i % 2)
+      items.push_back(std::make_unique<PlainDownCounter>());
+    else
+      items.push_back(std::make_unique<PlainCounter>());
+  }
+  benchmark::DoNotOptimize(items.data());
+  return items;
+}
+
+void BM_PlainVirtualLoop(benchmark::State& state) {
+  std::vector<std::unique_ptr<Plain>> items = plain_items(kCount);
   for (auto _ : state) {
     for (auto& p : items) p->tick();
     benchmark::ClobberMemory();
@@ -97,5 +113,27 @@ void BM_FrameWithOneOfManyRoutinesDue(benchmark::State& state) {
   for (auto _ : state) rt.step(1.0 / 60);
 }
 BENCHMARK(BM_FrameWithOneOfManyRoutinesDue);
+
+// 10 000 routines waiting on a condition that stays false: each is asked
+// every frame, so the cost grows with their number (the game keeps one such
+// wait, for a background scene load, against this figure's ten thousand).
+struct UntilWaiter : engine::Behaviour {
+  bool ready = false;
+  engine::Routine Wait() {
+    auto go = engine::until([this] { return ready; });
+    co_await go;
+  }
+};
+
+void BM_FrameWithManyUntilWaits(benchmark::State& state) {
+  UntilWaiter* w = nullptr;
+  engine::Runtime rt({{"bench", [&](engine::Scene& s) { w = &s.create("w").add<UntilWaiter>(); }}});
+  rt.load_scene(0);
+  rt.step(1.0 / 60);
+  for (int i = 0; i < state.range(0); ++i) w->start_routine(w->Wait());
+  for (auto _ : state) rt.step(1.0 / 60);
+  state.counters["waits"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_FrameWithManyUntilWaits)->Arg(0)->Arg(kCount);
 
 }  // namespace

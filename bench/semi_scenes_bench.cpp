@@ -22,7 +22,8 @@ struct Game {
   }
 };
 
-const char* const kScenes[] = {"Splash", "MainMenu", "LevelSelection"};
+// The city career's garage menu ("Menu") beside the semi-truck screens.
+const char* const kScenes[] = {"Splash", "MainMenu", "LevelSelection", "Menu"};
 
 // Opening a menu screen once its music is made (as the start-up screen sees to).
 void BM_OpenScene(benchmark::State& state) {
@@ -35,7 +36,7 @@ void BM_OpenScene(benchmark::State& state) {
     g.rt.step(1.0 / 60);
   }
 }
-BENCHMARK(BM_OpenScene)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenScene)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // The same for the main menu with its music still to be made: the stall the
 // start-up screen's background work saves the player.
@@ -63,6 +64,6 @@ void BM_MenuFrame(benchmark::State& state) {
   g.rt.step(1.0 / 60);
   for (auto _ : state) g.rt.step(1.0 / 60);
 }
-BENCHMARK(BM_MenuFrame)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuFrame)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

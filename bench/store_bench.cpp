@@ -54,7 +54,8 @@ void BM_StoreUnchangedWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreUnchangedWrite);
 
-// What the frame pays at its end for one changed key (a coin reward).
+// What the frame pays at its end for one changed key (a coin reward), on a
+// save on the real disk: the hand-over of its batch to the writer.
 void BM_StoreFrameCommit(benchmark::State& state) {
   BenchSave save;
   std::vector<double> us;
@@ -73,5 +74,20 @@ void BM_StoreFrameCommit(benchmark::State& state) {
   state.counters["p99_us"] = us[us.size() * 99 / 100];
 }
 BENCHMARK(BM_StoreFrameCommit)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// What the writer thread pays for that frame: the frame's hand-over and the
+// wait for its transaction to reach the disk (WAL, synchronous FULL). This is
+// the cost the frame no longer carries.
+void BM_StoreCommitOnDisk(benchmark::State& state) {
+  BenchSave save;
+  int coins = 0;
+  for (auto _ : state) {
+    save.store().begin_frame();
+    save.store().set_int("coins", ++coins);
+    save.store().end_frame();
+    save.store().flush();
+  }
+}
+BENCHMARK(BM_StoreCommitOnDisk)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

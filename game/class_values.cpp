@@ -8,7 +8,9 @@
 #include "game/city/fuelbar.h"
 #include "game/city/player_script.h"
 #include "game/city/police_men.h"
+#include "game/customization/customizationscript.h"
 #include "game/customization/store.h"
+#include "game/customization/store1.h"
 #include "game/customization/trucks_custom.h"
 #include "game/garage/menu_scene.h"
 
@@ -25,13 +27,25 @@ void reset_class_values() {
   MenuScene::camfar = 0;
   MenuScene::controlNumber = 0;
   MenuScene::trafiiclevel = 0;
+  MenuScene::resetall = false;
   store::carNumber = 1;
   store::rewardedvideo = false;
   store::truckpurchased = false;
+  Store1::carNumber = 0;
+  Store1::carNumberIndex = 0;
+  Store1::rewardedvideo = false;
   trucksCustom::grillpos = false;
   trucksCustom::originalpos = false;
   trucksCustom::interiorpos = false;
   trucksCustom::hoodpos = false;
+  customizationscript::carNumber = 0;
+  customizationscript::carNumberIndex = 0;
+  for (int* n : {&customizationscript::indexno, &customizationscript::indexno1,
+                 &customizationscript::indexno2, &customizationscript::indexno3,
+                 &customizationscript::indexno4, &customizationscript::indexno5,
+                 &customizationscript::indexno6, &customizationscript::indexno7,
+                 &customizationscript::indexno8, &customizationscript::indexno9})
+    *n = 0;
   ControlButton::Instance = nullptr;
   ControlButton::main = false;
   ControlButton::enginestart = false;

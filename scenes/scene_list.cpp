@@ -3,22 +3,28 @@
 #include "scenes/build/level_card_painter.h"
 #include "scenes/city/city.h"
 #include "scenes/gameplay/gameplay.h"
+#include "scenes/garage/garage.h"
 #include "scenes/level_selection.h"
 #include "scenes/main_menu/main_menu.h"
+#include "scenes/menu/menu.h"
+#include "scenes/menu/portraits.h"
 #include "scenes/splash.h"
 
 namespace scenes {
 
 engine::SceneList scene_list() {
   add_level_cards();
+  add_portraits();
   engine::SceneList list;
   // Scenes join the list as they are built, in the order of the build's scene list.
   list.push_back({"Splash", build_splash});
-  // "Menu" of the city career comes here.
+  list.push_back({"Menu", build_menu});
   list.push_back({"city", build_city});
   list.push_back({"MainMenu", build_main_menu});
   list.push_back({"LevelSelection", build_level_selection});
   list.push_back({"GamePlay", build_gameplay});
+  // "trafficmode1" comes here; "Garage" is index 7 once the list is whole.
+  list.push_back({"Garage", build_garage});
   return list;
 }
 

@@ -46,6 +46,8 @@ void Input::release_all() {
   stick_fed_[0] = stick_fed_[1] = 0.0f;
 }
 
+void Input::type_text(std::string_view utf8) { typed_pending_.append(utf8); }
+
 void Input::frame_begin(Runtime& rt) { apply(rt.clock().frame()); }
 
 void Input::apply(uint64_t frame) {
@@ -56,6 +58,8 @@ void Input::apply(uint64_t frame) {
 
   down_.fill(false);
   up_.fill(false);
+  typed_ = std::move(typed_pending_);
+  typed_pending_.clear();
   for (size_t i = touches_.size(); i-- > 0;) {
     if (touches_[i].phase != TouchPhase::Ended) continue;
     touches_.erase(touches_.begin() + static_cast<long>(i));

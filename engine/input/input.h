@@ -2,6 +2,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/key.h"
@@ -51,11 +53,21 @@ class Input : public System {
   void stick(Axis a, float value);
   // Everything held is let go (the window lost focus, say).
   void release_all();
+  // Text the player typed (UTF-8, as the platform composed it: a keyboard
+  // layout, an input method or an on-screen keyboard).
+  void type_text(std::string_view utf8);
 
   // Keys.
   bool key(Key k) const { return held_[index(k)]; }
   bool key_down(Key k) const { return down_[index(k)]; }
   bool key_up(Key k) const { return up_[index(k)]; }
+
+  // The text typed since the last frame.
+  const std::string& typed_text() const { return typed_; }
+  // A text field is taking typing: the window then opens the on-screen
+  // keyboard where there is one.
+  bool text_wanted() const { return text_wanted_; }
+  void set_text_wanted(bool on) { text_wanted_ = on; }
 
   // Fingers on the screen, oldest first.
   const std::vector<Touch>& touches() const { return touches_; }
@@ -119,6 +131,9 @@ class Input : public System {
   bool mouse_in_use() const { return mouse_held_ || mouse_down_ || mouse_up_; }
 
   std::vector<Event> pending_;
+  std::string typed_pending_;
+  std::string typed_;
+  bool text_wanted_ = false;
   std::array<bool, kKeys> held_{};
   std::array<bool, kKeys> down_{};
   std::array<bool, kKeys> up_{};

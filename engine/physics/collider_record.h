@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 
@@ -20,6 +21,7 @@ struct ColliderRecord {
   std::unique_ptr<btBoxShape> shape;
   std::unique_ptr<btCollisionObject> object;  // null while part of a body's compound
   glm::mat4 pose{0.0f};                       // entity world matrix the object was placed from
+  std::uint64_t stamp = 0;                    // ... and that matrix's stamp
   glm::vec3 centre{0.0f};                     // collider values the object was built from
   glm::vec3 half{0.0f};
   bool trigger = false;

@@ -312,6 +312,7 @@ void Physics::make_collider_object(ColliderRecord& r) {
   BoxCollider& c = *r.collider;
   Entity& e = c.entity();
   r.pose = e.world_matrix();
+  r.stamp = e.world_stamp();
   r.centre = c.centre();
   r.half = BoxPoses::half_extents(c);
   r.shape = std::make_unique<btBoxShape>(to_bt(r.half));
@@ -321,7 +322,10 @@ void Physics::make_collider_object(ColliderRecord& r) {
   int flags = btCollisionObject::CF_STATIC_OBJECT;
   if (r.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   r.object->setCollisionFlags(flags);
-  r.object->setActivationState(DISABLE_DEACTIVATION);
+  // Without a body it is asleep, so a step leaves its bounds alone: Bullet is
+  // told only when it moved (place_collider). The bodies that touch it are
+  // awake, so its contacts still count; one riding on a body stays awake.
+  r.object->setActivationState(r.owner ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   r.object->setWorldTransform(to_bt(e.to_world(r.centre), e.rotation()));
   bullet_->world().addCollisionObject(r.object.get(), group_of(r), mask_of(r));
 }
@@ -337,7 +341,10 @@ void Physics::drop_collider_object(ColliderRecord& r) {
 void Physics::place_collider(ColliderRecord& r, bool reshape) {
   if (!r.object) return;
   Entity& e = r.collider->entity();
-  glm::mat4 m = e.world_matrix();
+  // Unmoved: the entity's cached world transform still carries the stamp it was placed with.
+  if (!reshape && e.world_stamp() == r.stamp) return;
+  r.stamp = e.world_stamp();
+  const glm::mat4& m = e.world_matrix();
   if (m == r.pose && !reshape) return;
   r.pose = m;
   r.centre = r.collider->centre();

@@ -14,6 +14,7 @@ namespace engine {
 // depth draws over the earlier ones (hood views, mirrors).
 class Camera : public Component {
  public:
+  const void* live_list() const override { return live_list_key<Camera>(); }
   enum class Clear { sky, colour, depth_only };
 
   bool enabled = true;

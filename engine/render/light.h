@@ -12,6 +12,7 @@ namespace engine {
 // `range`; a spot light is a cone of `spot_angle` along +Z.
 class Light : public Component {
  public:
+  const void* live_list() const override { return live_list_key<Light>(); }
   enum class Type { directional, point, spot };
 
   Type type = Type::directional;

@@ -13,6 +13,7 @@ namespace engine {
 // is shown and it is enabled.
 class MeshRenderer : public Component {
  public:
+  const void* live_list() const override { return live_list_key<MeshRenderer>(); }
   MeshRenderer() = default;
   explicit MeshRenderer(Primitive mesh, MaterialPtr material = nullptr);
 

@@ -38,11 +38,9 @@ template <class T>
 std::vector<T*> Render::live() const {
   std::vector<T*> out;
   if (!runtime_.has_scene()) return out;
-  for (const auto& e : runtime_.scene().entities()) {
-    if (!e->shown() || e->destroying()) continue;
-    for (const auto& c : e->components())
-      if (auto* t = dynamic_cast<T*>(c.get()); t && t->is_live()) out.push_back(t);
-  }
+  // The scene's list of live ones, never a walk over every entity.
+  for (Component* c : runtime_.scene().live(live_list_key<T>()))
+    if (!c->entity().destroying()) out.push_back(static_cast<T*>(c));
   return out;
 }
 

@@ -1,5 +1,11 @@
 #include "engine/render/stock_textures.h"
 
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+
 #include "engine/render/texture_library.h"
 #include "engine/render/texture_painter.h"
 
@@ -65,8 +71,64 @@ const std::vector<Entry>& entries() {
 }
 }  // namespace
 
+namespace {
+
+// The painted stock textures of this run.
+struct Shelf {
+  std::mutex mutex;
+  std::condition_variable painted;
+  std::map<std::string, TexturePtr> made;
+  std::set<std::string> painting;
+  std::jthread worker;  // last: stopped and joined before the maps go
+};
+
+Shelf& shelf() {
+  static Shelf s;
+  return s;
+}
+
+}  // namespace
+
+TexturePtr StockTextures::painted(const std::string& name) {
+  const Entry* entry = nullptr;
+  for (const auto& e : entries())
+    if (name == e.name) entry = &e;
+  if (!entry) return nullptr;
+  Shelf& s = shelf();
+  std::unique_lock lock(s.mutex);
+  for (;;) {
+    if (auto it = s.made.find(name); it != s.made.end()) return it->second;
+    if (!s.painting.count(name)) break;
+    s.painted.wait(lock);
+  }
+  s.painting.insert(name);
+  lock.unlock();
+  auto texture = std::make_shared<const Texture>(entry->recipe());
+  lock.lock();
+  s.painting.erase(name);
+  s.made[name] = texture;
+  s.painted.notify_all();
+  return texture;
+}
+
+void StockTextures::paint_in_background() {
+  Shelf& s = shelf();
+  std::lock_guard lock(s.mutex);
+  if (s.worker.joinable()) return;  // once per run
+  s.worker = std::jthread([](std::stop_token stop) {
+    for (const auto& e : entries()) {
+      if (stop.stop_requested()) return;
+      painted(e.name);
+    }
+  });
+}
+
 void StockTextures::add_to(TextureLibrary& library) {
-  for (const auto& e : entries()) library.add_recipe(e.name, e.recipe);
+  for (const auto& e : entries()) {
+    std::string name = e.name;
+    library.add_source(name, [name] { return painted(name); });
+  }
+  paint_in_background();
 }
 
 const std::vector<std::string>& StockTextures::livery_names() {

@@ -13,15 +13,20 @@ void TextureLibrary::add(TexturePtr texture) {
 }
 
 void TextureLibrary::add_recipe(const std::string& name, Recipe recipe) {
+  add_source(name,
+             [recipe = std::move(recipe)] { return std::make_shared<const Texture>(recipe()); });
+}
+
+void TextureLibrary::add_source(const std::string& name, Source source) {
   made_.erase(name);
-  recipes_[name] = std::move(recipe);
+  recipes_[name] = std::move(source);
 }
 
 TexturePtr TextureLibrary::find(const std::string& name) {
   if (auto it = made_.find(name); it != made_.end()) return it->second;
   auto r = recipes_.find(name);
   if (r == recipes_.end()) return nullptr;
-  auto texture = std::make_shared<const Texture>(r->second());
+  TexturePtr texture = r->second();
   recipes_.erase(r);
   made_[name] = texture;
   return texture;

@@ -109,10 +109,29 @@ Entity* Entity::find_child(const std::string& name) const {
   return nullptr;
 }
 
-glm::mat4 Entity::world_matrix() const {
+const Entity::WorldCache& Entity::world() const {
+  // Stamps come from one counter, so a stamp names one working-out of one entity.
+  static std::uint64_t last_stamp = 0;
+  const WorldCache* up = parent_ ? &parent_->world() : nullptr;
+  WorldCache& w = world_;
+  const std::uint64_t parent_stamp = up ? up->stamp : 0;
+  if (w.stamp != 0 && w.parent == parent_ && w.parent_stamp == parent_stamp &&
+      w.local_position == local_position && w.local_rotation == local_rotation &&
+      w.local_scale == local_scale) {
+    return w;
+  }
   glm::mat4 m = glm::translate(glm::mat4(1.0f), local_position) * glm::mat4_cast(local_rotation) *
                 glm::scale(glm::mat4(1.0f), local_scale);
-  return parent_ ? parent_->world_matrix() * m : m;
+  w.matrix = up ? up->matrix * m : m;
+  w.rotation = up ? up->rotation * local_rotation : local_rotation;
+  w.scale = up ? up->scale * local_scale : local_scale;
+  w.local_position = local_position;
+  w.local_rotation = local_rotation;
+  w.local_scale = local_scale;
+  w.parent = parent_;
+  w.parent_stamp = parent_stamp;
+  w.stamp = ++last_stamp;
+  return w;
 }
 
 glm::vec3 Entity::position() const {
@@ -121,9 +140,7 @@ glm::vec3 Entity::position() const {
 
 void Entity::set_position(glm::vec3 p) { local_position = parent_ ? parent_->to_local(p) : p; }
 
-glm::quat Entity::rotation() const {
-  return parent_ ? parent_->rotation() * local_rotation : local_rotation;
-}
+glm::quat Entity::rotation() const { return world().rotation; }
 
 void Entity::set_rotation(glm::quat q) {
   local_rotation = parent_ ? glm::inverse(parent_->rotation()) * q : q;
@@ -134,9 +151,7 @@ void Entity::set_euler(glm::vec3 degrees) { set_rotation(from_euler(degrees)); }
 glm::vec3 Entity::local_euler() const { return to_euler(local_rotation); }
 void Entity::set_local_euler(glm::vec3 degrees) { local_rotation = from_euler(degrees); }
 
-glm::vec3 Entity::lossy_scale() const {
-  return parent_ ? parent_->lossy_scale() * local_scale : local_scale;
-}
+glm::vec3 Entity::lossy_scale() const { return world().scale; }
 
 void Entity::look_at(glm::vec3 target, glm::vec3 up) {
   glm::vec3 dir = target - position();
@@ -157,11 +172,19 @@ glm::vec3 Entity::to_world(glm::vec3 local_point) const {
 }
 
 glm::vec3 Entity::to_local(glm::vec3 world_point) const {
-  return glm::vec3(glm::inverse(world_matrix()) * glm::vec4(world_point, 1.0f));
+  world();
+  WorldCache& w = world_;
+  if (w.inverse_stamp != w.stamp) {
+    w.inverse = glm::inverse(w.matrix);
+    w.inverse_stamp = w.stamp;
+  }
+  return glm::vec3(w.inverse * glm::vec4(world_point, 1.0f));
 }
 
 void Entity::attach(std::unique_ptr<Component> c) {
+  static std::uint64_t last_seq = 0;
   c->entity_ = this;
+  c->seq_ = ++last_seq;
   Component& ref = *c;
   components_.push_back(std::move(c));
   if (activated_once_ && !destroying_) scene_->queue_component(ref);

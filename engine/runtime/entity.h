@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -53,12 +54,18 @@ class Entity {
   const std::vector<Entity*>& children() const { return children_; }
   Entity* find_child(const std::string& name) const;  // direct or deeper, any state
 
-  // Transform, local to the parent.
+  // Transform, local to the parent. The world transform is worked out from
+  // these on demand and kept until they, the parent or the parent's own
+  // world transform change, so reading an unmoved entity's costs a comparison
+  // up its parent chain, never a matrix product.
   glm::vec3 local_position{0.0f};
   glm::quat local_rotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 local_scale{1.0f};
 
-  glm::mat4 world_matrix() const;
+  const glm::mat4& world_matrix() const { return world().matrix; }
+  // Moves on whenever the world transform is worked out anew: a reader that
+  // kept the stamp knows the entity has not moved while it still matches.
+  std::uint64_t world_stamp() const { return world().stamp; }
   glm::vec3 position() const;
   void set_position(glm::vec3 p);
   glm::quat rotation() const;
@@ -109,6 +116,21 @@ class Entity {
 
  private:
   friend class Scene;
+  struct WorldCache {
+    glm::mat4 matrix{1.0f};
+    glm::mat4 inverse{1.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+    // What it was worked out from.
+    glm::vec3 local_position{0.0f};
+    glm::quat local_rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 local_scale{1.0f};
+    const Entity* parent = nullptr;
+    std::uint64_t parent_stamp = 0;
+    std::uint64_t stamp = 0;  // 0: never worked out
+    std::uint64_t inverse_stamp = 0;
+  };
+  const WorldCache& world() const;
   void attach(std::unique_ptr<Component> c);
   bool building() const;
   bool parent_active() const;
@@ -125,7 +147,9 @@ class Entity {
   Entity* parent_ = nullptr;
   std::vector<Entity*> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  size_t scene_slot_ = 0;  // position in the scene's entity list
+  size_t scene_slot_ = 0;    // position in the scene's entity list
+  std::uint64_t order_ = 0;  // creation order, which is scene order
+  mutable WorldCache world_;
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@ Scene::~Scene() {
 Entity& Scene::create(std::string name, Entity* parent) {
   entities_.push_back(std::make_unique<Entity>(*this, std::move(name)));
   Entity& e = *entities_.back();
+  e.order_ = ++created_;
   if (parent) {
     e.parent_ = parent;
     parent->children_.push_back(&e);
@@ -129,6 +130,7 @@ void Scene::activate_component(Component& c) {
   auto* b = dynamic_cast<Behaviour*>(&c);
   if (c.live_ || !c.entity().active_ || (b && !b->enabled_)) return;
   c.live_ = true;
+  list_add(c);
   runtime_.guard(&c, "shown", [&] { c.on_shown(); });
   if (b && c.live_) behaviour_live(*b);
 }
@@ -136,6 +138,7 @@ void Scene::activate_component(Component& c) {
 void Scene::deactivate_component(Component& c) {
   if (!c.live_) return;
   c.live_ = false;
+  list_remove(c);
   if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviour_unlive(*b);
   runtime_.guard(&c, "hidden", [&] { c.on_hidden(); });
 }
@@ -225,6 +228,48 @@ void Scene::compact(std::vector<Behaviour*>& list, size_t& holes, bool late) {
   holes = 0;
 }
 
+Scene::LiveList& Scene::list_of(const void* key) {
+  for (auto& l : lists_)
+    if (l.key == key) return l;
+  return lists_.emplace_back(LiveList{key, {}, true});
+}
+
+void Scene::list_add(Component& c) {
+  const void* key = c.live_list();
+  if (!key || c.list_slot_ >= 0) return;
+  LiveList& l = list_of(key);
+  c.list_slot_ = static_cast<std::int32_t>(l.items.size());
+  if (!l.items.empty()) l.sorted = false;
+  l.items.push_back(&c);
+}
+
+void Scene::list_remove(Component& c) {
+  if (c.list_slot_ < 0) return;
+  LiveList& l = list_of(c.live_list());
+  auto slot = static_cast<size_t>(c.list_slot_);
+  if (slot + 1 != l.items.size()) {
+    l.items[slot] = l.items.back();
+    l.items[slot]->list_slot_ = c.list_slot_;
+    l.sorted = false;
+  }
+  l.items.pop_back();
+  c.list_slot_ = -1;
+}
+
+const std::vector<Component*>& Scene::live(const void* key) {
+  LiveList& l = list_of(key);
+  if (!l.sorted) {
+    std::sort(l.items.begin(), l.items.end(), [](const Component* a, const Component* b) {
+      const std::uint64_t ea = a->entity_->order_, eb = b->entity_->order_;
+      return ea != eb ? ea < eb : a->seq_ < b->seq_;
+    });
+    for (size_t i = 0; i < l.items.size(); ++i)
+      l.items[i]->list_slot_ = static_cast<std::int32_t>(i);
+    l.sorted = true;
+  }
+  return l.items;
+}
+
 void Scene::queue_destroy(Entity& e) {
   if (e.destroying_) return;
   destroy_queue_.push_back(e.id());
@@ -290,6 +335,7 @@ void Scene::unload() {
   updaters_.clear();
   laters_.clear();
   update_holes_ = late_holes_ = 0;
+  lists_.clear();  // emptied as everything was hidden above; the components are gone now
   destroy_queue_.clear();
   new_entities_.clear();
   new_components_.clear();

@@ -34,6 +34,9 @@ class Scene {
   const std::vector<std::unique_ptr<Entity>>& entities() const { return entities_; }
   std::vector<Entity*> roots() const;
   size_t update_count() const { return updaters_.size() - update_holes_; }
+  // The live components of a listed kind (see Component::live_list), in scene
+  // order; an entity being destroyed stays listed until it goes.
+  const std::vector<Component*>& live(const void* key);
 
   // Frame phases, called by the runtime in its order.
   void take_in_new();
@@ -58,6 +61,14 @@ class Scene {
   void queue_component(Component& c);
   void destroy_tree(Entity& e, bool erase);
   void compact(std::vector<Behaviour*>& list, size_t& holes, bool late);
+  struct LiveList {
+    const void* key;
+    std::vector<Component*> items;
+    bool sorted = true;
+  };
+  LiveList& list_of(const void* key);
+  void list_add(Component& c);
+  void list_remove(Component& c);
 
   Runtime& runtime_;
   std::string name_;
@@ -72,6 +83,8 @@ class Scene {
   size_t update_holes_ = 0;
   size_t late_holes_ = 0;
   std::vector<EntityId> destroy_queue_;
+  std::vector<LiveList> lists_;
+  std::uint64_t created_ = 0;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include "engine/store/file_lock.h"
 #include "engine/store/save_file.h"
 #include "engine/store/save_folder.h"
+#include "engine/store/store_writer.h"
 
 namespace engine {
 
@@ -41,7 +42,8 @@ std::string home_folder() {
 
 Store::Store() = default;
 
-Store::~Store() { commit_pending(); }
+// Quitting waits for the writer, and a last failure is still told.
+Store::~Store() { flush(); }
 
 std::unique_ptr<Store> Store::in_memory() { return std::unique_ptr<Store>(new Store()); }
 
@@ -117,10 +119,10 @@ std::unique_ptr<Store> Store::open(const std::string& path, std::string* message
   std::unique_ptr<Store> store(new Store());
   store->path_ = path;
   store->lock_ = std::move(lock);
-  store->file_ = std::move(opened.file);
-  store->file_->load([&](std::string key, StoreValue value) {
+  opened.file->load([&](std::string key, StoreValue value) {
     store->values_.emplace(std::move(key), std::move(value));
   });
+  store->writer_ = std::make_unique<StoreWriter>(std::move(opened.file));
   return store;
 }
 
@@ -196,35 +198,57 @@ void Store::put(std::string_view key, Values::iterator it, StoreValue value) {
   } else {
     it->second = value;
   }
-  if (!file_) return;
+  if (!writer_) return;
   pending_.insert_or_assign(it->first, std::move(value));
-  if (!in_frame_) commit_pending();
+  if (!in_frame_) flush();
 }
 
 void Store::end_frame() {
   in_frame_ = false;
-  commit_pending();
+  if (!writer_) return;
+  // A frame that changed nothing, with the writer quiet, costs two flag checks.
+  if (!pending_.empty() || failed_) hand_over();
+  if (writer_->has_news()) take_news();
 }
 
-bool Store::flush() { return commit_pending(); }
+bool Store::flush() {
+  if (!writer_) return !failed_;
+  hand_over();
+  writer_->wait();
+  take_news();
+  return !failed_;
+}
 
-bool Store::commit_pending() {
-  if (!file_) return !failed_;
-  if (pending_.empty()) return true;
-  std::string error;
-  if (file_->commit(pending_, &error)) {
-    pending_.clear();
-    ++commits_;
-    failed_ = false;
-    return true;
+bool Store::save_failed() {
+  if (writer_) {
+    writer_->wait();
+    take_news();
   }
-  // The batch stays pending: the next frame tries again, with whatever it adds.
-  if (!failed_) {
-    failed_ = true;
-    report("save: cannot write " + path_ + " (" + error +
+  return failed_;
+}
+
+std::uint64_t Store::commits() {
+  if (writer_) {
+    writer_->wait();
+    take_news();
+  }
+  return commits_;
+}
+
+// An empty hand-over still matters: it retries a batch that failed.
+void Store::hand_over() {
+  writer_->hand_over(pending_);
+  pending_.clear();
+}
+
+void Store::take_news() {
+  StoreWriter::News news = writer_->news();
+  failed_ = news.failed;
+  commits_ = news.commits;
+  if (news.newly_failed) {
+    report("save: cannot write " + path_ + " (" + news.error +
            "); progress is kept in memory and saving is retried");
   }
-  return false;
 }
 
 void Store::report(const std::string& line) {

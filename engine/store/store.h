@@ -15,20 +15,24 @@ namespace engine {
 
 class FileLock;
 class SaveFile;
+class StoreWriter;
 
 // The saved-data store: integers, fractional numbers and strings by key.
 //
 // Reads always come from memory; a missing key (or one saved as another kind)
 // reads 0, 0.0 or "". Writes take effect in memory at once. The writes of one
-// frame are committed to the file in one transaction when the frame ends, so
-// the writes of one action (coins down, item owned) land together or not at
-// all; a write made outside a frame commits at once. A committed write
-// survives the process being killed and a power loss. A write that does not
-// change the value touches nothing.
+// frame are handed, when the frame ends, to a writer thread that commits them
+// in one transaction, so the writes of one action (coins down, item owned)
+// land together or not at all, and the frame never waits for the disk.
+// Batches commit in order. A write made outside a frame commits at once, and
+// a scene change, flush() and closing the store wait for the writer. A
+// committed write survives the process being killed and a power loss. A write
+// that does not change the value touches nothing.
 //
 // When the file cannot be written, the game plays on: values stay in memory,
-// the problem is reported once, the file keeps its last committed state, and
-// every later frame tries again.
+// the problem is reported once (on the game's thread, at the end of a frame
+// or in flush()), the file keeps its last committed state, and every later
+// frame tries again.
 //
 // Used from the game's main thread only.
 class Store : public System {
@@ -78,18 +82,21 @@ class Store : public System {
 
   void frame_begin(Runtime&) override { begin_frame(); }
   void frame_end(Runtime&) override { end_frame(); }
+  // What the leaving scene saved is on the disk before the next one is built.
+  void scene_unloading(Runtime&) override { flush(); }
   // The same, for callers that run no runtime.
   void begin_frame() { in_frame_ = true; }
   void end_frame();
-  // Commits what is pending now; false when it could not be saved.
+  // Commits what is pending now and waits for the writer; false when it could not be saved.
   bool flush();
 
   // True while the latest attempt to save failed (or the save cannot be written at all).
-  bool save_failed() const { return failed_; }
+  // Waits for the writer to finish what it was handed.
+  bool save_failed();
   // Where a failure to save is reported, once per run of failures; stderr by default.
   void set_problem_handler(ProblemHandler handler) { on_problem_ = std::move(handler); }
-  // Transactions committed to the file so far.
-  std::uint64_t commits() const { return commits_; }
+  // Transactions committed to the file so far (waits for the writer).
+  std::uint64_t commits();
   const std::string& path() const { return path_; }
   // Why the save cannot be written at all, when open() gave a store that does not save.
   const std::string& unsaved_reason() const { return unsaved_reason_; }
@@ -105,13 +112,14 @@ class Store : public System {
   static std::unique_ptr<Store> unsaved(const std::string& path, const std::string& why,
                                         std::string* message);
   void put(std::string_view key, Values::iterator it, StoreValue value);
-  bool commit_pending();
+  void hand_over();
+  void take_news();
   void report(const std::string& line);
 
   std::string path_;
   std::string unsaved_reason_;
   std::unique_ptr<FileLock> lock_;
-  std::unique_ptr<SaveFile> file_;  // null: nothing is saved
+  std::unique_ptr<StoreWriter> writer_;  // null: nothing is saved
   Values values_;
   // Changed values not yet committed; one entry per key, the latest value.
   std::unordered_map<std::string, StoreValue> pending_;

@@ -82,6 +82,9 @@ bool EventFeed::handle(const SDL_Event& e) {
         input_.release_key(k);
       return true;
     }
+    case SDL_TEXTINPUT:
+      input_.type_text(e.text.text);
+      return true;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return true;  // a finger, seen as a touch
       input_.mouse_move(

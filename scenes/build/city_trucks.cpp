@@ -124,6 +124,30 @@ void CityTrucks::look(Shapes& s, engine::Entity& t, int index,
     }
 }
 
+TruckDims CityTrucks::dims(int index) {
+  if (index < 0 || index >= kCount) throw engine::IndexFault(index, kCount);
+  const Model& m = kModels[static_cast<size_t>(index)];
+  constexpr float cab_base = 1.15f;
+  float cab_front = m.cab_z + m.cab_length * 0.5f;
+  float roof = cab_base + m.cab_height + (m.high_roof ? 0.6f : 0.0f);
+  TruckDims d;
+  d.nose_z = cab_front + m.hood_length + 0.04f;
+  d.grille_y = 1.6f;
+  d.grille_size = {1.5f, 0.9f};
+  d.headlamp_x = 0.9f;
+  d.headlamp_y = 1.25f;
+  d.hood_back_z = m.hood_length > 0 ? cab_front : cab_front - 1.0f;
+  d.hood_top_y = m.hood_length > 0 ? 2.1f : roof;
+  d.hood_width = 2.1f;
+  d.cab_width = 2.5f;
+  d.cab_front_z = cab_front;
+  d.cab_back_z = m.cab_z - m.cab_length * 0.5f;
+  d.cab_floor_y = cab_base;
+  d.cab_roof_y = cab_base + m.cab_height;
+  d.window_bottom_y = cab_base + m.cab_height * 0.5f;
+  return d;
+}
+
 engine::Entity& city_truck_model(engine::Scene& scene, int index) {
   Palette palette(scene.runtime().service<engine::Render>().textures());
   Shapes shapes(scene, palette);

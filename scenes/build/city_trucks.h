@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "scenes/build/truck_parts.h"
+
 namespace engine {
 class Entity;
 class Scene;
@@ -26,6 +28,9 @@ class CityTrucks {
   // their own at the standard axle spots.
   static void look(Shapes& shapes, engine::Entity& parent, int index,
                    const std::vector<engine::Entity*>& wheels = {});
+  // Where truck `index`'s part variants go (truck_parts.h). A cab-over has no
+  // hood: its hoods sit on the front of its roof.
+  static TruckDims dims(int index);
 };
 
 // Truck `index` as a model alone, at the scene's origin (for menus and shops).

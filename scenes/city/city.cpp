@@ -31,6 +31,7 @@
 #include "scenes/build/palette.h"
 #include "scenes/build/shapes.h"
 #include "scenes/build/truck_builder.h"
+#include "scenes/build/truck_parts.h"
 #include "scenes/build/ui_builder.h"
 #include "scenes/city/city_data.h"
 #include "scenes/city/city_hud.h"
@@ -66,6 +67,7 @@ struct Truck {
   Entity* entity = nullptr;
   engine::Vehicle* vehicle = nullptr;
   Entity* mirrors[2] = {nullptr, nullptr};  // right, left
+  game::truckObj* record = nullptr;
 };
 
 Truck truck(Shapes& s, int index) {
@@ -79,6 +81,11 @@ Truck truck(Shapes& s, int index) {
   std::vector<Entity*> wheels;
   for (const auto& w : v.wheels) wheels.push_back(w.visual.get());
   CityTrucks::look(s, *t.entity, index, wheels);
+  // Its part variants, hidden, and the script that puts on the saved ones when
+  // this truck is shown as the chosen one.
+  t.record = equip_city_truck(s.scene(), *t.entity, CityTrucks::dims(index),
+                              "Truck" + std::to_string(index + 1), nullptr)
+                 .record;
   // The mirror views: cameras looking back from the cab's corners.
   const glm::vec4 views[2] = {{0.79f, 0.36f, 0.18f, 0.16f}, {0.03f, 0.36f, 0.18f, 0.16f}};
   for (int side = 0; side < 2; ++side) {
@@ -170,6 +177,9 @@ void build_city(engine::Scene& scene) {
 
   std::vector<Truck> trucks;
   for (int k = 0; k < CityTrucks::kCount; ++k) trucks.push_back(truck(shapes, k));
+  std::vector<game::truckObj*> records;
+  for (const Truck& t : trucks) records.push_back(t.record);
+  add_start_preferences(scene, records);
   // The HUD's controls, the cameras and the map follow the chosen truck; a truck
   // number off the list leaves them on the first, and the mission does not start.
   const Truck& chosen = trucks[static_cast<size_t>(

@@ -14,16 +14,18 @@ TEST(Script, ParsesEveryCommandWithCommentsAndBlankLines) {
       "drag 100 200 300 200 0.5\n"
       "drive-to Trailer 60\n"
       "print-key TotalCash int\nprint-shown WelcomePanel\nprint-label CashLabel\n"
-      "screenshot out.png\n",
+      "screenshot out.png\ntype Rosa\n",
       &error);
   ASSERT_TRUE(s) << error;
-  ASSERT_EQ(s->size(), 12u);
+  ASSERT_EQ(s->size(), 13u);
   EXPECT_EQ((*s)[0].kind, app::ScriptCommand::kWaitScene);
   EXPECT_EQ((*s)[0].name, "Splash");
   EXPECT_EQ((*s)[0].numbers, std::vector<double>{10});
   EXPECT_EQ((*s)[1].line, 4);
   EXPECT_EQ((*s)[6].numbers, (std::vector<double>{100, 200, 300, 200, 0.5}));
   EXPECT_EQ((*s)[8].type, "int");
+  EXPECT_EQ((*s)[12].kind, app::ScriptCommand::kType);
+  EXPECT_EQ((*s)[12].name, "Rosa");
 }
 
 TEST(Script, MalformedLinesNameTheirLineNumber) {

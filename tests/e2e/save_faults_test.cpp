@@ -69,11 +69,13 @@ constexpr const char* kToTheShowroomAndBuy =
     "tap CareerButton\n"
     "wait 3.2\n"
     "print-shown SaveNotice\n"
+    "wait-saved\n"  // what came before the purchase is its own commit, however busy the machine
     "tap RightButton\n"
     "tap BuyButton\n"
     "print-shown PurchasedPanel\n"
     "print-key TotalCash int\n"
     "print-label Cash\n"
+    "wait-saved\n"
     "wait 0.1\n"
     "print-shown SaveNotice\n";
 

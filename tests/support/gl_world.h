@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/device.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/window/game_window.h"
 #include "tests/support/ui_world.h"
@@ -29,6 +30,8 @@ class GlWorld : public UiWorld {
     if (!window) throw std::runtime_error(error);
     renderer = engine::GlRenderer::make(window->es(), &error);
     if (!renderer) throw std::runtime_error(error);
+    // Tests draw every quality level, whatever this renderer would be held to.
+    renderer->set_quality_ceiling(engine::Device::kHighestQuality);
     rt.add_system(*renderer);
     resize(size);
   }

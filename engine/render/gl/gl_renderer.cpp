@@ -6,6 +6,7 @@
 #include "engine/render/gl/canvas_painter.h"
 #include "engine/render/gl/frame_target.h"
 #include "engine/render/gl/picture_textures.h"
+#include "engine/render/gl/renderer_quality.h"
 #include "engine/render/gl/scene_collector.h"
 #include "engine/render/gl/scene_painter.h"
 #include "engine/render/gl/text_painter.h"
@@ -34,15 +35,15 @@ std::unique_ptr<GlRenderer> GlRenderer::make(bool es, std::string* error) {
   gl().GetIntegerv(GL_MAX_SAMPLES, &r->limits_.max_samples);
   gl().GetIntegerv(GL_MAX_TEXTURE_SIZE, &r->limits_.max_texture);
   const GLubyte* name = gl().GetString(GL_RENDERER);
-  std::string renderer = name ? reinterpret_cast<const char*>(name) : "";
-  for (const char* cpu : {"llvmpipe", "softpipe", "SwiftShader", "Software"})
-    if (renderer.find(cpu) != std::string::npos) r->limits_.software = true;
+  r->limits_.software = RendererQuality::software(name ? reinterpret_cast<const char*>(name) : "");
   TextPainter* text = r->text_.get();
   r->ui_->before_draw = [text] { text->upload(); };
   return r;
 }
 
 QualityLevel GlRenderer::held(QualityLevel q) const {
+  const auto& table = QualityLevel::table();
+  q = RendererQuality::hold(q, table[static_cast<size_t>(quality_ceiling())]);
   // On a CPU rasterizer every sample and shadow texel is paid for by the
   // processor: the top levels would stall the game, so they stop at what it
   // draws at a steady rate.
@@ -51,6 +52,10 @@ QualityLevel GlRenderer::held(QualityLevel q) const {
   q.anti_aliasing = std::clamp(q.anti_aliasing, 1, std::max(samples, 1));
   q.shadow_resolution = std::min(q.shadow_resolution, shadow);
   return q;
+}
+
+int GlRenderer::quality_ceiling() const {
+  return ceiling_override_ >= 0 ? ceiling_override_ : RendererQuality::ceiling(limits_.software);
 }
 
 void GlRenderer::set_frame_size(glm::ivec2 pixels) { size_ = glm::max(pixels, glm::ivec2(1)); }
@@ -80,6 +85,16 @@ void GlRenderer::scene_loaded(Runtime& rt) {
 
 void GlRenderer::render(Runtime& rt) {
   const Device* device = rt.find_service<Device>();
+  if (device && device->quality() != logged_level_) {
+    logged_level_ = device->quality();
+    if (int top = quality_ceiling(); logged_level_ > top) {
+      const auto& names = Device::quality_names();
+      rt.log().write("quality: level " + std::to_string(logged_level_) + " (" +
+                     names[static_cast<size_t>(logged_level_)] + ") is held to " +
+                     std::to_string(top) + " (" + names[static_cast<size_t>(top)] +
+                     ") on this renderer");
+    }
+  }
   QualityLevel q =
       held(device ? device->quality_settings()
                   : QualityLevel::table()[static_cast<size_t>(Device::kDefaultQuality)]);
@@ -115,6 +130,7 @@ void GlRenderer::render(Runtime& rt) {
   stats_.meshes_drawn = view_.cameras.empty() ? 0 : s.drawn;
   stats_.meshes_culled = view_.cameras.empty() ? 0 : s.culled;
   stats_.scene_draw_calls = view_.cameras.empty() ? 0 : s.draw_calls;
+  stats_.shadow_map_reused = !view_.cameras.empty() && s.shadow_reused > 0;
   stats_.ui_draw_calls = ui_->draw_calls();
   stats_.gpu_bytes = collector_->gpu_bytes() + pictures_->gpu_bytes();
 }

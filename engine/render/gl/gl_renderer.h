@@ -45,9 +45,14 @@ class GlRenderer : public System {
   struct Stats {
     size_t meshes_drawn = 0, meshes_culled = 0, scene_draw_calls = 0, ui_draw_calls = 0;
     size_t gpu_bytes = 0;
+    bool shadow_map_reused = false;  // the sun and the casters kept still
   };
   const Stats& stats() const { return stats_; }
   bool software() const { return limits_.software; }
+  // The highest quality level drawn on this renderer (see RendererQuality);
+  // a benchmark may lift it to measure every level.
+  int quality_ceiling() const;
+  void set_quality_ceiling(int level) { ceiling_override_ = level; }
 
  private:
   GlRenderer();
@@ -60,6 +65,8 @@ class GlRenderer : public System {
   };
   QualityLevel held(QualityLevel q) const;
   Limits limits_;
+  int ceiling_override_ = -1;
+  int logged_level_ = -1;
 
   glm::ivec2 size_{1280, 720};
   std::unique_ptr<FrameTarget> frame_;  // full size: the finished frame

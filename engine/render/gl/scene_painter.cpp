@@ -73,23 +73,62 @@ ScenePainter::~ScenePainter() {
   gl().DeleteBuffers(1, &instances_);
 }
 
-glm::mat4 ScenePainter::shadow_pass(const SceneView& v, const SceneView::Camera& cam) {
-  if (!shadow_ || shadow_->size() != v.shadow_map_size)
-    shadow_ = std::make_unique<ShadowMap>(v.shadow_map_size);
-  float reach = v.shadow_distance;
+ScenePainter::ShadowFit ScenePainter::fit_shadow(const SceneView& v,
+                                                 const SceneView::Camera& cam) const {
+  ShadowFit fit;
+  // Shadows reach as far as the quality allows, never past what the camera sees.
+  fit.reach = std::max(std::min(v.shadow_distance, cam.far_clip), 1.0f);
   glm::vec3 dir = glm::normalize(v.sun.direction);
   glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-  // Centred ahead of the camera, and moved in whole texels so edges do not crawl.
-  glm::vec3 centre = cam.eye + cam.forward * (reach * 0.5f);
   glm::mat4 look = glm::lookAtLH(glm::vec3(0), dir, up);
-  glm::vec3 ls = glm::vec3(look * glm::vec4(centre, 1));
-  float texel = 2 * reach / static_cast<float>(v.shadow_map_size);
-  ls.x = std::floor(ls.x / texel) * texel;
-  ls.y = std::floor(ls.y / texel) * texel;
-  glm::mat4 view = glm::translate(glm::mat4(1), -ls) * look;
-  float depth = reach * 2.5f;  // tall things off to the side still cast into the map
-  glm::mat4 proj = glm::orthoLH_NO(-reach, reach, -reach, reach, -depth, depth);
-  glm::mat4 light = proj * view;
+  // The slice of the view out to that reach, seen from the sun: the map covers
+  // only that, not a square around the camera of which half lies behind it.
+  glm::mat4 to_world = glm::inverse(cam.projection * cam.view);
+  glm::vec3 lo(1e30f), hi(-1e30f);
+  for (float x : {-1.0f, 1.0f})
+    for (float y : {-1.0f, 1.0f}) {
+      glm::vec4 far = to_world * glm::vec4(x, y, 1.0f, 1.0f);
+      glm::vec3 ray = glm::vec3(far) / far.w - cam.eye;
+      float along = std::max(glm::dot(ray, cam.forward), 1e-3f);
+      for (float depth : {cam.near_clip, fit.reach}) {
+        glm::vec3 p = glm::vec3(look * glm::vec4(cam.eye + ray * (depth / along), 1.0f));
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+      }
+    }
+  // On a coarse grid, so the map stays put (and is reused) while the camera
+  // moves and turns a little.
+  float step = fit.reach / 8.0f;
+  lo = glm::floor(lo / step) * step;
+  hi = glm::ceil(hi / step) * step;
+  float depth = fit.reach * 2.0f;  // tall things off to the side still cast into the map
+  glm::mat4 proj = glm::orthoLH_NO(lo.x, hi.x, lo.y, hi.y, lo.z - depth, hi.z + step);
+  fit.light = proj * look;
+  fit.texel = std::max(hi.x - lo.x, hi.y - lo.y) / static_cast<float>(v.shadow_map_size);
+  return fit;
+}
+
+glm::mat4 ScenePainter::shadow_pass(const SceneView& v, const SceneView::Camera& cam) {
+  bool fresh = !shadow_ || shadow_->size() != v.shadow_map_size;
+  if (fresh) shadow_ = std::make_unique<ShadowMap>(v.shadow_map_size);
+  fit_ = fit_shadow(v, cam);
+  const glm::mat4& light = fit_.light;
+  auto planes = frustum(light);
+  list_.clear();
+  for (const auto& d : v.draws)
+    if (d.casts_shadows && d.colour.a >= 0.5f && !outside(planes, d)) list_.push_back(&d);
+  stats_.shadow_casters = list_.size();
+  // The same sun, map and casters where they were: last frame's map still holds.
+  bool same = !fresh && light == drawn_light_ && list_.size() == drawn_casters_.size();
+  for (size_t i = 0; same && i < list_.size(); ++i)
+    same = list_[i]->mesh == drawn_casters_[i].first && list_[i]->model == drawn_casters_[i].second;
+  if (same) {
+    ++stats_.shadow_reused;
+    return light;
+  }
+  drawn_light_ = light;
+  drawn_casters_.clear();
+  for (const auto* d : list_) drawn_casters_.emplace_back(d->mesh, d->model);
 
   shadow_->begin();
   gl().Enable(GL_DEPTH_TEST);
@@ -104,11 +143,6 @@ glm::mat4 ScenePainter::shadow_pass(const SceneView& v, const SceneView::Camera&
   gl().PolygonOffset(1.5f, 3.0f);
   depth_->use();
   depth_->set("u_light_view_proj", light);
-  auto planes = frustum(light);
-  list_.clear();
-  for (const auto& d : v.draws)
-    if (d.casts_shadows && d.colour.a >= 0.5f && !outside(planes, d)) list_.push_back(&d);
-  stats_.shadow_casters = list_.size();
   draw_batched(list_, true, false);
   gl().Disable(GL_POLYGON_OFFSET_FILL);
   return light;
@@ -129,11 +163,11 @@ void ScenePainter::set_frame_uniforms(const SceneView& v, const SceneView::Camer
   p.set("u_light_view_proj", light);
   p.set("u_shadow_map", kShadowUnit);
   p.set("u_shadow_texel", 1.0f / static_cast<float>(std::max(v.shadow_map_size, 1)));
+  // Shadows fade out toward their reach around the main camera.
   const auto& main = v.cameras[std::min(v.shadow_camera, v.cameras.size() - 1)];
-  p.set("u_shadow_centre", main.eye + main.forward * (v.shadow_distance * 0.5f));
-  p.set("u_shadow_reach", v.shadow_distance);
-  p.set("u_normal_bias",
-        2.0f * v.shadow_distance / static_cast<float>(std::max(v.shadow_map_size, 1)));
+  p.set("u_shadow_centre", main.eye);
+  p.set("u_shadow_reach", fit_.reach);
+  p.set("u_normal_bias", 2.0f * fit_.texel);
   if (shadows) shadow_->bind_texture(kShadowUnit);
   p.set("u_ambient", v.ambient);
   int lamps = static_cast<int>(std::min<size_t>(v.lamps.size(), 4));

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/scene_view.h"
@@ -8,6 +10,7 @@
 namespace engine {
 
 class FrameTarget;
+class GlMesh;
 class GlTexture;
 class ShadowMap;
 
@@ -23,11 +26,19 @@ class ScenePainter {
 
   struct Stats {
     size_t drawn = 0, culled = 0, shadow_casters = 0, draw_calls = 0;
+    size_t shadow_reused = 0;  // 1 when the shadow map was kept from the frame before
   };
   const Stats& stats() const { return stats_; }
 
  private:
   ScenePainter() = default;
+  // Where the sun's map lies: fitted to the camera's view out to the shadows' reach.
+  struct ShadowFit {
+    glm::mat4 light{1.0f};
+    float reach = 0;  // metres from the camera
+    float texel = 0;  // metres a map texel covers
+  };
+  ShadowFit fit_shadow(const SceneView& view, const SceneView::Camera& cam) const;
   glm::mat4 shadow_pass(const SceneView& view, const SceneView::Camera& cam);
   void set_frame_uniforms(const SceneView& view, const SceneView::Camera& cam,
                           const glm::mat4& light, bool shadows);
@@ -50,6 +61,9 @@ class ScenePainter {
   std::vector<const SceneView::Draw*> list_, clear_list_;
   std::vector<std::pair<const SceneView::Draw*, float>> order_;
   Stats stats_;
+  ShadowFit fit_;
+  glm::mat4 drawn_light_{0.0f};  // what the map holds now
+  std::vector<std::pair<const GlMesh*, glm::mat4>> drawn_casters_;
 };
 
 }  // namespace engine

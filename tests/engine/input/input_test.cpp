@@ -179,3 +179,14 @@ TEST(Input, KeysAxesNamesAndReleaseAll) {
     }
   }
 }
+
+TEST(Input, TypedTextIsSeenForOneFrameInTheOrderItCame) {
+  InputWorld w;
+  w.in.type_text("ab");
+  w.in.type_text("\xc3\xa9");
+  EXPECT_EQ(w.in.typed_text(), "") << "fed text waits for the next frame";
+  w.frames(1);
+  EXPECT_EQ(w.in.typed_text(), "ab\xc3\xa9");
+  w.frames(1);
+  EXPECT_EQ(w.in.typed_text(), "");
+}

@@ -140,6 +140,36 @@ INSTANTIATE_TEST_SUITE_P(Modes, GlShadows,
                                                       false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// While the sun and the casters keep still the shadow map is kept; a caster
+// that moves is drawn again, its shadow with it.
+TEST(GlScene, ShadowMapIsKeptUntilACasterMoves) {
+  World3d w;
+  w.rt.service<engine::Device>().set_quality(2);
+  Entity* slab = nullptr;
+  w.load_3d([&](Scene& s) {
+    w.camera->entity().set_position({0, 6, -6});
+    w.camera->entity().look_at({0, 0, 6});
+    w.sun->shadows = engine::ShadowMode::hard;
+    w.sun->entity().look_at(w.sun->entity().position() + glm::vec3(0, -1, 0.01f));
+    w.mesh(s, Primitive::plane, {0, 0, 6}, {40, 1, 40}, {0.8f, 0.8f, 0.8f, 1});
+    slab = &w.mesh(s, Primitive::box, {3, 1.5f, 6}, {2, 0.2f, 2}, {0.8f, 0.8f, 0.8f, 1});
+  });
+  auto ground = [&](glm::vec3 at) {
+    glm::ivec2 q(w.camera->world_to_screen(at, glm::vec2(w.size())));
+    return brightness(w.region(q - 3, q + 3).mean);
+  };
+  w.draw();
+  EXPECT_FALSE(w.renderer->stats().shadow_map_reused) << "the first frame draws it";
+  w.draw();
+  EXPECT_TRUE(w.renderer->stats().shadow_map_reused);
+  float right = ground({3, 0, 6.9f}), left = ground({-3, 0, 6.9f});
+  EXPECT_LT(right, left * 0.8f);
+  slab->set_position({-3, 1.5f, 6});
+  w.draw();
+  EXPECT_FALSE(w.renderer->stats().shadow_map_reused);
+  EXPECT_LT(ground({-3, 0, 6.9f}), ground({3, 0, 6.9f}) * 0.8f) << "the shadow moved with it";
+}
+
 TEST(GlScene, NightSkyIsDarkerThanTheDaySkyAndExposureBrightens) {
   auto sky = [](std::shared_ptr<engine::SkyMaterial> m, float exposure) {
     World3d w;

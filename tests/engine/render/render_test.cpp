@@ -210,3 +210,52 @@ TEST(Render, PrimitiveMeshesAreClosedUnitShapesFacingOutward) {
     }
   }
 }
+
+// The scene keeps the renderers it draws as they come, go, show and hide:
+// in scene order whatever order that happened in, and without a destroyed one.
+TEST(Render, RendererListFollowsShowHideAddAndDestroyInSceneOrder) {
+  TestWorld w;
+  Render& r = Render::install(w.rt);
+  std::vector<engine::Entity*> e;
+  w.load([&](engine::Scene& sc) {
+    for (const char* name : {"a", "b", "c", "d"}) {
+      e.push_back(&sc.create(name));
+      if (e.size() != 3) e.back()->add<engine::MeshRenderer>();
+    }
+  });
+  auto names = [&] {
+    std::string out;
+    for (auto* m : r.renderers()) out += m->entity().name();
+    return out;
+  };
+  EXPECT_EQ(names(), "abd");
+  e[0]->set_shown(false);
+  e[1]->set_shown(false);
+  EXPECT_EQ(names(), "d");
+  e[1]->set_shown(true);
+  e[0]->set_shown(true);
+  EXPECT_EQ(names(), "abd");
+  e[2]->add<engine::MeshRenderer>();  // taken in with the next frame
+  w.frames(1);
+  EXPECT_EQ(names(), "abcd");
+  e[1]->destroy();
+  EXPECT_EQ(names(), "acd") << "a renderer being destroyed is not drawn";
+  w.frames(1);
+  EXPECT_EQ(names(), "acd");
+  e[3]->get<engine::MeshRenderer>()->enabled = false;
+  EXPECT_EQ(names(), "ac");
+}
+
+// Stock textures are painted once per run, whichever runtime asks first, and
+// the worker painting them ahead hands out the very same pictures.
+TEST(Render, StockTexturesArePaintedOncePerRunAndShared) {
+  TestWorld a, b;
+  Render& ra = Render::install(a.rt);
+  Render& rb = Render::install(b.rt);
+  for (const auto& name : engine::StockTextures::names()) {
+    auto t = ra.textures().get(name);
+    EXPECT_EQ(t, rb.textures().get(name)) << name;
+    EXPECT_EQ(t, engine::StockTextures::painted(name)) << name;
+  }
+  EXPECT_EQ(engine::StockTextures::painted("no such texture"), nullptr);
+}

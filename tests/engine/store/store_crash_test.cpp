@@ -41,6 +41,7 @@ TEST(StoreCrash, KilledGameKeepsAFramesWritesTogether) {
       if (!c.kill_after_frame_end) self.ready();
       store->set_int("car1", 1);
       store->end_frame();
+      store->flush();  // the frame only hands its batch over; the writer has it on disk now
       self.ready();
       ::pause();
       return 0;

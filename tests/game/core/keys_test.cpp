@@ -22,6 +22,7 @@ TEST(Keys, BuiltKeysJoinTextAndPlainDecimals) {
       {keys::car(4), "car4"},
       // Truck index 0 starts the key with the digit 0.
       {keys::current_hood(0), "0truck_currentHood"},
+      {keys::current_hood(1), "1truck_currentHood"},
       {keys::current_grill(1), "1truck_currentGrill"},
       {keys::current_steel(2), "2truck_currentsteel"},
       {keys::current_headlight(3), "3truck_currentheadlight"},

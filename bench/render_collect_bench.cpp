@@ -1,0 +1,62 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/device/quality_level.h"
+#include "engine/engine_services.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/scene_collector.h"
+#include "engine/render/gl/scene_view.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render.h"
+#include "engine/runtime/runtime.h"
+#include "engine/window/game_window.h"
+
+namespace {
+
+// What the rendered frame spends gathering its draws (cameras, lights, mesh
+// renderers, their matrices and materials) from a scene of 100 shown boxes
+// and, with the argument, 10 000 hidden entities with renderers of their own.
+// The hidden ones should cost next to nothing: the scene lists what is shown.
+void BM_RenderCollectWithHiddenEntities(benchmark::State& state) {
+  engine::WindowSettings ws;
+  ws.offscreen = true;
+  std::string error;
+  auto window = engine::GameWindow::open(ws, &error);
+  if (!window) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  const auto hidden = static_cast<int>(state.range(0));
+  engine::Runtime rt({{"bench", [&](engine::Scene& s) {
+                         s.create("Camera").add<engine::Camera>();
+                         auto paint = std::make_shared<engine::Material>("paint", glm::vec4(1));
+                         for (int i = 0; i < 100; ++i) {
+                           auto& e = s.create("box");
+                           e.local_position = {i % 10, 0, 5 + i / 10};
+                           e.add<engine::MeshRenderer>(engine::Primitive::box, paint);
+                         }
+                         for (int i = 0; i < hidden; ++i) {
+                           auto& e = s.create("hidden");
+                           e.add<engine::MeshRenderer>(engine::Primitive::box, paint);
+                           e.set_shown(false);
+                         }
+                       }}});
+  engine::install_engine_services(rt, 1280, 720);
+  rt.load_scene(0);
+  rt.step(1.0 / 60);
+  const engine::Render& render = rt.service<engine::Render>();
+  const engine::QualityLevel& q = engine::QualityLevel::table()[3];
+  engine::SceneCollector collector;
+  engine::SceneView view;
+  for (auto _ : state) {
+    collector.collect(render, q, {1280, 720}, view);
+    benchmark::DoNotOptimize(view.draws.data());
+  }
+  state.counters["draws"] = static_cast<double>(view.draws.size());
+}
+BENCHMARK(BM_RenderCollectWithHiddenEntities)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include "scenes/garage/shop_stage.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render.h"
+#include "engine/render/sky_material.h"
+#include "engine/runtime/scene.h"
+#include "game/cameras/turntable_camera_script.h"
+#include "game/customization/camtransform.h"
+#include "game/customization/truck_obj.h"
+#include "scenes/garage/garage_lens.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Entity;
+
+// Each city truck's paint as it leaves the store.
+const glm::vec4 kPaints[kGarageTrucks] = {{0.85f, 0.15f, 0.12f, 1},
+                                          {0.1f, 0.38f, 0.8f, 1},
+                                          {0.95f, 0.75f, 0.1f, 1},
+                                          {0.15f, 0.55f, 0.3f, 1},
+                                          {0.92f, 0.92f, 0.9f, 1}};
+
+struct Station {
+  const char* name;
+  glm::vec3 at;
+  glm::vec3 looking_at;
+};
+// In the turntable's space, about a truck of the default dimensions.
+const Station kStations[4] = {
+    {"GrillStation", {2.2f, 2.3f, 9.6f}, {0.0f, 1.6f, 3.4f}},
+    {"OverviewStation", {8.2f, 4.2f, 9.6f}, {0.0f, 1.5f, 0.2f}},
+    {"InteriorStation", {0.85f, 3.0f, -0.4f}, {-0.35f, 2.55f, 1.2f}},
+    {"HoodStation", {0.0f, 4.9f, 5.4f}, {0.0f, 2.2f, 2.2f}},
+};
+
+void hall(engine::Scene& scene) {
+  auto& render = scene.runtime().service<engine::Render>();
+  render.set_sky(engine::SkyMaterial::day());
+  render.set_ambient({0.42f, 0.44f, 0.5f, 1.0f});
+
+  Entity& sun = scene.create("Sun");
+  sun.set_euler({55.0f, 140.0f, 0.0f});
+  auto& light = sun.add<engine::Light>();
+  light.set_intensity(1.1f);
+  light.shadows = engine::ShadowMode::soft;
+
+  auto floor = std::make_shared<engine::Material>("GarageFloor", glm::vec4(0.3f, 0.31f, 0.34f, 1));
+  floor->set_gloss(0.55f);
+  auto table = std::make_shared<engine::Material>("Turntable", glm::vec4(0.18f, 0.19f, 0.22f, 1));
+  auto wall = std::make_shared<engine::Material>("GarageWall", glm::vec4(0.5f, 0.53f, 0.58f, 1));
+  auto stripe = std::make_shared<engine::Material>("HazardStripe", glm::vec4(0.95f, 0.7f, 0.1f, 1));
+  Entity& room = scene.create("Hall");
+  auto add = [&](const char* name, engine::Primitive mesh, const engine::MaterialPtr& m,
+                 glm::vec3 at, glm::vec3 size) {
+    Entity& e = scene.create(name, &room);
+    e.local_position = at;
+    e.local_scale = size;
+    e.add<engine::MeshRenderer>(mesh, m);
+  };
+  add("Floor", engine::Primitive::plane, floor, {0, 0, 0}, {80, 1, 80});
+  add("TurntableDisc", engine::Primitive::cylinder, table, {0, 0.04f, 0}, {11.0f, 0.08f, 11.0f});
+  add("BackWall", engine::Primitive::box, wall, {0, 6, -14}, {60, 12, 0.5f});
+  add("SideWall", engine::Primitive::box, wall, {-16, 6, 0}, {0.5f, 12, 60});
+  add("WallStripe", engine::Primitive::box, stripe, {0, 1.0f, -13.7f}, {60, 0.4f, 0.1f});
+}
+
+}  // namespace
+
+ShopStage build_shop_stage(engine::Scene& scene) {
+  hall(scene);
+  ShopStage out;
+
+  Entity& table = scene.create("Turntable");
+  table.set_local_euler({0.0f, 20.0f, 0.0f});
+  out.turntable = &table.add<game::camerascript>();
+  for (int k = 1; k <= kGarageTrucks; ++k) {
+    std::string name = "GarageTruck" + std::to_string(k);
+    StandInTruck t = build_stand_in_truck(scene, table, name, kPaints[k - 1]);
+    t.root->set_shown(false);
+    TruckParts parts = add_truck_parts(scene, *t.root, t.dims, "Truck" + std::to_string(k));
+    auto& record = t.root->add<game::truckObj>();
+    fill_catalogue(record, parts, t.body);
+    out.trucks.push_back(t.root);
+    out.records.push_back(&record);
+  }
+  out.classic = build_stand_in_truck(scene, table, "ClassicTruck", {0.6f, 0.6f, 0.64f, 1});
+  out.classic.root->set_shown(false);
+  out.classic_parts = add_truck_parts(scene, *out.classic.root, out.classic.dims, "Classic");
+  for (Entity* part : out.classic.root->children()) {
+    auto* r = part->get<engine::MeshRenderer>();
+    if (!r || r->material_ptr() != out.classic.body) continue;
+    if (part->name() == "Hood")
+      out.classic_body = r;
+    else
+      out.classic_paintwork.push_back(r);
+  }
+
+  for (const Station& s : kStations) {
+    Entity& e = scene.create(s.name, &table);
+    e.local_position = s.at;
+    e.look_at(table.to_world(s.looking_at));
+    out.stations.push_back(&e);
+  }
+
+  Entity& cam = scene.create("GarageCamera");
+  cam.set_tag("MainCamera");
+  cam.set_position(out.stations[1]->position());
+  cam.set_rotation(out.stations[1]->rotation());
+  auto& camera = cam.add<engine::Camera>();
+  camera.set_field_of_view(40.0f);
+  camera.set_near_clip(0.05f);
+  camera.set_far_clip(200.0f);
+  cam.add<GarageLens>();
+  out.glide = &cam.add<game::camtransform>();
+  out.glide->speed = 2.5f;
+  for (Entity* s : out.stations) out.glide->campos.push_back(*s);
+  out.camera = &cam;
+  return out;
+}
+
+}  // namespace scenes

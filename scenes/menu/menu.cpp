@@ -1,0 +1,127 @@
+#include "scenes/menu/menu.h"
+
+#include <string>
+
+#include "engine/audio/sound_source.h"
+#include "engine/render/light.h"
+#include "engine/runtime/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_root.h"
+#include "engine/ui/image.h"
+#include "game/career/audio_system_set.h"
+#include "game/garage/menu_scene.h"
+#include "scenes/build/back_key.h"
+#include "scenes/build/links.h"
+#include "scenes/menu/garage_stage.h"
+#include "scenes/menu/menu_panels.h"
+#include "scenes/menu/menu_ui.h"
+#include "scenes/menu/mission_panels.h"
+#include "scenes/menu/music_when_ready.h"
+#include "scenes/menu/profile_panel.h"
+#include "scenes/menu/store_panels.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Entity;
+using engine::ref_to;
+
+struct Sound {
+  engine::SoundSource* music = nullptr;
+  engine::SoundSource* effects = nullptr;
+};
+
+// The garage's music player and the interface's effects, with the saved
+// volumes put on both at start. The first track starts once it is composed.
+Sound build_sound(engine::Scene& scene) {
+  Entity& sound = scene.create("Sound");
+  Entity& music_e = scene.create("GarageMusic", &sound);
+  auto& music = music_e.add<engine::SoundSource>();
+  music.set_loop(true);
+  music.set_volume(0.6f);
+  music_e.add<MusicWhenReady>().track = kMenuTracks[0].clip;
+  auto& effects = scene.create("Effects", &sound).add<engine::SoundSource>();
+  effects.set_volume(0.8f);
+  auto& saved = sound.add<game::AudioSystemSet>();
+  saved.MusicClip = ref_to(music);
+  saved.SoundClip = ref_to(effects);
+  return {&music, &effects};
+}
+
+}  // namespace
+
+void build_menu(engine::Scene& scene) {
+  UiBuilder ui(scene);
+  Links links = Links::load(scene.runtime().log());
+  Sound sound = build_sound(scene);
+  ui.set_click_sound(sound.effects);
+  GarageStage stage = build_garage_stage(scene);
+
+  auto& menu = scene.create("MenuScene").add<game::MenuScene>();
+  menu.RateLink = links.get("city_rate");
+  menu.PrivacyLink = links.get("city_privacy");
+  menu.AdLink = links.get("city_promotion");
+  menu.MoreLink = links.get("more_games");
+
+  Entity& canvas = engine::CanvasRoot::create(scene, "Canvas");
+  MenuUi m{scene, ui, menu, canvas};
+
+  // --- The coin bar and the intro's skip control, over the panels ---
+  Entity& top = engine::CanvasRoot::create(scene, "TopBar", 1);
+  Entity& bar = ui.node(top, "coinbar", {0, 0}, {380, 96});
+  pin(bar, {1.0f, 1.0f}, {-220, -75}, {380, 96});
+  bar.add<engine::Image>("pill").colour = look::kPanel;
+  ui.picture(bar, "Icon", "coin", {-140, 0}, {72, 72});
+  auto& coins = ui.text(bar, "TotalCoins", "0", {40, 0}, {260, 80}, 54, look::kGold,
+                        engine::TextAlign::Right);
+  bar.set_shown(false);
+  auto& skip = menu_button(m, top, "SkipBtn", "skip", "SKIP", {0, 0}, {260, 100}, look::kPlain,
+                           "chevron_right");
+  pin(skip.entity(), {1.0f, 0.0f}, {-170, 80}, {260, 100});
+  skip.entity().set_shown(false);
+
+  // --- The panels, in drawing order ---
+  Entity& intro = build_intro_panel(m);
+  Entity& help = build_help_panel(m);
+  Entity& main = build_main_panel(m, help);
+  MissionPanels missions = build_mission_panels(m);
+  Entity& settings = build_settings_panel(m, *sound.music, *sound.effects);
+  Entity& exit = build_exit_panel(m);
+  Entity& profile = build_profile_panel(m, main, *scene.find_any("Menunameholder"),
+                                        *scene.find_any("MenuProfileImage"), *missions.job_name,
+                                        *missions.job_picture);
+  Entity& store = build_store_panel(m, stage, coins);
+  Entity& modes = build_mode_panel(m);
+  Entity& traffic = build_traffic_panel(m);
+  Entity& privacy = build_privacy_panel(m, links);
+
+  // --- Fields ---
+  for (Entity* p : {&intro, &main, missions.level, missions.job, &settings, &exit, &profile, &help,
+                    missions.job_list, &store, &modes, &traffic, &privacy})
+    menu.Panels.push_back(ref_to(*p));
+  menu.cams.push_back(ref_to(*stage.intro_cams[0]));
+  menu.cams.push_back(ref_to(*stage.intro_cams[1]));
+  menu.Startscene = ref_to(*stage.startscene);
+  menu.MainCam = ref_to(*stage.main_cam);
+  menu.SkipBtn = ref_to(skip.entity());
+  menu.storescene = ref_to(*stage.storescene);
+  menu.Menuscene = ref_to(*stage.menuscene);
+  menu.coinbar = ref_to(bar);
+  menu.TotalCoins = ref_to(coins);
+  menu.light = ref_to(*stage.light);
+  menu.musicplay = ref_to(*sound.music);
+  for (const MenuTrack& t : kMenuTracks) menu.audios.push_back(t.clip);
+
+  // Escape steps back: out of a message, then a panel.
+  auto& back = scene.create("BackKey").add<BackKey>();
+  for (const char* name :
+       {"ProfileNoticeOk", "TruckNotEnoughOk", "PaintNotEnoughOk", "PaintCloseButton",
+        "ProfileBackButton", "SettingsBackButton", "HelpBackButton", "ExitNo", "BriefingBackButton",
+        "JobBackButton", "LevelBackButton", "ModeBackButton", "TrafficBackButton",
+        "StoreBackButton"})
+    back.buttons.push_back(ref_to(*scene.find_any(name)->get<engine::Button>()));
+  back.blockers.push_back(ref_to(*missions.loading));
+}
+
+}  // namespace scenes
