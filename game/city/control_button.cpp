@@ -13,6 +13,7 @@
 #include "game/core/required.h"
 #include "game/customization/store.h"
 #include "game/garage/menu_scene.h"
+#include "game/shared/saved_coins.h"
 
 namespace game {
 
@@ -41,20 +42,8 @@ void ControlButton::show_coins(engine::Ref<engine::Label>& label) const {
   label->text = std::to_string(store().get_int(keys::kCoins));
 }
 
-// Coins no game writes are read as the HUD shows them; the log says how.
-void ControlButton::check_saved_coins() const {
-  const engine::StoreValue* saved = store().find(keys::kCoins);
-  if (!saved) return;
-  if (saved->kind != engine::StoreKind::Int)
-    log().write("coins: saved as " + std::string(engine::kind_name(saved->kind)) +
-                ", not a number of coins; read as 0");
-  else if (saved->i != store().get_int(keys::kCoins))
-    log().write("coins: " + std::to_string(saved->i) + " is past what the game counts; read as " +
-                std::to_string(store().get_int(keys::kCoins)));
-}
-
 void ControlButton::on_start() {
-  if (this == Instance) check_saved_coins();  // one HUD says it
+  if (this == Instance) report_odd_coins(store(), log());  // one HUD says it
   enginestart = false;
   // A new mission pays its reward afresh.
   levelpaid = false;

@@ -123,7 +123,6 @@ class ControlButton : public engine::Behaviour {
   engine::Vehicle& truck_vehicle() const;
   void set_drag(float drag) const;
   void show_coins(engine::Ref<engine::Label>& label) const;
-  void check_saved_coins() const;
 
   bool map_moved_ = false;  // the map button's state: false until its first tap
 };

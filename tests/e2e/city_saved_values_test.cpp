@@ -108,4 +108,92 @@ TEST(CitySavedValues, ARewardStopsAtTheMostCoins) {
   EXPECT_EQ(p.read().get_int("l1"), 1);
 }
 
+struct ScreenCase {
+  const char* name;
+  std::vector<std::string> saved;
+  std::vector<std::string> shown;  // lines the runs print
+  std::string logged;              // the development-log line, "" for none
+};
+
+// The garage menu from its main panel through the store, the paint shop, the
+// career list and a job panel; then the garage's part screens.
+constexpr const char* kMenuRound =
+    "wait-scene Menu 10\nwait 0.3\nprint-shown MainMenuPanel\nprint-label Menunameholder\n"
+    "print-label TotalCoins\ntap PlayButton\nprint-shown StoreContent\n"
+    "tap PaintShopButton\nprint-shown PaintCam\ntap PaintCloseButton\ntap SelectTruckButton\n"
+    "tap CareerModeButton\nprint-shown LevelPanel\nprint-shown NotDone\ntap Mission1\nprint-shown "
+    "JobListPanel\n";
+constexpr const char* kGarageRound =
+    "wait 0.5\ntap HoodKind\ntap HoodItem2\nprint-shown PartBuyButton\ntap ClassicTab\n"
+    "wait 0.3\nprint-key coins int\n";
+
+// Saved values no game writes, through the garage menu and the garage: every
+// screen opens whole, and a value read otherwise than saved is named in the
+// development log.
+TEST(CitySavedValues, OddValuesLeaveTheMenuAndTheGarageWhole) {
+  const std::string long_name(10000, 'x');
+  const ScreenCase cases[] = {
+      {"negative coins", {"coins int -50"}, {"TotalCoins \"-50\""}, ""},
+      {"coins as text",
+       {"coins string lots"},
+       {"TotalCoins \"0\""},
+       "coins: saved as string, not a number of coins; read as 0"},
+      {"paint slot 0", {"PaintOnce int 1", "Paint int 0"}, {}, "Paint: slot 0 is not one of the 5"},
+      {"paint slot 6", {"PaintOnce int 1", "Paint int 6"}, {}, "Paint: slot 6 is not one of the 5"},
+      {"paint slot 99",
+       {"PaintOnce int 1", "Paint int 99"},
+       {},
+       "Paint: slot 99 is not one of the 5"},
+      {"a picture past the pictures",
+       {"Setit int 1", "Profile int 40"},
+       {},
+       "profile picture 40 is not in this build"},
+      {"gender mark 7", {"Gender int 7"}, {}, "Gender: 7 is neither mark 1 nor 2; none is shown"},
+      {"a hood lock holding the grill code",
+       {"1_hoodLockTruck_0 int 2"},
+       {},
+       "1_hoodLockTruck_0: 2 is not the hood code 1; not owned"},
+      {"a current hood of 1000",
+       {"0truck_currentHood int 1000"},
+       {},
+       "truck 0: saved hood 1000 is not one of its 4; left as it is"},
+      {"a level mark of 2",
+       {"l1 int 2"},
+       {"NotDone shown"},
+       "l1: 2 is not a level mark; mission 1 shown not reached"},
+      {"a name of 10 000 characters",
+       {"PlayerName string " + long_name},
+       {"Menunameholder \"" + std::string(24, 'x') + "\""},
+       "PlayerName: 10000 saved bytes are not a name of up to 24 characters"},
+      {"a name with quotes", {"PlayerName string Ro\"sa's"}, {"Menunameholder \"Ro\"sa's\""}, ""},
+      {"a name of broken UTF-8",
+       {"PlayerName string R\xffo\xc3"},
+       {"Menunameholder \"Ro\""},
+       "PlayerName: 4 saved bytes are not a name of up to 24 characters; shown as \"Ro\""},
+  };
+  const std::vector<std::string> whole = {"MainMenuPanel shown", "StoreContent shown",
+                                          "PaintCam shown",      "LevelPanel shown",
+                                          "JobListPanel shown",  "PartBuyButton shown"};
+  for (const ScreenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Play p;
+    ASSERT_TRUE(p.set("privacy", "int", "1"));
+    ASSERT_TRUE(p.set("startscene", "int", "1"));
+    for (const auto& line : c.saved) put(p, line);
+    GameRun menu = p.run(kMenuRound, {"--career", "city", "--log"});
+    GameRun garage = p.run(kGarageRound, {"--scene", "Garage", "--log"});
+    std::string out = menu.out + garage.out, err = menu.err + garage.err;
+    EXPECT_EQ(menu.status, 0) << menu.err;
+    EXPECT_EQ(garage.status, 0) << garage.err;
+    EXPECT_EQ(lines_with(err, "fault"), 0) << err;
+    for (const auto& line : whole) EXPECT_NE(out.find(line + "\n"), std::string::npos) << line;
+    for (const auto& line : c.shown)
+      EXPECT_NE(out.find(line + "\n"), std::string::npos) << line << "\n" << out;
+    if (!c.logged.empty()) {
+      EXPECT_GE(lines_with(err, c.logged), 1) << err;
+    }
+    EXPECT_EQ(p.read().integrity(), "ok");
+  }
+}
+
 }  // namespace
