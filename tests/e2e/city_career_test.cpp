@@ -142,4 +142,27 @@ TEST(CityCareer, AHoodFromTheOlderShopIsOwnedInTheSemiShowroom) {
       << semi.out;
 }
 
+// Mission 7 chosen in the garage menu and driven by the real game: the toll
+// paid, the rail line crossed twice among the trains, the police stop waited
+// out with its camera on, the reward paid once.
+TEST(CityCareer, MissionSevenPassesItsTollCrossingsAndPoliceStop) {
+  const auto missions = city_missions();
+  const CityPlan& m = missions[6];
+  ASSERT_EQ(m.toll.size(), 1u);
+  ASSERT_EQ(m.police.size(), 1u);
+  Play p;
+  ASSERT_TRUE(p.set("privacy", "int", "1"));
+  ASSERT_TRUE(p.set("startscene", "int", "1"));
+  ASSERT_TRUE(p.set("coins", "int", "600"));
+  GameRun run = p.run(
+      "wait-scene Menu 10\nwait 0.2\ntap PlayButton\ntap SelectTruckButton\n"
+      "tap CareerModeButton\ntap Mission7\ntap AcceptJobButton\ntap StartJobButton\n"
+      "wait-scene city 10\nwait 0.5\n" +
+          drive_mission(6, m, true) + "print-key coins int\nprint-key l7 int\n",
+      {"--career", "city"});
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  expect_in_order(run.out, {"scene city", "PoliceCamera shown", "CompletePanel shown",
+                            "coins = " + std::to_string(600 - kTollPrice + m.reward), "l7 = 1"});
+}
+
 }  // namespace

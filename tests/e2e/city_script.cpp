@@ -45,7 +45,8 @@ std::string drive_mission(int index, const CityPlan& mission, bool pay) {
       s +=
           std::string("wait 1.2\ntap ") + (pay ? "FuelBuyButton" : "FuelFreeButton") + "\nwait 2\n";
     if (mission.toll.count(k)) s += pay ? "tap TollPayButton\n" : "tap TollFreeButton\n";
-    if (mission.police.count(k)) s += "wait 13\n";
+    // The officer's check: the police camera is on while he talks.
+    if (mission.police.count(k)) s += "wait 3\nprint-shown PoliceCamera\nwait 10\n";
   }
   s += "wait 4\nprint-shown CompletePanel\n";
   return s;
