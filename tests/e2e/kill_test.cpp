@@ -67,7 +67,7 @@ void visit_showroom(RunPlan& plan, Career& c) {
   for (const Item& item : items) {
     if (c.owned.count(item.key) || c.cash < item.price) continue;
     if (item.rights == 0) {
-      plan.script += "tap BuyHoodButton\n";
+      plan.script += "tap BuyHoodButton\ntap HoodPurchasedOk\n";
     } else {
       for (int i = 0; i < item.rights; ++i) plan.script += "tap RightButton\n";
       plan.script += "tap BuyButton\ntap PurchasedOk\n";
