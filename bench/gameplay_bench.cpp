@@ -72,8 +72,8 @@ BENCHMARK(BM_OpenGamePlayFirstTime)->Unit(benchmark::kMillisecond)->Iterations(5
 void BM_GamePlayDrivingFrame(benchmark::State& state) {
   Game g(0);
   g.rt.load_scene("GamePlay");
-  g.drive_to("Level1ApproachArrow1");
-  g.drive_to("Level1ApproachArrow2");
+  for (int arrow = 1; arrow <= 7; ++arrow)
+    g.drive_to("Level1ApproachArrow" + std::to_string(arrow));
   g.drive_to("TrailerMarker");
   auto* truck = g.rt.scene().find_any("SemiTruck")->get<engine::Vehicle>();
   auto* trailer = g.rt.scene().find_any("SemiTrailer")->get<engine::Trailer>();

@@ -1,6 +1,7 @@
 #include "scenes/scene_list.h"
 
 #include "scenes/build/level_card_painter.h"
+#include "scenes/build/ui_builder.h"
 #include "scenes/city/city.h"
 #include "scenes/gameplay/gameplay.h"
 #include "scenes/garage/garage.h"
@@ -9,6 +10,7 @@
 #include "scenes/menu/menu.h"
 #include "scenes/menu/portraits.h"
 #include "scenes/splash.h"
+#include "scenes/traffic/trafficmode1.h"
 
 namespace scenes {
 
@@ -17,13 +19,15 @@ engine::SceneList scene_list() {
   add_portraits();
   engine::SceneList list;
   // Scenes join the list as they are built, in the order of the build's scene list.
-  list.push_back({"Splash", build_splash});
+  // The semi-truck screens are laid out on the landscape reference and pinned
+  // to the screen's edges, so they fit a portrait screen too.
+  list.push_back({"Splash", both_orientations<build_splash>});
   list.push_back({"Menu", build_menu});
   list.push_back({"city", build_city});
-  list.push_back({"MainMenu", build_main_menu});
-  list.push_back({"LevelSelection", build_level_selection});
-  list.push_back({"GamePlay", build_gameplay});
-  // "trafficmode1" comes here; "Garage" is index 7 once the list is whole.
+  list.push_back({"MainMenu", both_orientations<build_main_menu>});
+  list.push_back({"LevelSelection", both_orientations<build_level_selection>});
+  list.push_back({"GamePlay", both_orientations<build_gameplay>});
+  list.push_back({"trafficmode1", build_trafficmode1});
   list.push_back({"Garage", build_garage});
   return list;
 }

@@ -260,8 +260,9 @@ def main():
     m.append(haul(5, ((-450, 0), (-300, 0)), [], ((-300, -150), (-300, 0)),
                   [(-300, 150), (-450, 150), (-600, 150)], ["fuel west"], 40, "container_red",
                   [wf(), ramp_fail()]))
+    # 6: a toll, over the rail twice (the train's crossings) past the station stop, a police stop.
     m.append(haul(6, ((600, -450), (600, -600)), [], ((450, -600), (600, -600)),
-                  [(700, -600), (700, 150), (150, 150), (150, -300)],
+                  [(700, -600), (700, 450), (150, 450), (150, -300)],
                   ["toll east", "police south"], 40, "fuel_tank", [wf()]))
     m.append(haul(7, ((-450, 600), (-450, 450)), [], ((-600, 450), (-450, 450)),
                   [(-300, 450), (-300, 300), (-300, 150)], [], 40, "steel_coils",

@@ -40,7 +40,7 @@ void SoundSource::play() {
   if (voice_ != 0) a.voices().stop(voice_);
   paused_ = false;
   settings_.paused = false;
-  voice_ = a.voices().start(clip_, settings_, false, entity().name());
+  voice_ = a.voices().start(clip_, heard(), false, entity().name());
 }
 
 void SoundSource::play_once(ClipPtr clip, float scale) {
@@ -52,7 +52,7 @@ void SoundSource::play_once(ClipPtr clip, float scale) {
   }
   prune_one_shots();
   scale = clamp_or(scale, 0.0f, 1.0f, 0.0f);
-  VoiceSettings s = settings_;
+  VoiceSettings s = heard();
   s.volume *= scale;
   s.loop = false;
   s.paused = false;
@@ -128,17 +128,35 @@ void SoundSource::set_loop(bool l) {
   push_settings();
 }
 
+VoiceSettings SoundSource::heard() const {
+  VoiceSettings s = settings_;
+  if (lead_) s.volume *= lead_->volume();
+  return s;
+}
+
+void SoundSource::set_group(SoundSource* lead) {
+  // A lead that (through its own lead) follows this source would go round forever.
+  for (SoundSource* l = lead; l; l = l->lead_)
+    if (l == this) lead = nullptr;
+  lead_ = lead;
+  push_settings();
+}
+
 void SoundSource::push_settings() {
   settings_.paused = paused_;
   Audio* a = audio();
   if (!a) return;
-  if (voice_ != 0) a->voices().update(voice_, settings_);
+  VoiceSettings heard_now = heard();
+  if (voice_ != 0) a->voices().update(voice_, heard_now);
   for (auto& o : one_shots_) {
-    VoiceSettings s = settings_;
+    VoiceSettings s = heard_now;
     s.volume *= o.scale;
     s.loop = false;
     a->voices().update(o.id, s);
   }
+  // The group follows its lead.
+  for (SoundSource* s : a->sources())
+    if (s->lead_ == this) s->push_settings();
 }
 
 void SoundSource::prune_one_shots() const {
@@ -157,7 +175,11 @@ void SoundSource::on_shown() {
 
 void SoundSource::on_destroyed() {
   stop();
-  if (Audio* a = audio()) a->remove_source(this);
+  if (Audio* a = audio()) {
+    for (SoundSource* s : a->sources())
+      if (s->lead_ == this) s->lead_ = nullptr;
+    a->remove_source(this);
+  }
 }
 
 std::string SoundSource::describe() const {

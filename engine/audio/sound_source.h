@@ -52,6 +52,12 @@ class SoundSource : public Component {
   // Starts the clip each time the entity is shown (a scene's music, say).
   bool play_when_shown = false;
 
+  // Mixer groups: a source that follows a lead plays at its own volume times
+  // the lead's, so a scene's music or effects slider, which sets its lead,
+  // reaches every source of that group. Null: a source of its own (or a lead).
+  void set_group(SoundSource* lead);
+  SoundSource* group() const { return lead_; }
+
   void on_created() override;
   void on_shown() override;
   void on_hidden() override { stop(); }
@@ -67,6 +73,8 @@ class SoundSource : public Component {
   Audio& audio_checked() const;
   bool is_playing_or_paused() const;
   void push_settings();
+  // What the mixer is told: the settings, the volume scaled by the group's lead.
+  VoiceSettings heard() const;
   void prune_one_shots() const;
 
   ClipPtr clip_;
@@ -74,6 +82,7 @@ class SoundSource : public Component {
   bool paused_ = false;
   uint32_t voice_ = 0;
   mutable std::vector<OneShot> one_shots_;
+  SoundSource* lead_ = nullptr;
 };
 
 }  // namespace engine

@@ -12,18 +12,21 @@ glm::vec3 flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
 }  // namespace
 
 void Autopilot::drive_to(Entity& target) {
+  reverse_ = Reverse::kUndecided;
   mode_ = Mode::kTarget;
   target_ = Ref<Entity>(target);
   arrived_ = false;
 }
 
 void Autopilot::drive_to(glm::vec3 point) {
+  reverse_ = Reverse::kUndecided;
   mode_ = Mode::kPoint;
   point_ = point;
   arrived_ = false;
 }
 
 void Autopilot::follow(std::vector<glm::vec3> waypoints, bool loop) {
+  reverse_ = Reverse::kUndecided;
   path_ = std::move(waypoints);
   next_ = 0;
   loop_ = loop;
@@ -82,6 +85,19 @@ void Autopilot::fill(VehicleControls& out, const DriveContext& ctx) {
   }
   float x = glm::dot(to, flat(ctx.right));
   float z = glm::dot(to, flat(ctx.forward));
+  // Decided anew when the truck was put somewhere else (a level placing it).
+  if (glm::length(ctx.position - last_position_) > 5.0f) reverse_ = Reverse::kUndecided;
+  last_position_ = ctx.position;
+  if (reverse_ == Reverse::kUndecided) {
+    // A coupled trailer would fold up backing round a bend: then it drives round.
+    bool behind = mode_ != Mode::kPath && !ctx.towing && z < 0.0f && distance_ < reverse_range &&
+                  std::atan2(std::abs(x), -z) < glm::radians(reverse_cone_degrees);
+    reverse_ = behind ? Reverse::kYes : Reverse::kNo;
+  }
+  if (reverse_ == Reverse::kYes) {
+    back_up(out, ctx, to);
+    return;
+  }
   float off = std::atan2(x, z);  // radians, positive when the goal is to the right
   out.steer = std::clamp(off / glm::radians(full_lock_degrees), -1.0f, 1.0f);
 
@@ -98,6 +114,27 @@ void Autopilot::fill(VehicleControls& out, const DriveContext& ctx) {
     out.throttle = std::clamp(0.3f + err * 0.4f, 0.0f, 1.0f);
   else if (err < -1.0f && ctx.speed > 0.5f)
     out.brake = std::clamp(-err * 0.25f, 0.0f, 1.0f);  // only while rolling: never into reverse
+}
+
+void Autopilot::back_up(VehicleControls& out, const DriveContext& ctx, glm::vec3 to) {
+  // Backing up, the tail goes the way the wheel is turned: turn it toward the goal.
+  float x = glm::dot(to, flat(ctx.right));
+  float z = glm::dot(to, flat(ctx.forward));
+  float off = std::atan2(x, -z);
+  out.steer = std::clamp(off / glm::radians(full_lock_degrees), -1.0f, 1.0f);
+  float want = std::min(reverse_speed, std::sqrt(2.0f * stopping_decel *
+                                                 std::max(distance_ - arrive_radius * 0.5f, 0.0f)));
+  want = std::max(want, 0.6f);
+  float backing = -ctx.speed;
+  if (ctx.speed > 0.3f) {
+    out.brake = 1.0f;  // still rolling forward: stop first; held at a standstill it selects reverse
+    return;
+  }
+  float err = want - backing;
+  if (err > 0.0f)
+    out.brake = std::clamp(0.35f + err * 0.5f, 0.0f, 1.0f);  // in reverse the brake pedal backs up
+  else if (err < -0.5f && backing > 0.6f)
+    out.throttle = std::clamp(-err * 0.3f, 0.0f, 0.6f);  // and the throttle holds it back
 }
 
 }  // namespace engine

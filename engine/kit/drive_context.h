@@ -10,6 +10,7 @@ struct DriveContext {
   glm::vec3 right{1.0f, 0.0f, 0.0f};
   float speed = 0.0f;  // metres per second along forward; negative when backing up
   float dt = 0.0f;
+  bool towing = false;  // a trailer is coupled
 };
 
 }  // namespace engine

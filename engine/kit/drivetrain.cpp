@@ -58,7 +58,7 @@ Drivetrain::Output Drivetrain::update(const VehicleControls& c, float speed, flo
   revs_ += (want_revs - revs_) * std::clamp(6.0f * dt, 0.0f, 1.0f);
   shift_left_ = std::max(0.0f, shift_left_ - dt);
 
-  if (engine_on && pull > 0.0f) {
+  if (engine_on && pull > 0.0f && !c.handbrake) {
     float limit = reverse_ ? reverse_speed : top_speed;
     float a = std::min(acceleration, specific_power / std::max(v, 0.1f));
     // The governor fades the pull over the last few per cent below the limit.

@@ -6,7 +6,8 @@ namespace engine {
 // Engine, smooth automatic gearbox and brakes of a heavy truck, as forces:
 // it pulls hard at walking pace, less as the speed grows, and a governor holds
 // the top speed. Brake held at a standstill shifts into reverse; throttle
-// there shifts back into drive.
+// there shifts back into drive. The handbrake takes the drive off (the
+// clutch is out while it is held).
 class Drivetrain {
  public:
   float top_speed = 25.3f;       // m/s the governor cuts the pull at; it holds about 90 km/h
@@ -14,8 +15,9 @@ class Drivetrain {
   float acceleration = 2.4f;     // m/s2 of pull at low speed, per kilogram of the truck
   float specific_power = 60.0f;  // W per kg of the truck: what is left for pulling at speed
   float brake_decel = 7.0f;      // m/s2 at full brake
-  float handbrake_decel = 4.0f;  // m/s2, rear wheels
-  float rolling_decel = 0.12f;   // m/s2 of rolling resistance and engine braking off throttle
+  // m/s2 asked of the rear wheels: more than their tyres hold, so they lock and slide.
+  float handbrake_decel = 14.0f;
+  float rolling_decel = 0.12f;  // m/s2 of rolling resistance and engine braking off throttle
   int gears = 8;
   float shift_time = 0.3f;  // s of reduced pull while a gear changes
   float idle_revs = 0.2f;

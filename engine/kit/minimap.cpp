@@ -24,10 +24,51 @@ float Minimap::heading() const {
   return compass({f.x, f.z});
 }
 
+namespace {
+
+float ground(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+
+}  // namespace
+
+std::vector<glm::vec3> Minimap::way() const {
+  std::vector<glm::vec3> out;
+  if (!has_route()) return out;
+  glm::vec3 from = target->position();
+  out.push_back(from);
+  const Entity* group = nullptr;
+  std::vector<glm::vec3> points;
+  for (const Ref<Entity>& g : guides) {
+    if (!g.alive() || !g->shown()) continue;
+    group = g.get();
+    for (const Entity* c : g->children())
+      if (c->shown()) points.push_back(c->position());
+    break;
+  }
+  if (group != guide_) {
+    guide_ = group;
+    next_ = 0;
+  }
+  // The way on from the first point not yet reached; a point counts as
+  // reached within kReached metres, or once the target is nearer the point
+  // after it than the point itself is (it was cut past).
+  constexpr float kReached = 12.0f;
+  auto after = [&](size_t i) {
+    return i + 1 < points.size() ? points[i + 1] : destination_->position();
+  };
+  while (next_ < points.size() &&
+         (ground(from, points[next_]) < kReached ||
+          ground(from, after(next_)) < ground(points[next_], after(next_))))
+    ++next_;
+  for (size_t i = next_; i < points.size(); ++i) out.push_back(points[i]);
+  out.push_back(destination_->position());
+  return out;
+}
+
 float Minimap::distance() const {
-  if (!has_route()) return 0.0f;
-  glm::vec3 d = destination_->position() - target->position();
-  return glm::length(glm::vec2(d.x, d.z));
+  std::vector<glm::vec3> w = way();
+  float d = 0.0f;
+  for (size_t i = 1; i < w.size(); ++i) d += ground(w[i - 1], w[i]);
+  return d;
 }
 
 float Minimap::bearing() const {

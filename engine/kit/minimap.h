@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/runtime/component.h"
 #include "engine/runtime/ref.h"
@@ -19,12 +20,19 @@ class Minimap : public Component {
   // The map turns so the target's heading points up; off: north (+Z) is up.
   bool turns_with_target = true;
 
+  // Groups whose shown children mark, in order, the way to the destination
+  // (a level's guide arrows); the first shown group is the way now.
+  std::vector<Ref<Entity>> guides;
+
   void set_destination(Entity* e) { destination_ = Ref<Entity>(e); }
   Entity* destination() const { return destination_.get(); }
   // Both ends of the route are there.
   bool has_route() const;
 
-  // Metres over the ground (X and Z) from target to destination; 0 with no route.
+  // The way over the ground: the target, the guide points it has not come to
+  // yet, the destination; empty with no route.
+  std::vector<glm::vec3> way() const;
+  // Metres along that way; 0 with no route.
   float distance() const;
   // Compass heading from target to destination, degrees in [0, 360):
   // 0 along +Z, 90 along +X.
@@ -47,6 +55,10 @@ class Minimap : public Component {
  private:
   float heading() const;
   Ref<Entity> destination_;
+  // How far along the guide group shown now the target has come; kept as
+  // the way is asked for, every frame.
+  mutable const Entity* guide_ = nullptr;
+  mutable size_t next_ = 0;
 };
 
 }  // namespace engine

@@ -66,7 +66,7 @@ void Vehicle::on_update() {
 
 DriveContext Vehicle::context(float dt) const {
   const Entity& e = entity();
-  return {e.position(), e.forward(), e.right(), speed(), dt};
+  return {e.position(), e.forward(), e.right(), speed(), dt, trailer_ != nullptr};
 }
 
 float Vehicle::steer_limit(float v) const {
@@ -105,7 +105,8 @@ void Vehicle::before_step(float dt) {
   float brake = out.drive_force != 0.0f ? 0.0f : out.brake_decel;
   set_.set_brakes(brake, out.handbrake_decel, b->mass(), dt);
   set_.step(dt);
-  if (trailer_) trailer_->set_brake(std::max(brake, out.handbrake_decel));
+  // The handbrake holds the truck's own rear wheels; the trailer's follow the pedal.
+  if (trailer_) trailer_->set_brake(brake);
 }
 
 void Vehicle::read_devices() {

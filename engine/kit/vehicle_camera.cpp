@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/input/input.h"
+#include "engine/kit/rig_shape.h"
 
 namespace engine {
 
@@ -26,6 +27,7 @@ void VehicleCamera::set_view(CameraView v) {
     fixed_spot_ = t->position() + f * fixed_ahead + r * fixed_side + glm::vec3(0, 2.5f, 0);
     orbit_ = glm::degrees(std::atan2(-f.x, -f.z));
   }
+  ride_found_ = false;
   view_changed(v);
   if (target.get() && v != CameraView::kThirdPerson && v != CameraView::kCinematic) snap();
 }
@@ -52,51 +54,93 @@ void VehicleCamera::on_update() {
 
 void VehicleCamera::on_late_update() { place(dt(), false); }
 
+glm::vec3 VehicleCamera::clear_ride(const Entity& vehicle, glm::vec3 offset) const {
+  RigShape rig = RigShape::of(vehicle);
+  // Forward (hood) or outward (wheel) and up, in small steps; rising costs a
+  // little more, so the view keeps its line along the bonnet where it can.
+  glm::vec3 along = view_ == CameraView::kHood ? glm::vec3(0, 0, 1)
+                                               : glm::vec3(offset.x < 0.0f ? -1.0f : 1.0f, 0, 0);
+  constexpr float kStep = 0.1f;
+  float best_cost = 1e9f;
+  glm::vec3 best = offset;
+  for (int up = 0; up <= 25; ++up)
+    for (int out = 0; out <= 30; ++out) {
+      float cost = static_cast<float>(out) + 1.5f * static_cast<float>(up);
+      if (cost >= best_cost) continue;
+      glm::vec3 p = offset + (along * static_cast<float>(out) + glm::vec3(0, up, 0)) * kStep;
+      if (!rig.touches(vehicle.to_world(p), clearance)) {
+        best_cost = cost;
+        best = p;
+      }
+    }
+  return best;
+}
+
 void VehicleCamera::place(float dt, bool snap_now) {
   Entity* t = target.get();
   if (!t) return;
   Entity& cam = entity();
+  RigShape rig = RigShape::of(*t);
   glm::vec3 tp = t->position();
-  glm::vec3 aim = tp + glm::vec3(0, look_height, 0);
+  glm::vec3 f = flat_forward(*t);
+  const glm::vec3 up(0, 1, 0);
+  // The rig's reach behind and ahead of the truck's origin, and its top.
+  float rear = rig.reach(tp, -f), nose = rig.reach(tp, f);
+  float top = rig.empty() ? tp.y : std::max(rig.top(), tp.y);
+  glm::vec3 aim = tp + f * (nose + look_ahead) + up * look_height;
   float k = snap_now ? 1.0f : std::clamp(follow_rate * dt, 0.0f, 1.0f);
+  bool rides = view_ == CameraView::kHood || view_ == CameraView::kWheel;
   switch (view_) {
     case CameraView::kThirdPerson: {
-      glm::vec3 want = tp - flat_forward(*t) * distance + glm::vec3(0, height, 0);
+      glm::vec3 want = tp - f * (rear + distance);
+      want.y = top + height;
       cam.set_position(cam.position() + (want - cam.position()) * k);
-      cam.look_at(aim);
       break;
     }
     case CameraView::kHood:
     case CameraView::kWheel:
       // Riding on the truck: fixed to it, looking where it looks.
-      cam.set_position(t->to_world(view_ == CameraView::kHood ? hood_offset : wheel_offset));
+      if (snap_now || !ride_found_) {
+        ride_ = clear_ride(*t, view_ == CameraView::kHood ? hood_offset : wheel_offset);
+        ride_found_ = true;
+      }
+      cam.set_position(t->to_world(ride_));
       cam.set_rotation(t->rotation());
       break;
     case CameraView::kFixed:
       // Once the truck is well past, the camera moves on ahead of it again.
-      if (glm::length(fixed_spot_ - tp) > fixed_ahead * 2.5f) {
-        glm::vec3 f = flat_forward(*t);
+      if (glm::length(fixed_spot_ - tp) > fixed_ahead * 2.5f + rear) {
         fixed_spot_ =
             tp + f * fixed_ahead + glm::vec3(f.z, 0.0f, -f.x) * fixed_side + glm::vec3(0, 2.5f, 0);
       }
       cam.set_position(fixed_spot_);
-      cam.look_at(aim);
+      aim = tp + up * look_height;
       break;
     case CameraView::kCinematic: {
+      // Round the middle of the whole rig, far enough out to clear its ends.
       orbit_ = std::fmod(orbit_ + cinematic_turn * dt, 360.0f);
       float a = glm::radians(orbit_);
-      float r = distance * 1.4f;
-      glm::vec3 want = tp + glm::vec3(std::sin(a) * r, height * 0.6f, std::cos(a) * r);
+      glm::vec3 middle = tp + f * ((nose - rear) * 0.5f);
+      float r = std::max(distance * 1.4f, (nose + rear) * 0.5f + distance * 0.6f);
+      glm::vec3 want = middle + glm::vec3(std::sin(a) * r, height * 0.6f, std::cos(a) * r);
       cam.set_position(cam.position() + (want - cam.position()) * k);
-      cam.look_at(aim);
+      aim = middle + up * look_height;
       break;
     }
     case CameraView::kTop:
-      cam.set_position(tp + glm::vec3(0, top_height, 0));
+      cam.set_position(tp + up * top_height);
       // Straight down, the truck's nose at the top of the picture.
-      cam.look_at(tp, flat_forward(*t));
-      break;
+      cam.look_at(tp, f);
+      return;
   }
+  if (rides) return;
+  // Smoothing (or a trailer just coupled) may carry the lens into the rig: rise over it.
+  if (rig.touches(cam.position(), clearance)) {
+    glm::vec3 p = cam.position();
+    p.y = top + clearance + 0.05f;
+    cam.set_position(p);
+  }
+  cam.look_at(aim);
 }
 
 }  // namespace engine

@@ -11,16 +11,21 @@ namespace engine {
 
 // Moves its entity (a camera rig; the camera itself sits under it) to watch a
 // vehicle from one of several views, cycled by a button or key. The
-// third-person view trails the vehicle at `distance` behind and `height` up,
-// closing the gap smoothly; hood and wheel views ride on the vehicle; the
-// fixed view stands by the road ahead and watches it pass; cinematic circles
-// it slowly; top looks straight down.
+// third-person view trails the whole rig (truck, coupled trailer and load)
+// `distance` behind its rear and `height` above its top, closing the gap
+// smoothly, and looks at the road ahead of the nose over the cab; hood and
+// wheel views ride on the vehicle; the fixed view stands by the road ahead
+// and watches it pass; cinematic circles the rig slowly; top looks straight
+// down. No view puts its lens inside the rig: the riding views move out
+// (forward, outward, up) to the nearest clear spot, the others rise over it.
 class VehicleCamera : public Behaviour {
  public:
   Ref<Entity> target;
   float distance = 8.0f;
   float height = 3.5f;
-  float look_height = 1.5f;  // above the vehicle's origin, where the camera aims
+  float look_height = 1.5f;  // above the ground, where the chase view aims
+  float look_ahead = 6.0f;   // metres ahead of the rig's nose it aims
+  float clearance = 0.6f;    // the lens keeps this far from the rig (the near plane's reach)
   float follow_rate = 5.0f;  // per second: the share of the gap closed each frame is rate x dt
   glm::vec3 hood_offset{0.0f, 2.7f, 1.4f};  // in the vehicle's space
   glm::vec3 wheel_offset{-1.6f, 0.9f, 2.9f};
@@ -51,10 +56,15 @@ class VehicleCamera : public Behaviour {
 
  private:
   void place(float dt, bool snap);
+  // The riding view's spot in the vehicle's space, moved clear of the rig.
+  glm::vec3 clear_ride(const Entity& vehicle, glm::vec3 offset) const;
 
   CameraView view_ = CameraView::kThirdPerson;
   glm::vec3 fixed_spot_{0.0f};
   float orbit_ = 0.0f;  // degrees round the vehicle in the cinematic view
+  // The riding views' spots once cleared, in the vehicle's space; found on a view change.
+  glm::vec3 ride_{0.0f};
+  bool ride_found_ = false;
 };
 
 }  // namespace engine

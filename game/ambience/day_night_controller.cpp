@@ -18,9 +18,28 @@ engine::Routine DayNightController::release_later() {
   Staycall();
 }
 
+void DayNightController::Morning() {
+  Staycall();
+  engine::Render& render = runtime().service<engine::Render>();
+  render.set_sky(sky[0]);
+  r = g = b = 1.0f;
+  set_ambient();
+  changeskycolor = 1.0f;
+  changeskyexp = 0.0f;
+  render.sky().set_atmosphere_thickness(changeskycolor);
+  render.sky().set_exposure(changeskycolor1);
+}
+
+void DayNightController::set_ambient() {
+  glm::vec4 a = dayAmbient * glm::vec4(r, g, b, 1.0f);
+  a.a = 1.0f;
+  runtime().service<engine::Render>().set_ambient(a);
+}
+
 void DayNightController::on_start() {
   stayDay = true;
   sunInitialIntensity = sun->intensity();
+  dayAmbient = runtime().service<engine::Render>().ambient();
   engine::SkyMaterial& s = runtime().service<engine::Render>().sky();
   s.set_atmosphere_thickness(changeskycolor);
   s.set_exposure(changeskycolor1);
@@ -55,7 +74,7 @@ void DayNightController::night() {
   }
   if (r >= 0.2f && g >= 0.2f && b >= 0.2f) {
     r -= step, g -= step, b -= step;
-    render.set_ambient({r, g, b, 1.0f});
+    set_ambient();
   }
   if (currentTimeOfDay >= kNightSky) {
     render.set_sky(sky[1]);
@@ -79,7 +98,7 @@ void DayNightController::day() {
     float step = fade_step(dt(), speed);
     if (r < 1.0f && g < 1.0f && b < 1.0f) {
       r += step, g += step, b += step;
-      render.set_ambient({r, g, b, 1.0f});
+      set_ambient();
     }
     if (changeskycolor < 1.0f) {
       changeskycolor += step;

@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/glm.hpp>
+
 #include "engine/render/sky_material.h"
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/list.h"
@@ -14,7 +16,9 @@ namespace game {
 // at dusk, the ambient light darkens and brightens, and the day and night
 // skies swap with their exposure and haze faded. The day is held from the
 // start, and again at 0.3 every day, until Staycall lets it go at 0.36; from
-// the hold the script lets itself go 2.5 s later.
+// the hold the script lets itself go 2.5 s later. The ambient fades work on
+// the scene's own ambient light: r, g, b = 1 is the scene's day as it was
+// built, so nightfall only ever darkens it.
 class DayNightController : public engine::Behaviour {
  public:
   engine::Ref<engine::Light> sun;
@@ -34,6 +38,9 @@ class DayNightController : public engine::Behaviour {
   static constexpr double kReleaseDelay = 2.5;  // seconds from the hold to Staycall
 
   void Staycall();
+  // The morning button: Staycall, with the day's sky and light back at once
+  // (from the night, whose sky and dark would otherwise wait for the dawn).
+  void Morning();
 
   void on_start() override;
   void on_update() override;
@@ -43,6 +50,9 @@ class DayNightController : public engine::Behaviour {
   void night();
   void day();
   engine::Routine release_later();
+  void set_ambient();
+
+  glm::vec4 dayAmbient{1.0f};  // the scene's ambient light at start
 };
 
 }  // namespace game

@@ -8,11 +8,13 @@
 #include "engine/kit/vehicle.h"
 #include "engine/kit/vehicle_camera.h"
 #include "engine/render/camera.h"
+#include "engine/store/store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/career/graphics_quality.h"
 #include "game/career/level_selection.h"
 #include "game/career/levels_data.h"
+#include "game/career/vehicle_selection.h"
 #include "game/core/required.h"
 
 namespace game {
@@ -32,7 +34,9 @@ LevelsData& GameManager::record() { return *Levels[Level_Selection::SemiTruck]; 
 
 void GameManager::on_start() {
   audio().set_master_volume(1);
-  SemiTruck = Trucks[0];
+  SemiTruck = Trucks[VehicleSelection::DrivenTruck(store(), Trucks.count())];
+  for (auto& truck : Trucks)
+    if (truck.get() != SemiTruck.get()) truck->set_shown(false);
   device().set_target_frame_rate(60);
   start_routine(LevelsStart());
   PlayRandomSound();

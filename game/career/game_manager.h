@@ -31,9 +31,11 @@ class GameManager : public LoadingCurtain {
   // through it.
   static engine::Ref<GameManager> Instance;
 
-  engine::List<engine::Ref<engine::Entity>> Trucks;  // the first is driven
-  engine::Ref<engine::Entity> SemiTruck;             // set at start
-  engine::Ref<engine::Entity> SemiTrailer;           // its first child: the marker over it
+  // The showroom's trucks; the one chosen there is driven when owned, else the
+  // first, and the others are put away.
+  engine::List<engine::Ref<engine::Entity>> Trucks;
+  engine::Ref<engine::Entity> SemiTruck;    // set at start
+  engine::Ref<engine::Entity> SemiTrailer;  // its first child: the marker over it
   engine::List<engine::Ref<LevelsData>> Levels;
   engine::Ref<engine::Minimap> Minimaproutes;
   engine::Ref<engine::VehicleCamera> DrvCamera;

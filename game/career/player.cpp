@@ -10,6 +10,7 @@
 #include "game/career/game_manager.h"
 #include "game/career/level_selection.h"
 #include "game/career/levels_data.h"
+#include "game/career/vehicle_selection.h"
 #include "game/core/keys.h"
 #include "game/core/required.h"
 #include "game/shared/capped_sum.h"
@@ -17,6 +18,10 @@
 namespace game {
 
 void Player::on_start() {
+  int worn = VehicleSelection::WornHood(store(), hoods.count());
+  for (int h = 0; h < hoods.count(); ++h) hoods[h]->set_shown(h == worn);
+  for (auto& plain : plainHood) plain->set_shown(worn < 0);
+
   // The fixed cases paint without switching the emission on.
   auto paint = [this](int i) {
     const engine::TexturePtr& t = textures[i];

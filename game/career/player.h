@@ -18,6 +18,10 @@ class Player : public engine::Behaviour {
   // Paint textures of the truck body; at least three.
   engine::List<engine::TexturePtr> textures;
   engine::MaterialPtr targetMaterial;
+  // The showroom's hoods fitted to this truck, shown when owned and chosen
+  // there; plainHood (none or one) is the truck's own, shown otherwise.
+  engine::List<engine::Ref<engine::Entity>> hoods;
+  engine::List<engine::Ref<engine::Entity>> plainHood;
 
   void on_start() override;
   void on_trigger_enter(engine::Entity& other) override;

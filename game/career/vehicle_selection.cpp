@@ -16,6 +16,16 @@ namespace {
 constexpr const char* kOwned = "Owned";
 }
 
+int VehicleSelection::DrivenTruck(const engine::Store& saved, int count) {
+  bool valid = _index >= 0 && _index < count;
+  return valid && saved.get_int(keys::vehicle(_index)) == 1 ? _index : 0;
+}
+
+int VehicleSelection::WornHood(const engine::Store& saved, int count) {
+  bool valid = hoodindex >= 0 && hoodindex < count;
+  return valid && saved.get_int(keys::hood(hoodindex)) == 1 ? hoodindex : -1;
+}
+
 void VehicleSelection::on_start() {
   clock().set_time_scale(1);
   device().set_keep_awake(true);
@@ -47,18 +57,18 @@ void VehicleSelection::SetVehicle() {
   Vehicle[_index]->set_shown(true);
 }
 
+// The hood's controls only: the select button follows the truck, so a new
+// player with an owned first truck and an unowned hood can still go on.
 void VehicleSelection::Sethoods() {
   bool owned = store().get_int(keys::hood(hoodindex)) == 1;
   if (owned) {
     hoodvalue->text = kOwned;
     lockhoods[hoodindex]->set_shown(false);
     buybtnhoods->set_shown(false);
-    selectButton->set_shown(true);
   } else {
     hoodvalue->text = std::to_string(hoodprice[hoodindex]);
     lockhoods[hoodindex]->set_shown(true);
     buybtnhoods->set_shown(true);
-    selectButton->set_shown(false);
   }
   ShowCash();
   DisableAllhoods();
@@ -106,6 +116,8 @@ void VehicleSelection::buyhoods() {
   if (cash >= cost) {
     store().set_int(keys::kTotalCash, cash - cost);
     store().set_int(keys::hood(hoodindex), 1);
+    // The buyer is told, as for a truck (when the scene has the message).
+    if (Panel.count() > 2) Panel[2]->set_shown(true);
   } else {
     Panel[0]->set_shown(true);
   }
@@ -115,6 +127,7 @@ void VehicleSelection::buyhoods() {
 void VehicleSelection::Ok() {
   Panel[0]->set_shown(false);
   Panel[1]->set_shown(false);
+  if (Panel.count() > 2) Panel[2]->set_shown(false);
 }
 
 void VehicleSelection::SelectVehicle() { load_scene("LevelSelection"); }

@@ -5,13 +5,14 @@
 
 namespace engine {
 class Label;
-}
+class Store;
+}  // namespace engine
 
 namespace game {
 
 // The semi-truck showroom: one truck and one hood on show, each with its
 // price or "Owned"; trucks are browsed with the arrows and bought with cash.
-// Only ownership is saved; the truck on show is not handed to the levels.
+// Only ownership is saved; the levels drive the truck on show when it is owned.
 class VehicleSelection : public engine::Behaviour {
  public:
   // The truck and hood on show; kept across scene loads, so the showroom
@@ -19,7 +20,7 @@ class VehicleSelection : public engine::Behaviour {
   static int _index;
   static int hoodindex;
 
-  // Panel[0]: not enough cash; Panel[1]: truck bought.
+  // Panel[0]: not enough cash; Panel[1]: truck bought; Panel[2] (if there): hood bought.
   engine::List<engine::Ref<engine::Entity>> Panel;
   engine::List<engine::Ref<engine::Entity>> Vehicle;
   engine::List<engine::Ref<engine::Entity>> hoods;
@@ -33,6 +34,12 @@ class VehicleSelection : public engine::Behaviour {
   engine::Ref<engine::Label> price;
   engine::Ref<engine::Label> hoodvalue;
   engine::Ref<engine::Entity> buybtnhoods;
+
+  // The truck the levels drive, of `count`: the one on show when it is owned,
+  // else the first (always owned). Cash spent on a truck buys the drive.
+  static int DrivenTruck(const engine::Store& saved, int count);
+  // The hood that truck wears, of `count`: the one on show when owned, else -1.
+  static int WornHood(const engine::Store& saved, int count);
 
   void on_start() override;
 

@@ -5,6 +5,7 @@
 #include "engine/runtime/scene.h"
 #include "engine/ui/canvas_root.h"
 #include "engine/ui/image.h"
+#include "scenes/build/curtain_progress.h"
 #include "scenes/build/ui_builder.h"
 
 namespace scenes {
@@ -45,6 +46,17 @@ std::vector<engine::Entity*> build_loading_panels(UiBuilder& ui) {
     ui.band(panel, "Shade", 160, 320).add<engine::Image>("gradient").colour = look::kShade;
     ui.text(panel, "Title", "LOADING...", ref(960, 190), {1200, 90}, 72, look::kAccent);
     ui.text(panel, "Tip", art.tip, ref(960, 95), {1600, 80}, 38, look::kText);
+    // The wait in motion: a bar over the curtain's time and a turning wheel.
+    engine::Entity& track = ui.node(panel, "ProgressTrack", ref(960, 265), {900, 22});
+    track.add<engine::Image>("pill").colour = {1, 1, 1, 0.25f};
+    engine::Image& bar = ui.picture(track, "ProgressBar", "pill", {0, 0}, {900, 22}, look::kAccent);
+    bar.fill_method = engine::Image::FillMethod::Horizontal;
+    bar.set_fill(0.0f);
+    engine::Image& wheel =
+        ui.picture(panel, "Spinner", "steering_wheel", ref(1480, 190), {90, 90}, look::kAccent);
+    auto& motion = panel.add<CurtainProgress>();
+    motion.bar = engine::Ref<engine::Image>(bar);
+    motion.spinner = engine::Ref<engine::Entity>(wheel.entity());
     panels.push_back(&panel);
   }
   return panels;

@@ -13,6 +13,7 @@
 #include "scenes/build/cargo_builder.h"
 #include "scenes/build/palette.h"
 #include "scenes/build/shapes.h"
+#include "scenes/build/showroom_models.h"
 #include "scenes/build/truck_builder.h"
 
 namespace scenes {
@@ -81,12 +82,22 @@ TruckRig truck(Shapes& s, const std::string& name, glm::vec3 at, float yaw,
 
 }  // namespace
 
-TruckRig RigBuilder::semi_truck(Shapes& s, const std::string& name, glm::vec3 at, float yaw) {
+TruckRig RigBuilder::semi_truck(Shapes& s, const std::string& name, glm::vec3 at, float yaw,
+                                int style) {
+  // The level's livery goes on panels along the cab; the cab keeps the showroom's colours.
   auto paint = std::make_shared<engine::Material>("Truck paint", glm::vec4(1.0f));
   paint->set_gloss(0.7f);
-  // A painted cab glows faintly when the level turns its emission on.
+  // A painted panel glows faintly when the level turns its emission on.
   paint->set_emission_colour({0.3f, 0.3f, 0.3f, 1.0f});
-  TruckRig rig = truck(s, name, at, yaw, paint);
+  TruckRig rig;
+  engine::Vehicle& v = TruckBuilder::truck(s.scene(), name, at, yaw);
+  rig.vehicle = &v;
+  rig.entity = &v.entity();
+  rig.paint = paint;
+  DrivenTruckLook look = dress_driven_truck(s.scene(), *rig.entity, style, paint);
+  rig.hoods = look.hoods;
+  rig.plain_hood = look.plain_hood;
+  dress_wheels(s, *rig.entity, v.wheels, 0.35f, 0.6f);
   engine::Entity& t = *rig.entity;
   t.set_tag("Player");
   t.set_layer(engine::Layers::kPlayer);
@@ -169,10 +180,10 @@ TrailerRig RigBuilder::trailer(Shapes& s, const std::string& name, glm::vec3 at,
   glm::vec3 coupled{0.0f, 0.0f, TruckBuilder::kKingpin.z - TruckBuilder::kFifthWheel.z};
   rig.attach_helper = &s.group(&t, "AttachHelper", coupled);
 
-  // The hitching volume, ahead of where the coupled truck's nose reaches, so
-  // the snapped truck never stands in it and a coupled one never swings into it.
-  engine::Entity& bay = s.group(&t, "HitchBay", {0, Shapes::kSolidFloor + 1.75f, kBayAhead});
-  bay.add<engine::BoxCollider>(glm::vec3(8.0f, 3.4f, kBayLength), glm::vec3(0.0f), true);
+  // The hitching volume round the coupled truck's spot; the trailer's own
+  // nose reaches into it, but only the player's truck counts.
+  engine::Entity& bay = s.group(&t, "HitchBay", {0, Shapes::kSolidFloor + 1.75f, coupled.z});
+  bay.add<engine::BoxCollider>(glm::vec3(kBayWidth, 3.4f, kBayLength), glm::vec3(0.0f), true);
   bay.add<game::Attacher>();
   rig.hitch_bay = &bay;
 

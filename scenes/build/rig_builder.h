@@ -23,6 +23,9 @@ struct TruckRig {
   engine::Entity* entity = nullptr;
   engine::MaterialPtr paint;
   engine::Entity* mirrors[2] = {nullptr, nullptr};
+  // The showroom's hoods fitted to it, and its own bonnet (none on a flat nose).
+  std::vector<engine::Entity*> hoods;
+  engine::Entity* plain_hood = nullptr;
 };
 
 // The semi-trailer: the marker over it (its first child), the landing gear,
@@ -39,12 +42,16 @@ struct TrailerRig {
 
 class RigBuilder {
  public:
-  // Where the hitching volume sits ahead of the trailer's origin, and its length.
-  static constexpr float kBayAhead = 15.0f;
-  static constexpr float kBayLength = 8.0f;
+  // The hitching volume: round the spot where the coupled truck stands, a
+  // little longer than the truck, so a truck backing in is in it well before
+  // it comes within the coupling's reach.
+  static constexpr float kBayLength = 10.0f;
+  static constexpr float kBayWidth = 5.0f;
 
-  // The driven truck, tagged "Player", on the "Player" layer.
-  static TruckRig semi_truck(Shapes& shapes, const std::string& name, glm::vec3 at, float yaw);
+  // A truck the player may drive, tagged "Player", on the "Player" layer,
+  // looking like the showroom's truck `style`.
+  static TruckRig semi_truck(Shapes& shapes, const std::string& name, glm::vec3 at, float yaw,
+                             int style);
   // A truck that stands in the yard: held still, engine off.
   static TruckRig parked_truck(Shapes& shapes, const std::string& name, glm::vec3 at, float yaw,
                                const std::string& paint);

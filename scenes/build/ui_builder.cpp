@@ -1,5 +1,10 @@
 #include "scenes/build/ui_builder.h"
 
+#include <vector>
+
+#include "engine/ui/canvas_root.h"
+#include "engine/ui/edge_pin.h"
+
 #include "engine/audio/sound_source.h"
 #include "engine/runtime/scene.h"
 #include "engine/ui/button.h"
@@ -23,6 +28,13 @@ engine::Rect& placed(engine::Entity& e, glm::vec2 at, glm::vec2 size) {
 
 void UiBuilder::set_click_sound(engine::SoundSource* source) {
   click_ = engine::Ref<engine::SoundSource>(source);
+}
+
+void pin_interface_to_edges(engine::Scene& scene) {
+  std::vector<engine::Entity*> roots;
+  for (const auto& e : scene.entities())
+    if (!e->parent() && e->get<engine::CanvasRoot>()) roots.push_back(e.get());
+  for (engine::Entity* root : roots) engine::pin_to_edges(*root);
 }
 
 engine::Entity& UiBuilder::screen(engine::Entity& parent, std::string name, bool shown) {

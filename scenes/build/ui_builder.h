@@ -39,6 +39,16 @@ inline glm::vec2 ref(float x, float y) { return {x - 960.0f, y - 540.0f}; }
 // The same on the 1080×1920 reference screen of a scene played in portrait.
 inline glm::vec2 ref_portrait(float x, float y) { return {x - 540.0f, y - 960.0f}; }
 
+// Pins every interface tree of a scene laid out on the landscape reference to
+// the screen's edges (engine::pin_to_edges), so it fits either orientation.
+void pin_interface_to_edges(engine::Scene& scene);
+// A scene builder followed by that pinning.
+template <void (*Build)(engine::Scene&)>
+void both_orientations(engine::Scene& scene) {
+  Build(scene);
+  pin_interface_to_edges(scene);
+}
+
 // Builds interface elements. Positions are the element's centre as an offset
 // from its parent's centre; sizes in canvas units. Buttons it makes play the
 // click sound, when one is set.

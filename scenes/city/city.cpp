@@ -8,7 +8,6 @@
 #include "engine/audio/sound_source.h"
 #include "engine/audio/synth/sound_bank.h"
 #include "engine/kit/minimap.h"
-#include "engine/kit/path_follower.h"
 #include "engine/kit/vehicle.h"
 #include "engine/kit/vehicle_camera.h"
 #include "engine/physics/body.h"
@@ -37,6 +36,7 @@
 #include "scenes/city/city_hud.h"
 #include "scenes/city/city_map_builder.h"
 #include "scenes/city/city_missions_builder.h"
+#include "scenes/city/city_roadside.h"
 
 namespace scenes {
 
@@ -128,32 +128,6 @@ Entity& finish_effect(Shapes& s, Entity& on) {
   return e;
 }
 
-// Cars going round on the right-hand lane of a loop of roads.
-Entity& traffic(Shapes& s, const std::string& name, const std::vector<glm::vec3>& loop, int cars,
-                float speed) {
-  Entity& g = s.group(nullptr, name);
-  const char* paints[] = {"container_red",   "container_blue", "paint_white",
-                          "container_green", "crane_yellow",   "steel_grey"};
-  for (int k = 0; k < cars; ++k) {
-    Entity& car = s.group(&g, name + " car " + std::to_string(k));
-    s.mesh(&car, "Body", Primitive::box, paints[k % 6], {0, 0.75f, 0}, {1.9f, 0.9f, 4.4f});
-    s.mesh(&car, "Cabin", Primitive::box, "glass", {0, 1.45f, -0.3f}, {1.7f, 0.55f, 2.2f});
-    auto& f = car.add<engine::PathFollower>();
-    // Each car starts further round the loop.
-    size_t start = (k * loop.size()) / cars;
-    for (size_t p = 0; p < loop.size(); ++p) f.points.push_back(loop[(start + p) % loop.size()]);
-    car.local_position = f.points[0];
-    f.speed = speed;
-  }
-  return g;
-}
-
-std::vector<glm::vec3> lane_loop(float half, float lane) {
-  // Clockwise seen from above, keeping right: the lane lies inside the centre line.
-  float r = half - lane;
-  return {{-r, 0, -r}, {-r, 0, r}, {r, 0, r}, {r, 0, -r}};
-}
-
 }  // namespace
 
 void build_city(engine::Scene& scene) {
@@ -224,9 +198,14 @@ void build_city(engine::Scene& scene) {
   CityHud hud = build_city_hud(ui, *chosen.vehicle, map);
   Entity& effect = finish_effect(shapes, *chosen.entity);
 
-  const float ring = map.ring, lane = 3.5f;
-  Entity& ring_traffic = traffic(shapes, "Traffic ring", lane_loop(ring, lane), 8, 11.0f);
-  Entity& inner_traffic = traffic(shapes, "Traffic avenues", lane_loop(300.0f, lane), 6, 9.0f);
+  // The roadside: traffic, the train and its crossings, people, the yard's props.
+  Roadside roadside;
+  build_city_traffic(shapes, map, roadside);
+  build_city_crossings(shapes, map, roadside);
+  build_city_people(shapes, map, city, roadside);
+  std::vector<Entity*> truck_entities;
+  for (const Truck& t : trucks) truck_entities.push_back(t.entity);
+  build_city_yard(shapes, ui, hud, map, truck_entities, roadside);
 
   // The two HUD controllers the truck's script calls together.
   std::vector<game::ControlButton*> huds;
@@ -252,8 +231,7 @@ void build_city(engine::Scene& scene) {
     cb.volume = ref_to(*hud.opacity);
     for (const Truck& t : trucks) cb.Truck.push_back(ref_to(*t.entity));
     for (Entity* b : hud.faded) cb.buttons.push_back(ref_to(*b));
-    cb.traffic.push_back(ref_to(ring_traffic));
-    cb.traffic.push_back(ref_to(inner_traffic));
+    for (Entity* t : roadside.traffic) cb.traffic.push_back(ref_to(*t));
     cb.failpnl = ref_to(*hud.fail_panel);
     cb.completepanel = ref_to(*hud.complete_panel);
     cb.Loadingpanel = ref_to(*hud.loading_panel);

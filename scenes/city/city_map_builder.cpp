@@ -146,20 +146,12 @@ void rail(Shapes& s, Entity& root, const CityMap& m) {
   for (float off : {-0.75f, 0.75f})
     s.mesh(&g, "Rail", Primitive::box, "steel_grey", {mid, 0.06f, m.rail_z + off},
            {len, 0.12f, 0.12f});
-  // Level crossings: a striped band over every avenue and the ring, signals on both sides.
+  // Level crossings: a striped band over every avenue and the ring (their
+  // signals are the roadside's, which the train works).
   for (float x : m.x_lines()) {
     Entity& crossing = s.group(&g, "Level crossing", {x, 0.0f, m.rail_z});
     s.paint(&crossing, "Crossing", "hazard", {0, -4.0f}, {m.road_width, 0.8f}, 0.0f, 0.035f);
     s.paint(&crossing, "Crossing", "hazard", {0, 4.0f}, {m.road_width, 0.8f}, 0.0f, 0.035f);
-    for (float side : {-1.0f, 1.0f}) {
-      glm::vec3 post{side * (m.road_width * 0.5f + 1.5f), 0.0f, side * 5.0f};
-      s.solid(&crossing, "Signal post", Primitive::cylinder, "post", post + glm::vec3(0, 2.0f, 0),
-              {0.25f, 4.0f, 0.25f});
-      s.mesh(&crossing, "Red light", Primitive::sphere, "tail_light", post + glm::vec3(0, 3.8f, 0),
-             {0.45f, 0.45f, 0.45f});
-      s.mesh(&crossing, "Cross sign", Primitive::box, "paint_white", post + glm::vec3(0, 3.1f, 0),
-             {1.4f, 0.25f, 0.05f}, {0, 0, 45});
-    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_source.h"
+#include "engine/kit/hitch_notice.h"
 #include "engine/kit/minimap.h"
 #include "engine/kit/trailer.h"
 #include "engine/kit/vehicle.h"
@@ -12,6 +13,7 @@
 #include "engine/render/sky_material.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scene.h"
+#include "engine/store/store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -19,14 +21,17 @@
 #include "game/career/game_manager.h"
 #include "game/career/levels_data.h"
 #include "game/career/player.h"
+#include "game/career/vehicle_selection.h"
 #include "scenes/build/back_key.h"
 #include "scenes/build/palette.h"
 #include "scenes/build/rig_builder.h"
 #include "scenes/build/shapes.h"
+#include "scenes/build/showroom_models.h"
 #include "scenes/build/ui_builder.h"
 #include "scenes/gameplay/ambience_clips.h"
 #include "scenes/gameplay/district_builder.h"
 #include "scenes/gameplay/district_layout.h"
+#include "scenes/gameplay/finish_effect.h"
 #include "scenes/gameplay/hud_builder.h"
 #include "scenes/gameplay/hud_dressing.h"
 #include "scenes/gameplay/level_builder.h"
@@ -98,9 +103,18 @@ void build_gameplay(engine::Scene& scene) {
   Shapes shapes(scene, palette);
   build_district(shapes, district);
 
-  TruckRig truck = RigBuilder::semi_truck(shapes, "SemiTruck", kTruckWaits, 90.0f);
-  TruckRig parked =
-      RigBuilder::parked_truck(shapes, "YardTruck", kParkedTruck, 90.0f, "container_blue");
+  // The showroom's trucks, each waiting apart; the one the showroom chose is
+  // the truck in play, and the HUD, camera and sounds are wired to it (the
+  // level manager makes the same choice and puts the others away).
+  int chosen = game::VehicleSelection::DrivenTruck(rt.service<engine::Store>(), kShowroomTrucks);
+  std::vector<TruckRig> trucks;
+  for (int t = 0; t < kShowroomTrucks; ++t) {
+    std::string name = t == chosen ? "SemiTruck" : "SpareTruck" + std::to_string(t + 1);
+    glm::vec3 at = kTruckWaits + glm::vec3(0.0f, 0.0f, 12.0f * static_cast<float>(t));
+    trucks.push_back(RigBuilder::semi_truck(shapes, name, at, 90.0f, t));
+  }
+  TruckRig truck = trucks[static_cast<size_t>(chosen)];
+  RigBuilder::parked_truck(shapes, "YardTruck", kParkedTruck, 90.0f, "container_blue");
   TrailerRig trailer = RigBuilder::trailer(shapes, "SemiTrailer", kTrailerWaits, 90.0f);
   engine::VehicleCamera& follow = camera_rig(scene, *truck.entity);
 
@@ -123,27 +137,47 @@ void build_gameplay(engine::Scene& scene) {
   engine_hum.set_loop(true);
   engine_hum.play_when_shown = true;
   auto& horn = scene.create("Horn", truck.entity).add<engine::SoundSource>();
-  // The hum follows the revs, at the effects level the player chose.
-  engine::Ref<engine::SoundSource> hum_ref(engine_hum), effects_ref(effects);
-  truck.vehicle->on_engine_sound = [hum_ref, effects_ref](float revs, float volume) {
+  // Two mixer groups: the background ("Ambience") and the effects, whose
+  // slider and saved volume reach the horn, the hum and the jingle too.
+  horn.set_group(&effects);
+  engine_hum.set_group(&effects);
+  // The hum follows the revs.
+  engine::Ref<engine::SoundSource> hum_ref(engine_hum);
+  truck.vehicle->on_engine_sound = [hum_ref](float revs, float volume) {
     engine::SoundSource* hum = hum_ref.get();
-    engine::SoundSource* fx = effects_ref.get();
-    if (!hum || !fx) return;
-    hum->set_volume(volume * fx->volume());
+    if (!hum) return;
+    hum->set_volume(volume);
     hum->set_pitch(0.8f + revs * 1.4f);
   };
 
   UiBuilder ui(scene);
   ui.set_click_sound(&effects);
   Hud hud = build_hud(ui, *truck.vehicle, district);
+  hud.reward_jingle->set_group(&effects);
+  auto& moment = scene.create("FinishEffect").add<FinishEffect>();
+  moment.banner = ref_to(*hud.delivered_banner);
+  moment.sound = ref_to(effects);
+  for (auto* r : records)
+    if (Entity* f = r->entity().find_child(r->entity().name() + "Finish"))
+      moment.finishes.push_back(ref_to(*f));
+  auto& notice = scene.create("HitchNotice").add<engine::HitchNotice>();
+  notice.trailer = ref_to(*trailer.trailer);
+  notice.message = ref_to(*hud.attached_message);
+  notice.sound = ref_to(effects);
 
   // The level manager and the truck's script, filled as the scene promises them.
   Entity& manager_entity = scene.create("GameManager");
   auto& gm = manager_entity.add<game::GameManager>();
-  gm.Trucks.push_back(ref_to(*truck.entity));
-  gm.Trucks.push_back(ref_to(*parked.entity));
+  for (const TruckRig& t : trucks) gm.Trucks.push_back(ref_to(*t.entity));
   gm.SemiTrailer = ref_to(*trailer.entity);
-  for (auto* r : records) gm.Levels.push_back(ref_to(*r));
+  for (auto* r : records) {
+    gm.Levels.push_back(ref_to(*r));
+    // The minimap's way runs along the arrows of the phase on show.
+    std::string level = r->entity().name();
+    for (const char* phase : {"ApproachWay", "DeliveryWay"})
+      if (Entity* way = r->entity().find_child(level + phase))
+        hud.minimap->guides.push_back(ref_to(*way));
+  }
   gm.Minimaproutes = ref_to(*hud.minimap);
   gm.DrvCamera = ref_to(follow);
   gm.HoodCamera.push_back(ref_to(*truck.mirrors[0]));
@@ -163,20 +197,23 @@ void build_gameplay(engine::Scene& scene) {
   gm.audioSource = ref_to(ambience);
   for (const std::string& clip : AmbienceClips::names()) gm.soundClips.push_back(clip);
 
-  auto& player = truck.entity->add<game::Player>();
-  player.AttachHelper = ref_to(*trailer.attach_helper);
-  player.TrailerJack = ref_to(*trailer.jack);
   auto& textures = rt.service<engine::Render>().textures();
-  for (const char* livery : kLiveries) player.textures.push_back(textures.get(livery));
-  player.targetMaterial = truck.paint;
+  for (const TruckRig& t : trucks) {
+    auto& player = t.entity->add<game::Player>();
+    player.AttachHelper = ref_to(*trailer.attach_helper);
+    player.TrailerJack = ref_to(*trailer.jack);
+    for (const char* livery : kLiveries) player.textures.push_back(textures.get(livery));
+    player.targetMaterial = t.paint;
+    for (Entity* hood : t.hoods) player.hoods.push_back(ref_to(*hood));
+    if (t.plain_hood) player.plainHood.push_back(ref_to(*t.plain_hood));
+  }
 
   auto& saved = sound.add<game::AudioSystemSet>();
   saved.MusicClip = ref_to(ambience);
   saved.SoundClip = ref_to(effects);
   saved.Gameplay = true;
-  saved.SoundClipS.push_back(ref_to(ambience));
-  saved.SoundClipS.push_back(ref_to(*hud.reward_jingle));
-  saved.SoundClipS.push_back(ref_to(horn));
+  // The level's one music source stands for all three the driving scenes have.
+  for (int n = 0; n < 3; ++n) saved.SoundClipS.push_back(ref_to(ambience));
 
   // Buttons.
   auto* g = &gm;
@@ -214,6 +251,9 @@ void build_gameplay(engine::Scene& scene) {
   for (const char* name : {"BrakePedal", "GasPedal"})
     if (Entity* pedal = hud.drive_controls->find_child(name)) controls.pedals.push_back(pedal);
   controls.pause_panel = hud.pause_panel;
+  controls.pause_box = hud.pause_box;
+  controls.music = &ambience;
+  controls.effects = &effects;
   controls.pause_button = &hud.pause->entity();
   controls.result_panels.push_back(hud.complete_panel);
   dress_hud(scene, controls);

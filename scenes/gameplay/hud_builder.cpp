@@ -12,6 +12,7 @@
 #include "engine/ui/canvas_root.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/portrait_place.h"
 #include "engine/ui/rect.h"
 #include "scenes/build/loading_panels.h"
 #include "scenes/build/ui_builder.h"
@@ -24,6 +25,16 @@ namespace scenes {
 namespace {
 
 using engine::Entity;
+
+// Where an element goes on a portrait screen (1080 wide, 1920 tall): an
+// anchor and an offset from it. The landscape row along the top would crowd
+// a portrait screen's width, so its pieces come down under the minimap.
+void portrait(Entity& e, glm::vec2 anchor, glm::vec2 offset) {
+  auto& p = e.add<engine::PortraitPlace>();
+  p.anchor = anchor;
+  p.position = offset;
+}
+constexpr glm::vec2 kTopLeft{0.0f, 1.0f}, kBottomMiddle{0.5f, 0.0f};
 
 constexpr int kPanelsOrder = 10;  // over the driving screen, under the loading curtain
 constexpr float kMapSize = 330.0f;
@@ -71,15 +82,28 @@ void minimap(UiBuilder& ui, Hud& hud, Entity& screen, engine::Vehicle& truck,
   m.target = engine::Ref<Entity>(truck.entity());
   m.range = kMapRange;
   map_layer(ui, map, d);
+  // The way to go, drawn over the roads and under the marks.
+  std::vector<engine::Ref<Entity>> segments;
+  Entity& layer = *map.find_child("Map layer");
+  for (int i = 0; i < 24; ++i) {
+    auto& seg = ui.picture(layer, "Way", "", {0, 0}, {1, 1}, {0.2f, 0.75f, 1.0f, 0.95f});
+    seg.catches_pointer = false;
+    seg.entity().set_shown(false);
+    segments.push_back(engine::Ref<Entity>(seg.entity()));
+  }
   ui.picture(map, "You", "arrow_up", {0, 0}, {44, 44}, look::kAccent).catches_pointer = false;
   auto& marker = ui.picture(map, "Destination", "marker", {0, 0}, {56, 56}, look::kGold);
   marker.catches_pointer = false;
-  auto& distance = ui.text(panel, "Distance", "", {0, -kMapSize * 0.5f - 30}, {kMapSize, 50}, 36);
+  // On a backing: white figures alone are lost against a bright sky.
+  Entity& pill = ui.node(panel, "DistancePill", {0, -kMapSize * 0.5f - 36}, {210, 58});
+  pill.add<engine::Image>("pill").colour = look::kPanel;
+  auto& distance = ui.text(pill, "Distance", "", {0, 0}, {200, 50}, 36);
   auto& view = map.add<MinimapView>();
   view.map = engine::Ref<engine::Minimap>(m);
   view.layer = engine::Ref<Entity>(*map.find_child("Map layer"));
   view.marker = engine::Ref<Entity>(marker.entity());
   view.distance = engine::Ref<engine::Label>(distance);
+  view.segments = segments;
   hud.minimap_panel = &panel;
   hud.minimap = &m;
 }
@@ -106,18 +130,25 @@ void drive_controls(UiBuilder& ui, Hud& hud, Entity& screen, engine::Vehicle& tr
                             engine::Pedal::kHandbrake, look::kStop);
   ui.text(handbrake, "Text", "P", {0, 0}, {120, 120}, 60);
 
+  // The turn signals sit with the hazard lights and the horn, away from the
+  // level badge, so they never read as previous and next level.
   hud.left_indicator =
-      &ui.icon_button(c, "LeftIndicator", "arrow_left", ref(760, 1005), 100, look::kPanel);
+      &ui.icon_button(c, "LeftIndicator", "indicator_left", ref(1090, 1005), 100, look::kPanel);
   hud.right_indicator =
-      &ui.icon_button(c, "RightIndicator", "arrow_right", ref(1160, 1005), 100, look::kPanel);
+      &ui.icon_button(c, "RightIndicator", "indicator_right", ref(1370, 1005), 100, look::kPanel);
   hud.left_indicator_image = hud.left_indicator->entity().find_child("Icon")->get<engine::Image>();
   hud.right_indicator_image =
       hud.right_indicator->entity().find_child("Icon")->get<engine::Image>();
-  hud.hazard = &ui.button(c, "HazardButton", "HAZARD", ref(1300, 1005), {150, 80}, look::kStop);
-  hud.horn = &ui.icon_button(c, "HornButton", "horn", ref(1435, 1005), 90, look::kPanel);
+  hud.hazard = &ui.button(c, "HazardButton", "HAZARD", ref(1230, 1005), {150, 80}, look::kStop);
+  hud.horn = &ui.icon_button(c, "HornButton", "horn", ref(1510, 1005), 90, look::kPanel);
   hud.camera = &ui.icon_button(c, "CameraButton", "camera", ref(1835, 560), 110, look::kPanel);
+  portrait(hud.left_indicator->entity(), kTopLeft, {420, -530});
+  portrait(hud.hazard->entity(), kTopLeft, {565, -530});
+  portrait(hud.right_indicator->entity(), kTopLeft, {710, -530});
+  portrait(hud.horn->entity(), kTopLeft, {850, -530});
 
   Entity& dial = ui.node(c, "Speedometer", ref(960, 95), {260, 130});
+  portrait(dial, kBottomMiddle, {0, 540});  // over the pedals and the steering
   dial.add<engine::Image>("pill").colour = look::kPanel;
   auto& speed = ui.text(dial, "Speed", "0", {-35, 0}, {160, 120}, 72);
   ui.text(dial, "Unit", "km/h", {75, -15}, {100, 60}, 32, look::kMuted);
@@ -157,10 +188,25 @@ Hud build_hud(UiBuilder& ui, engine::Vehicle& truck, const DistrictLayout& distr
   Entity& canvas = engine::CanvasRoot::create(scene, "HUD");
   Entity& screen = ui.screen(canvas, "DrivingScreen");
 
-  Entity& badge = ui.node(screen, "LevelBadge", ref(960, 1005), {260, 100});
+  Entity& badge = ui.node(screen, "LevelBadge", ref(760, 1005), {260, 100});
   badge.add<engine::Image>("pill").colour = look::kPanel;
   ui.text(badge, "Caption", "LEVEL", {-40, 0}, {150, 80}, 40, look::kMuted);
   hud.level_number = &ui.text(badge, "LevelsNo", "", {70, 0}, {90, 90}, 60, look::kAccent);
+  portrait(badge, kTopLeft, {180, -530});
+
+  // The coupling's word to the driver, under the level badge for a moment.
+  Entity& attached = ui.node(screen, "AttachedMessage", ref(960, 860), {640, 110});
+  attached.add<engine::Image>("pill").colour = look::kGo;
+  ui.text(attached, "Text", "TRAILER ATTACHED", {0, 0}, {620, 100}, 56);
+  attached.set_shown(false);
+  hud.attached_message = &attached;
+  // The delivery's moment, on its own canvas: the driving screen is hidden then.
+  Entity& moment = engine::CanvasRoot::create(scene, "Moment", kPanelsOrder - 1);
+  Entity& delivered = ui.node(moment, "DeliveredBanner", ref(960, 640), {900, 200});
+  delivered.add<engine::Image>("pill").colour = look::kGo;
+  ui.text(delivered, "Text", "DELIVERED!", {0, 0}, {880, 180}, 110);
+  delivered.set_shown(false);
+  hud.delivered_banner = &delivered;
 
   minimap(ui, hud, screen, truck, district);
   drive_controls(ui, hud, screen, truck);
@@ -170,15 +216,17 @@ Hud build_hud(UiBuilder& ui, engine::Vehicle& truck, const DistrictLayout& distr
       *hud.control_mode->entity().find_child("Text")->get<engine::Label>());
 
   Entity& panels = engine::CanvasRoot::create(scene, "Panels", kPanelsOrder);
-  Entity& pause = panel(ui, panels, "PausePanel", {720, 600}, "PAUSED", look::kText);
+  // Room under the buttons for the four sliders (music, effects, pedals, see the yard).
+  Entity& pause = panel(ui, panels, "PausePanel", {760, 960}, "PAUSED", look::kText);
   Entity& pause_box = *pause.find_child("Box");
   hud.pause_panel = &pause;
+  hud.pause_box = &pause_box;
   hud.resume =
-      &ui.button(pause_box, "ContinueButton", "CONTINUE", {0, 60}, {480, 110}, look::kGo, "play");
-  hud.pause_restart = &ui.button(pause_box, "RestartButton", "RESTART", {0, -75}, {480, 110},
+      &ui.button(pause_box, "ContinueButton", "CONTINUE", {0, 250}, {480, 100}, look::kGo, "play");
+  hud.pause_restart = &ui.button(pause_box, "RestartButton", "RESTART", {0, 135}, {480, 100},
                                  look::kCalm, "restart");
   hud.pause_home =
-      &ui.button(pause_box, "HomeButton", "HOME", {0, -210}, {480, 110}, look::kPlain, "home");
+      &ui.button(pause_box, "HomeButton", "HOME", {0, 20}, {480, 100}, look::kPlain, "home");
 
   Entity& done = panel(ui, panels, "CompletePanel", {820, 760}, "LEVEL COMPLETE", look::kGold);
   Entity& done_box = *done.find_child("Box");

@@ -25,6 +25,8 @@ struct Hud {
   engine::Entity* control_buttons = nullptr;  // the game's own
   engine::Entity* drive_controls = nullptr;   // the truck's
   engine::Entity* minimap_panel = nullptr;
+  engine::Entity* attached_message = nullptr;  // "TRAILER ATTACHED", hidden
+  engine::Entity* delivered_banner = nullptr;  // "DELIVERED", hidden
   engine::Minimap* minimap = nullptr;
   engine::Label* level_number = nullptr;
 
@@ -39,6 +41,7 @@ struct Hud {
   engine::Image* right_indicator_image = nullptr;
 
   engine::Entity* pause_panel = nullptr;
+  engine::Entity* pause_box = nullptr;
   engine::Button* resume = nullptr;
   engine::Button* pause_restart = nullptr;
   engine::Button* pause_home = nullptr;

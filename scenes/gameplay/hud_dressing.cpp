@@ -1,5 +1,6 @@
 #include "scenes/gameplay/hud_dressing.h"
 
+#include "engine/audio/sound_source.h"
 #include "engine/runtime/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/group.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/pointer_listener.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
+#include "game/career/audio_system.h"
 #include "game/ui/banner_ads1.h"
 #include "game/ui/button_alpha.h"
 #include "game/ui/opacity_control1.h"
@@ -20,11 +22,12 @@ namespace {
 
 using engine::Entity;
 
-// A captioned slider near the bottom of a panel, `row` rows up.
-engine::Slider& slider_row(engine::Scene& scene, Entity& panel, const char* name,
-                           const char* caption, int row, float value) {
-  Entity& e = scene.create(name, &panel);
-  e.add<engine::Rect>().place({0.5f, 0.0f}, {120.0f, 90.0f + row * 90.0f}, {520.0f, 36.0f});
+// A captioned slider near the bottom of a box, `row` rows up: the caption on
+// the left half, the slider on the right, both inside the box.
+engine::Slider& slider_row(engine::Scene& scene, Entity& box, const char* name, const char* caption,
+                           int row, float value) {
+  Entity& e = scene.create(name, &box);
+  e.add<engine::Rect>().place({0.5f, 0.0f}, {150.0f, 70.0f + row * 80.0f}, {360.0f, 36.0f});
   e.add<engine::Image>("pill").colour = {0.3f, 0.33f, 0.38f, 1.0f};
   Entity& fill_e = scene.create("Fill", &e);
   fill_e.add<engine::Rect>().fill_parent();
@@ -39,7 +42,8 @@ engine::Slider& slider_row(engine::Scene& scene, Entity& panel, const char* name
   handle.set_anchored_position({0.0f, 0.0f});
   handle_e.add<engine::Image>("circle").catches_pointer = false;
   Entity& text = scene.create("Caption", &e);
-  text.add<engine::Rect>().place({0.0f, 0.5f}, {-420.0f, 0.0f}, {380.0f, 60.0f});
+  // Pivot at its left middle, like the anchor: the caption ends just short of the track.
+  text.add<engine::Rect>().place({0.0f, 0.5f}, {-350.0f, 0.0f}, {320.0f, 56.0f});
   auto& label = text.add<engine::Label>(caption);
   label.font_size = 34.0f;
   label.align = engine::TextAlign::Right;
@@ -55,8 +59,8 @@ engine::Group& group_of(Entity& e) {
   return e.add<engine::Group>();
 }
 
-void add_peek(engine::Scene& scene, Entity& panel, HudDressing& out) {
-  engine::Slider& slider = slider_row(scene, panel, "PeekSlider", "SEE THE YARD", 0, 1.0f);
+void add_peek(engine::Scene& scene, Entity& panel, Entity& box, HudDressing& out) {
+  engine::Slider& slider = slider_row(scene, box, "PeekSlider", "SEE THE YARD", 0, 1.0f);
   auto& peek = scene.create("PausePeek", &panel).add<game::OpacityControl1>();
   peek.panelCanvasGroup = group_of(panel);
   std::vector<engine::Button*> buttons;
@@ -88,14 +92,32 @@ HudDressing dress_hud(engine::Scene& scene, const HudAnchors& at) {
     out.steering = &s;
   }
   if (at.minimap) out.minimap = &at.minimap->add<game::OpacityDrag>();
-  if (at.pause_panel && !at.pedals.empty()) {
-    out.pedal_opacity = &slider_row(scene, *at.pause_panel, "PedalOpacity", "PEDALS", 1, 1.0f);
+  Entity* box = at.pause_box ? at.pause_box : at.pause_panel;
+  if (box && !at.pedals.empty()) {
+    out.pedal_opacity = &slider_row(scene, *box, "PedalOpacity", "PEDALS", 1, 1.0f);
     auto& pedals = scene.create("PedalOpacity", at.pause_panel).add<game::buttonAlpha>();
     pedals.volume = *out.pedal_opacity;
     for (Entity* p : at.pedals) pedals.buttons.push_back(*p);
     out.pedals = &pedals;
   }
-  if (at.pause_panel) add_peek(scene, *at.pause_panel, out);
+  if (at.pause_panel) add_peek(scene, *at.pause_panel, *box, out);
+  if (box && at.music && at.effects) {
+    // Music and effects, saved as they are moved; pressing a slider makes it the one saved.
+    auto& volumes = scene.create("Volumes", box).add<game::AudioSystem>();
+    volumes.MusicClip = *at.music;
+    volumes.SoundClip = *at.effects;
+    int row = 2;
+    for (int which : {2, 1}) {
+      engine::SoundSource& source = which == 1 ? *at.music : *at.effects;
+      engine::Slider& s = slider_row(scene, *box, which == 1 ? "MusicSlider" : "EffectsSlider",
+                                     which == 1 ? "MUSIC" : "EFFECTS", row++, source.volume());
+      (which == 1 ? volumes.Music : volumes.Sound) = s;
+      auto* v = &volumes;
+      s.entity().add<engine::PointerListener>().down.add(
+          [v, which](const engine::PointerEvent&) { v->Button(which); }, v);
+    }
+    out.volumes = &volumes;
+  }
   if (at.pause_button)
     for (Entity* panel : at.result_panels) {
       auto& hide = panel->add<game::BannerAds1>();

@@ -2,12 +2,14 @@
 #include <vector>
 
 namespace engine {
+class SoundSource;
 class Entity;
 class Scene;
 class Slider;
 }  // namespace engine
 
 namespace game {
+class AudioSystem;
 class BannerAds1;
 class OpacityControl1;
 class OpacityDrag;
@@ -22,7 +24,10 @@ struct HudAnchors {
   engine::Entity* steering = nullptr;     // the on-screen wheel
   engine::Entity* minimap = nullptr;      // a panel with its own image
   std::vector<engine::Entity*> pedals;    // each with an image
-  engine::Entity* pause_panel = nullptr;  // where the two sliders go
+  engine::Entity* pause_panel = nullptr;  // the shaded screen, faded to see the yard
+  engine::Entity* pause_box = nullptr;    // the box on it, where the sliders go
+  engine::SoundSource* music = nullptr;   // the leads of the two mixer groups
+  engine::SoundSource* effects = nullptr;
   engine::Entity* pause_button = nullptr;
   std::vector<engine::Entity*> result_panels;  // level complete, level failed
 };
@@ -33,6 +38,7 @@ struct HudDressing {
   game::buttonAlpha* pedals = nullptr;
   engine::Slider* pedal_opacity = nullptr;
   game::OpacityControl1* peek = nullptr;
+  game::AudioSystem* volumes = nullptr;
   engine::Slider* peek_slider = nullptr;
   std::vector<game::BannerAds1*> results;
 };

@@ -21,13 +21,16 @@ float yaw_towards(glm::vec2 from, glm::vec2 to) {
   return glm::degrees(std::atan2(d.x, d.y));
 }
 
-// A glowing arrow floating over the road, pointing the way.
+// A solid glowing arrow standing on the road, pointing the way: low enough
+// for every camera to look down on it (the chase view over the cab, the
+// riding views above its top), long enough to read from afar.
 void arrow(Shapes& s, engine::Entity& parent, const std::string& name, glm::vec2 at, float yaw,
            const std::string& material) {
   engine::Entity& a = s.group(&parent, name, {at.x, 0.0f, at.y}, yaw);
-  // High enough to be seen over the cab from the camera behind the truck.
-  s.mesh(&a, "Shaft", Primitive::box, material, {0, 5.0f, -0.8f}, {1.0f, 0.3f, 3.4f});
-  s.mesh(&a, "Head", Primitive::cone, material, {0, 5.0f, 1.7f}, {2.8f, 2.0f, 0.3f}, {90, 0, 0});
+  constexpr float kTall = 0.55f, kMid = 0.05f + kTall * 0.5f;
+  s.mesh(&a, "Shaft", Primitive::box, material, {0, kMid, -1.2f}, {1.3f, kTall, 3.6f});
+  // The cone laid flat: its point forward, its round face as wide as the head.
+  s.mesh(&a, "Head", Primitive::cone, material, {0, kMid, 1.6f}, {3.2f, 2.4f, kTall}, {90, 0, 0});
 }
 
 // Guide arrows at each point, each facing the next; the last faces `goal`.
@@ -76,15 +79,28 @@ game::LevelsData& build_level(Shapes& s, engine::Entity& parent, const LevelLayo
   data.TrailerLoad = *load->second;
 
   engine::Entity& approach = s.group(&root, name + "Approach");
-  // The last arrow stands in line ahead of the trailer and points into the bay.
+  // Then round in front of the trailer; the last arrow stands on its line,
+  // pointing back at it: from there the truck backs under the nose.
   std::vector<glm::vec2> guide = l.approach;
-  guide.push_back(l.trailer.offset(kLeadIn));
-  arrows(s, approach, name + "ApproachArrow", guide, l.trailer.at, "guide");
+  // The turn swings out the way the truck is heading as it comes in.
+  glm::vec2 last = guide.empty() ? l.truck.at : guide.back();
+  glm::vec2 before = guide.size() < 2 ? l.truck.at : guide[guide.size() - 2];
+  glm::vec2 in = guide.empty() ? l.truck.heading() : last - before;
+  glm::vec2 h = l.trailer.heading(), right{h.y, -h.x};
+  float across = glm::dot(in, right);
+  if (std::abs(across) < 0.2f * glm::length(in)) across = glm::dot(last - l.trailer.at, right);
+  float side = across < 0.0f ? -1.0f : 1.0f;
+
+  for (glm::vec2 p : kTurnRound) guide.push_back(l.trailer.offset(p.y, p.x * side));
+  // The arrows sit in a group of their own: the minimap draws the way through them.
+  engine::Entity& approach_way = s.group(&approach, name + "ApproachWay");
+  arrows(s, approach_way, name + "ApproachArrow", guide, l.trailer.at, "guide");
   approach.set_shown(false);
   data.ObjectsTrailerAttchTotrue = approach;
 
   engine::Entity& delivery = s.group(&root, name + "Delivery");
-  arrows(s, delivery, name + "DeliveryArrow", l.delivery, l.parking.at, "guide_delivery");
+  engine::Entity& delivery_way = s.group(&delivery, name + "DeliveryWay");
+  arrows(s, delivery_way, name + "DeliveryArrow", l.delivery, l.parking.at, "guide_delivery");
   outline(s, delivery, name + "ParkingOutline", l.parking);
   glm::vec2 f = l.parking.offset(kFinishAhead);
   engine::Entity& finish =

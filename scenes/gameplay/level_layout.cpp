@@ -22,6 +22,7 @@ std::vector<LevelLayout> LevelLayouts::parse(const Layout& layout) {
     level.delivery = l.route("delivery");
     level.parking = l.spot("parking");
     level.reward = l.reward;
+
     out.push_back(std::move(level));
   }
   return out;

@@ -34,14 +34,18 @@ using engine::Entity;
 
 // A round button in the top-left corner of the driving controls, `slot` places along.
 engine::Button& corner_button(engine::Scene& scene, Entity& hud, const char* name,
-                              const char* caption, int slot) {
+                              const char* caption, const char* picture, int slot) {
   Entity& e = scene.create(name, &hud);
   e.add<engine::Rect>().place({0.0f, 1.0f}, {90.0f + slot * 150.0f, -250.0f}, {120.0f, 120.0f});
-  e.add<engine::Image>("pill").colour = {0.1f, 0.12f, 0.16f, 0.75f};
+  e.add<engine::Image>("pill").colour = {0.07f, 0.09f, 0.13f, 0.92f};
+  // A picture a player reads, with a small word under it.
+  Entity& icon = scene.create("Icon", &e);
+  icon.add<engine::Rect>().place({0.5f, 0.5f}, {0.0f, 12.0f}, {72.0f, 72.0f});
+  icon.add<engine::Image>(picture);
   Entity& text = scene.create("Caption", &e);
-  text.add<engine::Rect>().fill_parent();
+  text.add<engine::Rect>().place({0.5f, 0.0f}, {0.0f, 18.0f}, {120.0f, 30.0f});
   auto& label = text.add<engine::Label>(caption);
-  label.font_size = 30.0f;
+  label.font_size = 22.0f;
   return e.add<engine::Button>();
 }
 
@@ -56,8 +60,8 @@ void add_day(engine::Scene& scene, const YardAnchors& at, YardDressing& out) {
   day.secondsInFullDay = kYardDaySeconds;
   out.day = &day;
   if (at.hud) {
-    out.morning = &corner_button(scene, *at.hud, "MorningButton", "SUN", 0);
-    out.morning->on_click([&day] { day.Staycall(); }, &day);
+    out.morning = &corner_button(scene, *at.hud, "MorningButton", "MORNING", "sun", 0);
+    out.morning->on_click([&day] { day.Morning(); }, &day);
   }
 }
 
@@ -96,7 +100,7 @@ void add_orbit_view(engine::Scene& scene, const YardAnchors& at, YardDressing& o
   r.set_size_offset({0.0f, 0.0f});
   r.set_anchored_position({0.0f, 0.0f});
   orbit.dragArea = r;
-  out.orbit_button = &corner_button(scene, *at.hud, "OrbitViewButton", "360", 1);
+  out.orbit_button = &corner_button(scene, *at.hud, "OrbitViewButton", "LOOK", "orbit", 1);
   engine::Ref<engine::Entity> rig(*at.camera_rig);
   out.orbit_button->on_click(
       [rig] {

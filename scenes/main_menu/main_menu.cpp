@@ -26,8 +26,8 @@
 #include "scenes/build/menu_stage.h"
 #include "scenes/build/message_panel.h"
 #include "scenes/build/shapes.h"
+#include "scenes/build/showroom_models.h"
 #include "scenes/build/ui_builder.h"
-#include "scenes/main_menu/showroom_models.h"
 #include "scenes/main_menu/showroom_motion.h"
 
 namespace scenes {
@@ -233,7 +233,11 @@ void build_main_menu(engine::Scene& scene) {
   MessagePanel bought =
       message_panel(ui, room, "PurchasedPanel", "PurchasedOk", "TRUCK PURCHASED!", look::kGo,
                     "Your new truck stands in the showroom.\nSelect it and hit the road.");
-  for (MessagePanel* m : {&short_cash, &bought}) m->ok->on_click([&shop] { shop.Ok(); }, &shop);
+  MessagePanel hood_bought =
+      message_panel(ui, room, "HoodPurchasedPanel", "HoodPurchasedOk", "HOOD PURCHASED!", look::kGo,
+                    "Your trucks wear it on the road from now on.");
+  for (MessagePanel* m : {&short_cash, &bought, &hood_bought})
+    m->ok->on_click([&shop] { shop.Ok(); }, &shop);
 
   // --- Settings ---
   Entity& settings = ui.screen(canvas, "SettingPanel", false);
@@ -292,6 +296,7 @@ void build_main_menu(engine::Scene& scene) {
 
   shop.Panel.push_back(ref_to(*short_cash.panel));
   shop.Panel.push_back(ref_to(*bought.panel));
+  shop.Panel.push_back(ref_to(*hood_bought.panel));
   for (Entity* t : stage.trucks) shop.Vehicle.push_back(ref_to(*t));
   for (Entity* h : stage.hoods) shop.hoods.push_back(ref_to(*h));
   for (Entity* l : hood_locks) shop.lockhoods.push_back(ref_to(*l));

@@ -6,6 +6,9 @@ namespace {
 
 using testing_support::Play;
 
+// The arrows that lead round in front of each trailer, after the level's own.
+constexpr int kTurnRound = 6;
+
 // The drive of one level: its guide arrows, into the hitching bay (the
 // trailer's marker goes once the trailer is hitched), the delivery arrows and
 // the parking point.
@@ -41,7 +44,7 @@ TEST(SemiTruckLevelsPlay, FromTheStartUpScreenToTheRewardAndOnThroughTheNextLeve
       "wait-scene GamePlay 5\n"
       "wait 0.1\n"
       "print-label LevelsNo\n" +
-      drive(1, 2, 4) +
+      drive(1, 1 + kTurnRound, 4) +
       "wait 2.5\n"
       "print-shown CompletePanel\n"
       "print-label TotalReward\n"
@@ -49,7 +52,7 @@ TEST(SemiTruckLevelsPlay, FromTheStartUpScreenToTheRewardAndOnThroughTheNextLeve
       "tap NextButton\n"
       "wait 0.2\n"
       "print-label LevelsNo\n" +
-      drive(2, 3, 4) +
+      drive(2, 2 + kTurnRound, 4) +
       "wait 2.5\n"
       "print-label TotalReward\n"
       "print-key semitruck int\n"

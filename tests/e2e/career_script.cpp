@@ -12,7 +12,8 @@ std::vector<LevelPlan> semi_levels() {
   for (const auto& level : data.at("levels")) {
     LevelPlan p;
     // The builder adds one approach arrow in line with the trailer's nose.
-    p.approach_arrows = static_cast<int>(level.at("routes").at("approach").size()) + 1;
+    // The level's own arrows, then six round in front of the trailer.
+    p.approach_arrows = static_cast<int>(level.at("routes").at("approach").size()) + 6;
     p.delivery_arrows = static_cast<int>(level.at("routes").at("delivery").size());
     p.reward = level.at("reward").get<int>();
     out.push_back(p);

@@ -1,19 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_source.h"
 #include "engine/device/device.h"
+#include "engine/input/input.h"
 #include "engine/kit/minimap.h"
+#include "engine/kit/rig_shape.h"
 #include "engine/kit/vehicle_camera.h"
 #include "engine/physics/body.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/store/store.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "game/career/attacher.h"
 #include "game/career/player.h"
+#include "game/career/vehicle_selection.h"
 #include "tests/scenes/gameplay_world.h"
 
 using engine::Entity;
@@ -62,6 +67,45 @@ TEST(GamePlay, OpensOnTheChosenLevelWithTruckAndTrailerOnItsMarkers) {
   }
 }
 
+// The truck in play is the showroom's choice when it is owned (else the
+// first), wearing the showroom's hood when that is owned; the others are put away.
+TEST(GamePlay, TheShowroomsOwnedTruckAndHoodAreDriven) {
+  struct Case {
+    int shown_truck;
+    bool truck_owned;
+    int shown_hood;
+    bool hood_owned;
+    int driven;
+    int worn;  // -1: its own bonnet
+  };
+  for (Case c :
+       {Case{0, true, 0, false, 0, -1}, Case{2, true, 1, true, 2, 1}, Case{2, false, 1, true, 0, 1},
+        Case{3, true, 3, false, 3, -1}, Case{1, true, 0, true, 1, 0}}) {
+    SCOPED_TRACE(testing::Message() << "truck " << c.shown_truck << ", hood " << c.shown_hood);
+    GameplayWorld w;
+    game::VehicleSelection::_index = c.shown_truck;
+    game::VehicleSelection::hoodindex = c.shown_hood;
+    if (c.truck_owned) w.store->set_int("Vehicle" + std::to_string(c.shown_truck), 1);
+    if (c.hood_owned) w.store->set_int("hood" + std::to_string(c.shown_hood), 1);
+    w.play(0);
+    w.frames(2);
+    auto& trucks = w.manager().Trucks;
+    ASSERT_EQ(trucks.count(), 4) << "one for each truck of the showroom";
+    EXPECT_EQ(w.manager().SemiTruck.get(), trucks[c.driven].get());
+    EXPECT_EQ(&w.truck(), trucks[c.driven].get()) << "the HUD's truck is the one in play";
+    for (int t = 0; t < trucks.count(); ++t) EXPECT_EQ(trucks[t]->shown(), t == c.driven) << t;
+    Entity& body = *w.truck().find_child("Body");
+    for (int h = 0; h < 4; ++h)
+      EXPECT_EQ(body.find_child("HoodSlot" + std::to_string(h + 1))->shown(), h == c.worn) << h;
+    if (Entity* own = body.find_child("Hood")) {
+      EXPECT_EQ(own->shown(), c.worn < 0);
+    }
+    // The level's paint still goes on the truck in play (level 1: the first livery).
+    auto& player = w.get<game::Player>("SemiTruck");
+    EXPECT_EQ(player.targetMaterial->texture(), player.textures[0]);
+  }
+}
+
 TEST(GamePlay, HitchingSwitchesToTheDeliveryPhaseOnTheFrameOfTheHitch) {
   GameplayWorld w;
   w.play(0);
@@ -79,10 +123,20 @@ TEST(GamePlay, HitchingSwitchesToTheDeliveryPhaseOnTheFrameOfTheHitch) {
   EXPECT_FALSE(w.shown("TrailerMarker"));
   EXPECT_TRUE(w.shown(p + "Delivery"));
   EXPECT_TRUE(w.shown(p + "Finish")) << "the finish exists only now";
+  // The driver is told: a sound and a short message.
+  EXPECT_TRUE(w.shown("AttachedMessage"));
+  EXPECT_EQ(w.get("AttachedMessage").find_child("Text")->get<engine::Label>()->text,
+            "TRAILER ATTACHED");
+  bool heard = false;
+  for (const auto& s : w.rt.service<engine::Audio>().playing()) heard = heard || s.clip == "hitch";
+  EXPECT_TRUE(heard);
   EXPECT_FALSE(w.shown("LandingGear"));
   EXPECT_FALSE(w.shown("AttachHelper"));
   // The coupled truck stands where the attach marker put it, in line ahead of the trailer.
   EXPECT_LT(ground_distance(w.truck().position(), w.get("AttachHelper").position()), 0.3f);
+
+  w.seconds(2.1);
+  EXPECT_FALSE(w.shown("AttachedMessage")) << "gone after a couple of seconds";
 
   // The phases follow the hitch flag: letting go brings the approach back.
   w.trailer().uncouple();
@@ -118,13 +172,21 @@ TEST(GamePlay, TheFinishSavesProgressAndCashAtOnceAndShowsTheResultTwoSecondsLat
     EXPECT_TRUE(w.get<engine::SoundSource>("Ambience").muted());
     EXPECT_EQ(w.get<engine::Body>("SemiTruck").drag(), 10.0f);
 
-    w.seconds(1.9);
+    // The two seconds before the panel show the delivery.
+    w.frames(2);
+    EXPECT_TRUE(w.shown("DeliveredBanner"));
+    bool hiss = false;
+    for (const auto& p : w.rt.service<engine::Audio>().playing())
+      hiss = hiss || p.clip == "air_brake";
+    EXPECT_TRUE(hiss);
+    w.seconds(1.9 - 2.0 / 60);
     EXPECT_FALSE(w.shown("CompletePanel"));
     EXPECT_EQ(w.text("TotalReward"), "");
     w.seconds(0.2);
     EXPECT_TRUE(w.shown("CompletePanel"));
     EXPECT_EQ(w.text("TotalReward"), std::to_string(c.cash_after));
     EXPECT_EQ(w.shown("NextButton"), c.next_shown);
+    EXPECT_FALSE(w.shown("DeliveredBanner")) << "the panel takes over";
     w.seconds(2);
     EXPECT_LT(std::fabs(w.vehicle().speed()), 0.2f) << "the truck has stopped";
     EXPECT_EQ(w.store->get_int("TotalCash"), c.cash_after) << "paid once";
@@ -341,26 +403,66 @@ TEST(GamePlay, EveryLevelIsDrivenToItsRewardAndTheNextOneOpens) {
   EXPECT_TRUE(w.log().lines().empty()) << w.log().lines().front();
 }
 
-// The hitching volume answers only to the player's truck, and snaps it to the
-// attach marker every time it drives in, holding the trailer still for the moment.
-TEST(GamePlay, TheHitchBayTakesOnlyThePlayersTruckAndSnapsItEachTime) {
-  GameplayWorld w;
-  w.play(0);
-  w.frames(1);
-  auto& bay = w.get<game::Attacher>("HitchBay");
-  auto& trailer_body = w.get<engine::Body>("SemiTrailer");
-  glm::vec3 start = w.truck().position();
-  w.in_frame([&] { bay.on_trigger_enter(w.get("YardTruck")); });
-  EXPECT_TRUE(w.truck().shown());
-  EXPECT_FALSE(trailer_body.kinematic());
-  EXPECT_LT(ground_distance(w.truck().position(), start), 0.1f);
+// Every level leads the truck round in front of its trailer; the autopilot
+// backs it under the nose, and the hitching volume's nudge stays small.
+TEST(GamePlay, EveryTrailerIsHitchedBackingUnderItsNoseWithASmallCorrection) {
+  for (int level = 0; level < 10; ++level) {
+    SCOPED_TRACE(level);
+    GameplayWorld w;
+    w.play(level);
+    bool backed = false;
+    ASSERT_TRUE(w.hitch([&] { backed = backed || w.vehicle().speed() < -0.5f; }));
+    EXPECT_TRUE(backed) << "it backed in";
+    auto& bay = w.get<game::Attacher>("HitchBay");
+    std::printf("level %d: hitch correction %.2f m, %.1f degrees\n", level + 1, bay.lastShift,
+                bay.lastTurn);
+    EXPECT_LE(bay.lastShift, 1.0f);
+    EXPECT_LE(bay.lastTurn, 15.0f);
+    EXPECT_LT(yaw_gap(w.truck(), w.get("SemiTrailer")), 15.0f) << "in line, facing away";
+  }
+}
 
-  for (int entry = 1; entry <= 2; ++entry) {
-    SCOPED_TRACE(entry);
-    w.in_frame([&] { bay.on_trigger_enter(w.truck()); });
-    EXPECT_FALSE(w.truck().shown());
-    EXPECT_TRUE(trailer_body.kinematic());
-    EXPECT_LT(ground_distance(w.truck().position(), w.get("AttachHelper").position()), 0.01f);
+// The hitching volume answers only to the player's truck, and only nudges
+// it: a truck within a metre and 15 degrees of the coupled pose is put there
+// (the trailer held still for the moment); one further off, turned across or
+// nose first is left alone, as is any truck once the trailer is hitched.
+TEST(GamePlay, TheHitchBayNudgesOnlyAPlayersTruckThatIsNearlyThere) {
+  struct Case {
+    const char* what;
+    float back;   // metres ahead of the coupled spot, along the trailer
+    float side;   // metres to its side
+    float turn;   // degrees off its heading
+    bool player;  // else the yard's parked truck drives in
+    bool snaps;
+  };
+  const Case cases[] = {
+      {"nearly there", 0.7f, 0.3f, 6.0f, true, true},
+      {"just under a metre off", 0.95f, 0.0f, 0.0f, true, true},
+      {"too far out", 1.6f, 0.0f, 0.0f, true, false},
+      {"turned across", 0.3f, 0.0f, 25.0f, true, false},
+      {"nose first", 0.5f, 0.0f, 180.0f, true, false},
+      {"another truck", 0.0f, 0.0f, 0.0f, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameplayWorld w;
+    w.play(0);
+    w.frames(2);
+    auto& bay = w.get<game::Attacher>("HitchBay");
+    auto& trailer_body = w.get<engine::Body>("SemiTrailer");
+    Entity& helper = w.get("AttachHelper");
+    glm::vec3 at = helper.position() + helper.forward() * c.back + helper.right() * c.side;
+    w.truck().set_position(at + glm::vec3(0, 0.1f, 0));
+    w.truck().set_rotation(helper.rotation() *
+                           glm::angleAxis(glm::radians(c.turn), glm::vec3(0, 1, 0)));
+    w.in_frame([&] { bay.on_trigger_enter(c.player ? w.truck() : w.get("YardTruck")); });
+    EXPECT_EQ(!w.truck().shown(), c.snaps) << "hidden for the moment of the snap";
+    EXPECT_EQ(trailer_body.kinematic(), c.snaps);
+    if (!c.snaps) {
+      EXPECT_LT(ground_distance(w.truck().position(), at), 0.3f) << "left where it was";
+      continue;
+    }
+    EXPECT_LT(ground_distance(w.truck().position(), helper.position()), 0.01f);
     w.frames(1);
     EXPECT_TRUE(w.truck().shown());
     EXPECT_FALSE(trailer_body.kinematic());
@@ -368,6 +470,11 @@ TEST(GamePlay, TheHitchBayTakesOnlyThePlayersTruckAndSnapsItEachTime) {
     EXPECT_FALSE(w.shown("AttachHelper"));
     w.frames(2);
     EXPECT_TRUE(w.trailer().hitched()) << "the coupling takes the truck where it was put";
+    // Hitched, the bay leaves the rig alone.
+    glm::vec3 coupled = w.truck().position();
+    w.in_frame([&] { bay.on_trigger_stay(w.truck()); });
+    EXPECT_TRUE(w.truck().shown());
+    EXPECT_LT(ground_distance(w.truck().position(), coupled), 0.1f);
   }
 }
 
@@ -392,4 +499,190 @@ TEST(GamePlay, TrafficConesStopCollidingOnceTheTruckHitsThem) {
   for (auto* c : row) off += c->enabled() ? 0 : 1;
   EXPECT_EQ(off, 3) << "every cone in its way";
   EXPECT_TRUE(w.get("Land").find_child("Land collider")->get<engine::BoxCollider>()->enabled());
+}
+
+namespace {
+
+// The corners of the camera's near plane (and its eye) that lie inside a box
+// of the rig: truck, coupled trailer, load; "" when the lens is clear.
+std::string lens_inside_rig(GameplayWorld& w) {
+  Entity& eye = w.get("MainCamera");
+  auto& camera = w.get<engine::Camera>("MainCamera");
+  float n = camera.near_clip();
+  float hy = n * std::tan(glm::radians(camera.field_of_view() * 0.5f));
+  float hx = hy * 16.0f / 9.0f;
+  std::vector<glm::vec3> points{eye.position()};
+  for (float sx : {-1.0f, 1.0f})
+    for (float sy : {-1.0f, 1.0f}) points.push_back(eye.to_world({sx * hx, sy * hy, n}));
+  engine::RigShape rig = engine::RigShape::of(w.truck());
+  for (const auto& b : rig.boxes())
+    for (glm::vec3 p : points) {
+      glm::vec3 d = p - b.centre;
+      bool inside = true;
+      for (int i = 0; i < 3; ++i) inside = inside && std::fabs(glm::dot(d, b.axis[i])) < b.half[i];
+      if (inside)
+        return "a box at " + std::to_string(b.centre.x) + ", " + std::to_string(b.centre.y) + ", " +
+               std::to_string(b.centre.z);
+    }
+  return "";
+}
+
+}  // namespace
+
+// Every view of the vehicle camera, with the truck alone and with each
+// level's trailer and load coupled: the lens is never inside the rig, also
+// while the chase view swings back after the hitch.
+TEST(GamePlay, NoCameraViewLooksFromInsideTheRig) {
+  using engine::CameraView;
+  for (int level = 0; level < 10; ++level) {
+    SCOPED_TRACE(level);
+    GameplayWorld w;
+    w.play(level);
+    w.seconds(0.5);
+    auto& camera = w.get<engine::VehicleCamera>("VehicleCamera");
+    for (bool coupled : {false, true}) {
+      SCOPED_TRACE(coupled ? "coupled" : "alone");
+      if (coupled) {
+        // Set the truck where the coupling takes it, as the bay's snap does.
+        Entity& helper = w.get("AttachHelper");
+        w.truck().set_position(helper.position() + glm::vec3(0, 0.1f, 0));
+        w.truck().set_rotation(helper.rotation());
+        camera.set_view(CameraView::kThirdPerson);
+        for (int f = 0; f < 3 * GameplayWorld::kPerSecond; ++f) {
+          w.frames(1);
+          if (w.trailer().hitched()) {
+            ASSERT_EQ(lens_inside_rig(w), "") << "frame " << f;
+          }
+        }
+        ASSERT_TRUE(w.trailer().hitched());
+      }
+      for (CameraView v : camera.views) {
+        SCOPED_TRACE(static_cast<int>(v));
+        camera.set_view(v);
+        for (int f = 0; f < GameplayWorld::kPerSecond; f += 10) {
+          w.frames(10);
+          ASSERT_EQ(lens_inside_rig(w), "");
+        }
+      }
+    }
+  }
+}
+
+// Each sound of the level belongs to the music or the effects group; the
+// saved effects volume reaches the horn and the jingle, not the music's.
+TEST(GamePlay, EverySoundBelongsToTheMusicOrTheEffectsGroup) {
+  GameplayWorld w;
+  w.store->set_float("Sound", 0.25f);
+  w.store->set_float("Sound00", 1.0f);
+  w.store->set_float("Music", 0.5f);
+  w.store->set_float("Music00", 1.0f);
+  w.play(0);
+  w.frames(2);
+  struct Case {
+    const char* source;
+    const char* lead;  // null: it leads its own group
+  };
+  const Case cases[] = {{"Ambience", nullptr},
+                        {"Effects", nullptr},
+                        {"Horn", "Effects"},
+                        {"SemiTruck", "Effects"},
+                        {"CompletePanel", "Effects"}};
+  auto& effects = w.get<engine::SoundSource>("Effects");
+  EXPECT_FLOAT_EQ(effects.volume(), 0.25f);
+  EXPECT_FLOAT_EQ(w.get<engine::SoundSource>("Ambience").volume(), 0.5f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    engine::SoundSource* lead = w.get<engine::SoundSource>(c.source).group();
+    if (!c.lead) {
+      EXPECT_EQ(lead, nullptr);
+    } else {
+      ASSERT_NE(lead, nullptr);
+      EXPECT_EQ(lead->entity().name(), c.lead);
+    }
+  }
+  // Every source of the scene is one of these.
+  auto& audio = w.rt.service<engine::Audio>();
+  for (engine::SoundSource* s : audio.sources()) {
+    bool listed = false;
+    for (const Case& c : cases) listed = listed || s->entity().name() == c.source;
+    EXPECT_TRUE(listed) << s->entity().name();
+  }
+
+  w.tap("HornButton");
+  float horn = -1.0f;
+  for (const auto& p : audio.playing())
+    if (p.clip == "horn") horn = p.volume;
+  EXPECT_FLOAT_EQ(horn, 0.25f) << "the horn at the effects volume";
+  w.in_frame([&] { effects.set_volume(0.5f); });
+  for (const auto& p : audio.playing()) {
+    if (p.clip == "horn") {
+      EXPECT_FLOAT_EQ(p.volume, 0.5f) << "and it follows the slider";
+    }
+  }
+}
+
+// The pause panel holds its sliders inside its box, and a finger dragging
+// them moves them: music and effects reach their groups and are saved, the
+// pedals follow theirs.
+TEST(GamePlay, ThePausePanelsSlidersSitInItsBoxAndFollowAFinger) {
+  GameplayWorld w;
+  w.play(0);
+  w.seconds(0.5);
+  w.tap("PauseButton");
+  engine::ScreenRect box = w.get<engine::Rect>("PausePanel").screen_rect();
+  if (Entity* b = w.get("PausePanel").find_child("Box"))
+    box = b->get<engine::Rect>()->screen_rect();
+  auto drag_to = [&](const char* slider, float fraction) {
+    engine::ScreenRect r = w.get<engine::Rect>(slider).screen_rect();
+    auto& input = w.rt.service<engine::Input>();
+    glm::vec2 from = r.center();
+    glm::vec2 to{r.min.x + r.width() * fraction, from.y};
+    input.touch_begin(1, from);
+    w.frames(1);
+    for (int i = 1; i <= 5; ++i) {
+      input.touch_move(1, glm::mix(from, to, i / 5.0f));
+      w.frames(1);
+    }
+    input.touch_end(1, to);
+    w.frames(1);
+  };
+  for (const char* s : {"MusicSlider", "EffectsSlider", "PedalOpacity", "PeekSlider"}) {
+    SCOPED_TRACE(s);
+    engine::ScreenRect r = w.get<engine::Rect>(s).screen_rect();
+    EXPECT_TRUE(r.min.x >= box.min.x && r.max.x <= box.max.x && r.min.y >= box.min.y &&
+                r.max.y <= box.max.y)
+        << "inside the box";
+  }
+  drag_to("MusicSlider", 0.2f);
+  EXPECT_NEAR(w.get<engine::Slider>("MusicSlider").value(), 0.2f, 0.05f);
+  EXPECT_NEAR(w.get<engine::SoundSource>("Ambience").volume(), 0.2f, 0.05f);
+  EXPECT_NEAR(w.store->get_float("Music"), 0.2f, 0.05f);
+  drag_to("EffectsSlider", 0.5f);
+  EXPECT_NEAR(w.get<engine::SoundSource>("Effects").volume(), 0.5f, 0.05f);
+  EXPECT_EQ(w.store->get_float("Sound00"), 1.0f);
+  drag_to("PedalOpacity", 0.3f);
+  EXPECT_NEAR(w.get<engine::Image>("GasPedal").colour.a, 0.3f, 0.05f);
+}
+
+// The loading curtain moves while it waits: its bar fills over its three
+// seconds and its wheel turns.
+TEST(GamePlay, TheLoadingCurtainMovesWhileItWaits) {
+  GameplayWorld w;
+  w.play(0);
+  w.seconds(0.5);
+  w.tap("PauseButton");
+  w.tap("RestartButton");
+  Entity* shown = nullptr;
+  for (const auto& e : w.rt.scene().entities())
+    if (e->name().rfind("Loading", 0) == 0 && e->find_child("ProgressBar") && e->shown())
+      shown = e.get();
+  ASSERT_NE(shown, nullptr);
+  auto& bar = *shown->find_child("ProgressBar")->get<engine::Image>();
+  Entity& wheel = *shown->find_child("Spinner");
+  glm::quat before = wheel.local_rotation;
+  EXPECT_LT(bar.fill(), 0.1f);
+  w.seconds(0.4);
+  EXPECT_LT(std::fabs(glm::dot(before, wheel.local_rotation)), 0.999f) << "the wheel turned";
+  w.seconds(1.1);
+  EXPECT_NEAR(bar.fill(), 0.5f, 0.06f);
 }

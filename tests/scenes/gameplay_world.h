@@ -8,6 +8,7 @@
 #include "engine/kit/vehicle.h"
 #include "game/career/game_manager.h"
 #include "game/career/level_selection.h"
+#include "scenes/gameplay/level_builder.h"
 #include "scenes/gameplay/level_layout.h"
 #include "tests/scenes/semi_world.h"
 
@@ -56,13 +57,19 @@ class GameplayWorld : public SemiWorld {
     return false;
   }
   // Drives into the hitching bay; stops stepping on the frame the trailer is hitched.
-  bool hitch() {
-    for (size_t i = 0; i <= layout().approach.size(); ++i)
+  // `each_frame` runs after every frame of the backing in.
+  bool hitch(const std::function<void()>& each_frame = {}) {
+    frames(2);  // the level shows its arrows on its second frame
+    size_t arrows = layout().approach.size() + std::size(scenes::kTurnRound);
+    for (size_t i = 0; i < arrows; ++i)
       if (!drive_to(prefix() + "ApproachArrow" + std::to_string(i + 1))) return false;
     engine::Entity& marker = get("TrailerMarker");
     vehicle().autopilot().drive_to(marker);
     vehicle().engage_autopilot(true);
-    for (int f = 0; f < 60 * kPerSecond && !trailer().hitched(); ++f) frames(1);
+    for (int f = 0; f < 60 * kPerSecond && !trailer().hitched(); ++f) {
+      frames(1);
+      if (each_frame) each_frame();
+    }
     vehicle().engage_autopilot(false);
     return trailer().hitched();
   }

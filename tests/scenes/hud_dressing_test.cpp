@@ -39,7 +39,8 @@ struct Hud : SceneWorld {
       pause->set_shown(false);
       done = &box(sc, root, "LevelComplete", {0, 0}, {1920, 1080});
       done->set_shown(false);
-      d = scenes::dress_hud(sc, {wheel, map, pedals, pause, pause_button, {done}});
+      d = scenes::dress_hud(
+          sc, {wheel, map, pedals, pause, nullptr, nullptr, nullptr, pause_button, {done}});
     });
     frames(1);
   }

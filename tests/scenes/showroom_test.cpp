@@ -31,7 +31,7 @@ std::string shown_models(SemiWorld& w, const std::string& prefix) {
 
 }  // namespace
 
-TEST(Showroom, FirstStartOwnsTheFirstTruckAndTheHoodDecidesTheSelectButton) {
+TEST(Showroom, FirstStartOwnsTheFirstTruckAndOffersTheHood) {
   SemiWorld w;
   open_showroom(w);
   EXPECT_EQ(w.store->get_int("Vehicle0"), 1);
@@ -41,10 +41,35 @@ TEST(Showroom, FirstStartOwnsTheFirstTruckAndTheHoodDecidesTheSelectButton) {
   EXPECT_EQ(w.text("HoodPrice"), "2500");
   EXPECT_TRUE(w.shown("HoodLock1"));
   EXPECT_TRUE(w.shown("BuyHoodButton"));
-  EXPECT_FALSE(w.shown("SelectButton")) << "the hood ran last and is not owned";
+  EXPECT_TRUE(w.shown("SelectButton")) << "a new player can go on with the first truck";
   EXPECT_EQ(shown_models(w, "Truck"), "1000");
   EXPECT_EQ(shown_models(w, "Hood"), "1000");
   EXPECT_EQ(w.text("Cash"), "0");
+}
+
+// The select button follows the truck on show; the hood's ownership moves
+// only the hood's own price, lock and buy button.
+TEST(Showroom, OnOpeningTheSelectButtonFollowsTheTruckWhateverTheHood) {
+  struct Case {
+    int truck;
+    bool truck_owned;
+    bool hood_owned;
+  };
+  for (Case c : {Case{0, true, false}, Case{0, true, true}, Case{2, false, false},
+                 Case{2, false, true}, Case{2, true, false}}) {
+    SCOPED_TRACE(testing::Message() << "truck " << c.truck << (c.truck_owned ? " owned" : "")
+                                    << (c.hood_owned ? ", hood owned" : ""));
+    SemiWorld w;
+    VehicleSelection::_index = c.truck;
+    if (c.truck_owned) w.store->set_int("Vehicle" + std::to_string(c.truck), 1);
+    if (c.hood_owned) w.store->set_int("hood0", 1);
+    open_showroom(w);
+    EXPECT_EQ(w.shown("SelectButton"), c.truck_owned);
+    EXPECT_EQ(w.shown("BuyButton"), !c.truck_owned);
+    EXPECT_EQ(w.shown("BuyHoodButton"), !c.hood_owned);
+    EXPECT_EQ(w.shown("HoodLock1"), !c.hood_owned);
+    EXPECT_EQ(w.text("HoodPrice"), c.hood_owned ? "Owned" : "2500");
+  }
 }
 
 TEST(Showroom, BrowsingStopsAtTheEndsAndTheSelectButtonFollowsTheTruck) {
@@ -52,7 +77,7 @@ TEST(Showroom, BrowsingStopsAtTheEndsAndTheSelectButtonFollowsTheTruck) {
   open_showroom(w);
   w.tap("LeftButton");
   EXPECT_EQ(VehicleSelection::_index, 0);
-  EXPECT_TRUE(w.shown("SelectButton")) << "truck 0 is owned and now ran last";
+  EXPECT_TRUE(w.shown("SelectButton")) << "truck 0 is owned";
   w.tap("RightButton");
   EXPECT_EQ(w.text("TruckPrice"), "20000");
   EXPECT_TRUE(w.shown("TruckLock"));
@@ -78,7 +103,7 @@ TEST(Showroom, PurchaseRules) {
       {"truck, exact price", 20000, nullptr, false, 0, true, "PurchasedPanel"},
       {"truck, one short", 19999, nullptr, false, 19999, false, "NotEnoughCashPanel"},
       {"truck, owned", 50000, "Vehicle1", false, 50000, true, nullptr},
-      {"hood, exact price", 2500, nullptr, true, 0, true, nullptr},
+      {"hood, exact price", 2500, nullptr, true, 0, true, "HoodPurchasedPanel"},
       {"hood, one short", 2499, nullptr, true, 2499, false, "NotEnoughCashPanel"},
       {"hood, owned", 50000, "hood0", true, 50000, true, nullptr},
   };
@@ -101,10 +126,13 @@ TEST(Showroom, PurchaseRules) {
     EXPECT_EQ(w.shown("PurchasedPanel"), c.panel && std::string(c.panel) == "PurchasedPanel");
     EXPECT_EQ(w.shown("NotEnoughCashPanel"),
               c.panel && std::string(c.panel) == "NotEnoughCashPanel");
+    EXPECT_EQ(w.shown("HoodPurchasedPanel"),
+              c.panel && std::string(c.panel) == "HoodPurchasedPanel");
     EXPECT_EQ(w.text("Cash"), std::to_string(c.cash_after));
     const char* price = c.hood ? "HoodPrice" : "TruckPrice";
     EXPECT_EQ(w.text(price) == "Owned", c.owned_after);
-    EXPECT_EQ(w.shown("SelectButton"), c.owned_after) << "the item just refreshed decides it";
+    // The truck on show decides it (truck 1 for the truck's cases, truck 0 for the hood's).
+    EXPECT_EQ(w.shown("SelectButton"), c.hood || c.owned_after);
   }
 }
 
@@ -156,6 +184,9 @@ TEST(Showroom, TheTruckOnShowAndCityHoodsCarryOverAndSelectGoesToTheLevels) {
   EXPECT_EQ(w.text("HoodPrice"), "Owned");
   EXPECT_FALSE(w.shown("HoodLock3"));
   EXPECT_FALSE(w.shown("BuyHoodButton"));
+  EXPECT_FALSE(w.shown("SelectButton")) << "truck 2 on show is not owned";
+  w.tap("LeftButton");
+  w.tap("LeftButton");  // back to the owned first truck
   EXPECT_TRUE(w.shown("SelectButton"));
   w.tap("SelectButton");
   EXPECT_EQ(w.scene(), "LevelSelection");

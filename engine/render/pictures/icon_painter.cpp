@@ -371,6 +371,44 @@ Picture IconPainter::headlights() {
   return c.finish("headlights");
 }
 
+Picture IconPainter::sun() {
+  C c(kSize, kSize);
+  D shape = C::circle({0.5f, 0.5f}, 0.19f);
+  for (int i = 0; i < 8; ++i) {
+    float a = glm::radians(45.0f * static_cast<float>(i));
+    vec2 d{std::cos(a), std::sin(a)};
+    shape = C::join(shape, C::segment(vec2(0.5f) + d * 0.28f, vec2(0.5f) + d * 0.4f, 0.04f));
+  }
+  symbol(c, shape);
+  return c.finish("sun");
+}
+
+// The view going round the truck: a ring with an arrow head on it.
+Picture IconPainter::orbit() {
+  C c(kSize, kSize);
+  D ring = C::cut(C::ring({0.5f, 0.5f}, 0.3f, 0.055f), C::box({0.62f, 0.8f}, {0.1f, 0.12f}));
+  D head = C::polygon({{0.56f, 0.92f}, {0.56f, 0.68f}, {0.72f, 0.8f}});
+  D truck = C::box({0.5f, 0.5f}, {0.07f, 0.13f}, 0.03f);
+  symbol(c, C::join(C::join(ring, head), truck));
+  return c.finish("orbit");
+}
+
+// A dashboard turn signal: a fat arrow with a short bar behind it, unlike
+// the thin arrows of the browsing buttons.
+Picture IconPainter::indicator(bool left) {
+  C c(kSize, kSize);
+  std::vector<vec2> pts{{0.1f, 0.5f},  {0.48f, 0.84f}, {0.48f, 0.64f}, {0.7f, 0.64f},
+                        {0.7f, 0.36f}, {0.48f, 0.36f}, {0.48f, 0.16f}};
+  D shape = C::join(C::polygon(pts), C::box({0.82f, 0.5f}, {0.05f, 0.14f}, 0.02f));
+  if (!left) {
+    std::vector<vec2> mirrored;
+    for (vec2 p : pts) mirrored.push_back({1.0f - p.x, p.y});
+    shape = C::join(C::polygon(mirrored), C::box({0.18f, 0.5f}, {0.05f, 0.14f}, 0.02f));
+  }
+  symbol(c, shape);
+  return c.finish(left ? "indicator_left" : "indicator_right");
+}
+
 Picture IconPainter::flag() {
   C c(kSize, kSize);
   c.shadow(C::box({0.55f, 0.64f}, {0.3f, 0.2f}), {0, -0.02f}, 0.03f, 0.35f);

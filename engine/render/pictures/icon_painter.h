@@ -39,6 +39,9 @@ class IconPainter {
   static Picture horn();
   static Picture camera();
   static Picture headlights();
+  static Picture sun();
+  static Picture orbit();
+  static Picture indicator(bool left);
   static Picture flag();
   static Picture marker();
   static Picture grid();

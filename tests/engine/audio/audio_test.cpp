@@ -199,3 +199,33 @@ TEST(Audio, SoundDeviceOpensWithTheDummyDriverAndPlaysInRealTime) {
   EXPECT_TRUE(s.radio->is_playing()) << "back on the null mixer, the sound carries on";
   EXPECT_TRUE(s.audio.paused()) << "and stays paused";
 }
+
+// A source that follows a group's lead plays at its own volume times the
+// lead's, follows every change of it, and stands alone once the lead is gone;
+// a lead can never end up following its own follower.
+TEST(SoundSource, AGroupFollowsItsLeadsVolume) {
+  SoundWorld s;
+  auto volume_of = [&](const char* clip) {
+    for (const auto& p : s.audio.playing())
+      if (p.clip == clip) return p.volume;
+    return -1.0f;
+  };
+  s.horn->set_volume(0.5f);
+  s.horn->set_group(s.radio);
+  s.radio->set_volume(0.4f);
+  s.horn->play();
+  s.horn->play_once("horn", 0.5f);
+  EXPECT_FLOAT_EQ(volume_of("horn"), 0.2f);
+  s.radio->set_volume(1.0f);
+  for (const auto& p : s.audio.playing())
+    EXPECT_FLOAT_EQ(p.volume, p.one_shot ? 0.25f : 0.5f) << "one-shots follow too";
+  s.radio->set_group(s.horn);
+  EXPECT_EQ(s.radio->group(), nullptr) << "no circle";
+  s.radio->set_volume(0.0f);
+  EXPECT_FLOAT_EQ(volume_of("horn"), 0.0f);
+  s.radio->entity().destroy();
+  s.w.frames(1);
+  EXPECT_EQ(s.horn->group(), nullptr);
+  s.horn->set_volume(0.6f);
+  EXPECT_FLOAT_EQ(volume_of("horn"), 0.6f);
+}

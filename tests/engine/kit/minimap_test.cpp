@@ -64,3 +64,41 @@ TEST(Minimap, FollowsADestinationSetEveryFrameAndShowsWayAndDistance) {
   EXPECT_FALSE(map->has_route());
   EXPECT_EQ(map->distance(), 0.0f);
 }
+
+// With guide points the way runs through those still ahead, and the distance
+// is its length: following the points it only shrinks.
+TEST(Minimap, TheWayRunsAlongTheGuidePointsAndItsLengthIsTheDistance) {
+  UiWorld w;
+  engine::Minimap* map = nullptr;
+  Entity *truck = nullptr, *guide = nullptr;
+  w.load_ui([&](Scene& sc, Entity& root) {
+    Entity& m = UiWorld::box(sc, root, "Minimap", {1600, 700}, {300, 300});
+    map = &m.add<engine::Minimap>();
+    truck = &sc.create("Truck");
+    Entity& hidden_phase = sc.create("Delivery");
+    sc.create("Far", &hidden_phase).local_position = {500, 0, 500};
+    hidden_phase.set_shown(false);
+    guide = &sc.create("Approach");
+    // An L: 100 north, then 100 east to the goal.
+    sc.create("A1", guide).local_position = {0, 0, 50};
+    sc.create("A2", guide).local_position = {0, 0, 100};
+    sc.create("A3", guide).local_position = {50, 0, 100};
+    Entity& goal = sc.create("Goal");
+    goal.local_position = {100, 0, 100};
+    map->target = truck;
+    map->guides = {engine::Ref<Entity>(hidden_phase), engine::Ref<Entity>(*guide)};
+    map->set_destination(&goal);
+  });
+  EXPECT_FLOAT_EQ(map->distance(), 200.0f) << "along the way, not the 141 m straight line";
+  EXPECT_EQ(map->way().size(), 5u);
+  float last = map->distance();
+  for (glm::vec3 p : {glm::vec3(0, 0, 30), glm::vec3(0, 0, 60), glm::vec3(0, 0, 99),
+                      glm::vec3(30, 0, 100), glm::vec3(70, 0, 100)}) {
+    truck->local_position = p;
+    float d = map->distance();
+    EXPECT_LT(d, last) << p.x << ", " << p.z;
+    last = d;
+  }
+  EXPECT_NEAR(last, 30.0f, 1e-3f);
+  EXPECT_EQ(map->way().size(), 2u) << "only the goal is left ahead";
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/kit/rig_shape.h"
 #include "engine/kit/vehicle_camera.h"
 #include "tests/support/road_world.h"
 
@@ -68,17 +69,24 @@ TEST(VehicleCamera, ThirdPersonTrailsAtItsDistanceAndHeightAndFollowsChanges) {
   t.src.c = {};
   t.src.c.handbrake = true;  // stop (without backing up) and let the camera settle behind
   t.w.seconds(4);
+  // Measured from the rig's rear (the chassis' back, 3.3 m behind the
+  // origin) and its top (the cab's roof).
+  engine::RigShape shape = engine::RigShape::of(t.w.truck_entity());
+  float rear = shape.reach(t.truck(), -t.w.truck_entity().forward());
+  EXPECT_NEAR(rear, 3.3f, 0.05f);
+  EXPECT_NEAR(shape.top() - t.truck().y, 3.35f, 0.1f);
   glm::vec3 off = t.cam() - t.truck();
-  EXPECT_NEAR(off.y, 3.5f, 0.05f);
-  EXPECT_NEAR(off.z, -8.0f, 0.1f) << "behind the truck";
+  EXPECT_NEAR(t.cam().y, shape.top() + 3.5f, 0.05f);
+  EXPECT_NEAR(off.z, -(rear + 8.0f), 0.1f) << "behind the truck";
   EXPECT_GT(glm::dot(t.looking(), t.w.truck_entity().forward()), 0.9f) << "looking past it";
+  EXPECT_LT(t.looking().y, 0.0f) << "down at the road ahead";
 
   t.r.cam->distance = 11.0f;  // what the level manager sets once hitched
   t.r.cam->height = 5.0f;
   t.w.seconds(3);
   off = t.cam() - t.truck();
-  EXPECT_NEAR(off.y, 5.0f, 0.05f);
-  EXPECT_NEAR(off.z, -11.0f, 0.1f);
+  EXPECT_NEAR(t.cam().y, shape.top() + 5.0f, 0.05f);
+  EXPECT_NEAR(off.z, -(rear + 11.0f), 0.1f);
 }
 
 TEST(VehicleCamera, EachViewPutsTheCameraWhereThatViewBelongs) {
@@ -89,8 +97,13 @@ TEST(VehicleCamera, EachViewPutsTheCameraWhereThatViewBelongs) {
   t.r.cam->set_view(CameraView::kHood);
   t.src.c.throttle = 0.5f;
   t.w.seconds(2);
-  EXPECT_NEAR(glm::length(t.cam() - truck.to_world(t.r.cam->hood_offset)), 0.0f, 1e-3f);
+  // The bare test truck's cab box holds the hood spot: the lens rises just clear of it.
+  glm::vec3 ride = truck.to_local(t.cam());
+  EXPECT_LT(glm::length(ride - t.r.cam->hood_offset), 2.0f);
+  EXPECT_FALSE(engine::RigShape::of(truck).touches(t.cam(), t.r.cam->clearance - 0.01f));
   EXPECT_GT(glm::dot(t.looking(), truck.forward()), 0.9999f);
+  t.w.seconds(1);
+  EXPECT_NEAR(glm::length(truck.to_local(t.cam()) - ride), 0.0f, 1e-3f) << "riding with it";
 
   t.r.cam->set_view(CameraView::kTop);
   t.w.steps(1);

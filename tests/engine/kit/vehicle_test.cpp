@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "tests/support/road_world.h"
 
@@ -182,4 +183,38 @@ TEST(Vehicle, EngineSoundFollowsTheRevsBetweenIdleAndMaximumVolume) {
   w.truck->idle_volume = 0.0f;
   w.steps(1);
   EXPECT_EQ(last_volume, 0.0f) << "both volumes at 0 silence the hum";
+}
+
+// The handbrake locks the rear wheels and takes the drive off them: from
+// 52 km/h it brings the truck to a stop within a few seconds, alone or
+// pulling a trailer, also while the throttle is still held.
+TEST(Vehicle, TheHandbrakeLocksTheRearWheels) {
+  for (bool trailer : {false, true})
+    for (bool throttle_held : {false, true}) {
+      SCOPED_TRACE(testing::Message() << (trailer ? "with trailer" : "alone")
+                                      << (throttle_held ? ", throttle held" : ""));
+      testing_support::RoadWorld w(trailer);
+      testing_support::FixedControls src;
+      w.truck->set_source(&src);
+      w.settle();
+      if (trailer) {
+        ASSERT_TRUE(w.trailer->hitched());
+      }
+      src.c.throttle = 1.0f;
+      for (int s = 0; s < 60 * 60 && w.truck->speed_kmh() < 52.0f; ++s) w.steps(1);
+      ASSERT_GE(w.truck->speed_kmh(), 52.0f);
+      src.c.throttle = throttle_held ? 1.0f : 0.0f;
+      src.c.handbrake = true;
+      int steps = 0;
+      while (w.truck->speed_kmh() > 1.0f && steps < 300) {
+        w.steps(1);
+        ++steps;
+      }
+      float stop = static_cast<float>(steps) * static_cast<float>(w.kStep);
+      std::printf("handbrake %s%s: 52 km/h to a stop in %.2f s\n",
+                  trailer ? "with trailer" : "alone", throttle_held ? ", throttle held" : "", stop);
+      EXPECT_LT(stop, 3.5f);
+      EXPECT_GT(stop, 1.0f) << "a lock, not a wall";
+      EXPECT_EQ(w.truck->controls().handbrake, true);
+    }
 }

@@ -105,6 +105,7 @@ TEST(DayNightController, SunTurnsAndFadesThroughTheDay) {
 
 TEST(DayNightController, NightLeavesTheSunAndFadesSkyAndAmbient) {
   Day w;
+  glm::vec4 scene_ambient = w.render.ambient();
   w.frames(1);
   w.run_from(0.77f);
   w.frames(1);
@@ -117,7 +118,9 @@ TEST(DayNightController, NightLeavesTheSunAndFadesSkyAndAmbient) {
   EXPECT_NEAR(w.day->changeskycolor, 0.99f, 1e-4f);
   EXPECT_NEAR(w.day_sky->exposure(), 0.99f, 1e-4f);
   EXPECT_NEAR(w.day_sky->atmosphere_thickness(), 0.99f, 1e-4f);
-  EXPECT_NEAR(w.render.ambient().r, 0.99f, 1e-4f);
+  // The fade works on the scene's own ambient: nightfall only darkens it.
+  EXPECT_NEAR(w.render.ambient().r, scene_ambient.r * 0.99f, 1e-4f);
+  EXPECT_NEAR(w.render.ambient().b, scene_ambient.b * 0.99f, 1e-4f);
   EXPECT_EQ(w.render.ambient().a, 1.0f);
   EXPECT_EQ(w.render.sky_ptr(), w.day_sky) << "the night sky waits for 0.95";
 
@@ -152,7 +155,7 @@ TEST(DayNightController, DawnBringsBackTheDaySkyAndTheLight) {
   w.run_from(0.17f);
   w.frames(60);
   EXPECT_EQ(w.render.sky_ptr(), w.day_sky);
-  EXPECT_NEAR(w.render.ambient().g, 0.51f, 1e-4f);
+  EXPECT_NEAR(w.render.ambient().g, scene_ambient.g * 0.51f, 1e-4f);
   EXPECT_NEAR(w.day->changeskycolor, 0.51f, 1e-4f);
   EXPECT_NEAR(w.day_sky->atmosphere_thickness(), 0.51f, 1e-4f);
 }
@@ -200,3 +203,24 @@ TEST(DayNightController, WithoutASunTheDayStepFailsAndTheTimeStays) {
 }
 
 }  // namespace
+
+// The morning button at night: the day's sky and the scene's own light come
+// back at once, and the day runs on from 0.36.
+TEST(DayNightController, MorningBringsBackTheDayAtOnce) {
+  Day w;
+  glm::vec4 scene_ambient = w.render.ambient();
+  w.frames(1);
+  w.run_from(0.97f);
+  w.frames(120);
+  ASSERT_EQ(w.render.sky_ptr(), w.night_sky);
+  ASSERT_LT(w.render.ambient().r, scene_ambient.r);
+  w.day->Morning();
+  EXPECT_EQ(w.render.sky_ptr(), w.day_sky);
+  EXPECT_EQ(w.render.ambient(), scene_ambient);
+  EXPECT_FLOAT_EQ(w.day_sky->exposure(), 1.5f);
+  EXPECT_FALSE(w.day->stayDay);
+  EXPECT_FLOAT_EQ(w.t(), 0.36f);
+  w.frames(10);
+  EXPECT_EQ(w.render.sky_ptr(), w.day_sky);
+  EXPECT_GT(w.sun->intensity(), 0.0f);
+}

@@ -1,4 +1,4 @@
-#include "scenes/main_menu/showroom_models.h"
+#include "scenes/build/showroom_models.h"
 
 #include <memory>
 #include <string>
@@ -65,11 +65,18 @@ void wheels(Part& p, const MaterialPtr& tyre, const MaterialPtr& hub) {
   }
 }
 
-}  // namespace
+// The cab's box, for the level's livery panels on its sides.
+struct CabBox {
+  glm::vec3 centre;
+  glm::vec3 size;
+};
 
-engine::Entity& build_display_truck(engine::Scene& scene, engine::Entity& parent, int style) {
+// The truck of `style` under root: wheels only when `with_wheels` (a driven
+// truck's wheels are the vehicle's own); the conventional cab's bonnet is
+// returned through *bonnet.
+CabBox truck_parts(engine::Scene& scene, engine::Entity& root, int style, bool with_wheels,
+                   engine::Entity** bonnet) {
   const TruckStyle& s = kTrucks[style % kShowroomTrucks];
-  engine::Entity& root = scene.create(std::string("Truck") + std::to_string(style + 1), &parent);
   Part p{scene, root};
   std::string tag = s.name;
   auto body = paint(tag + "Paint", s.body, 0.75f);
@@ -84,14 +91,16 @@ engine::Entity& build_display_truck(engine::Scene& scene, engine::Entity& parent
   p.add("Bumper", Primitive::box, chrome, {0, 0.9f, kNose - 0.12f}, {2.5f, 0.42f, 0.28f});
   p.add("FifthWheel", Primitive::cylinder, frame, {0, 1.17f, -2.25f}, {1.2f, 0.12f, 1.2f});
   p.add("Mudguards", Primitive::box, frame, {0, 1.35f, -2.27f}, {2.75f, 0.08f, 2.5f});
-  wheels(p, tyre, chrome);
+  if (with_wheels) wheels(p, tyre, chrome);
+  CabBox cab;
+  *bonnet = nullptr;
 
   float cab_front;
   if (s.cab_over) {
     // Flat nose: the cab sits right over the front axle.
     cab_front = kNose - 0.2f;
-    p.add("Cab", Primitive::box, body, {0, kCabFloor + 1.35f, cab_front - 1.15f},
-          {2.5f, 2.7f, 2.3f});
+    cab = {{0, kCabFloor + 1.35f, cab_front - 1.15f}, {2.5f, 2.7f, 2.3f}};
+    p.add("Cab", Primitive::box, body, cab.centre, cab.size);
     p.add("Grille", Primitive::box, trim, {0, 1.75f, cab_front + 0.02f}, {1.9f, 0.55f, 0.06f});
     p.add("Windshield", Primitive::box, glass, {0, 3.05f, cab_front + 0.02f}, {2.3f, 0.95f, 0.06f});
     p.add("Stripe", Primitive::box, trim, {0, 2.35f, cab_front - 1.15f}, {2.52f, 0.18f, 2.2f});
@@ -100,8 +109,8 @@ engine::Entity& build_display_truck(engine::Scene& scene, engine::Entity& parent
             {side * 0.92f, 1.3f, cab_front + 0.03f}, {0.42f, 0.22f, 0.06f});
   } else {
     float hood_back = kNose - 0.1f - s.hood_length;
-    p.add("Hood", Primitive::box, body, {0, 1.75f, kNose - 0.1f - s.hood_length * 0.5f},
-          {2.0f, 1.1f, s.hood_length});
+    *bonnet = &p.add("Hood", Primitive::box, body, {0, 1.75f, kNose - 0.1f - s.hood_length * 0.5f},
+                     {2.0f, 1.1f, s.hood_length});
     p.add("Grille", Primitive::box, chrome, {0, 1.75f, kNose - 0.08f}, {1.3f, 0.95f, 0.08f});
     for (float side : {-1.0f, 1.0f}) {
       p.add(side < 0 ? "HeadlampLeft" : "HeadlampRight", Primitive::box, lamp,
@@ -110,8 +119,8 @@ engine::Entity& build_display_truck(engine::Scene& scene, engine::Entity& parent
             {side * 1.1f, 1.25f, 2.35f}, {0.35f, 0.25f, 1.3f});
     }
     cab_front = hood_back;
-    p.add("Cab", Primitive::box, body, {0, kCabFloor + 1.15f, cab_front - 0.95f},
-          {2.4f, 2.3f, 1.9f});
+    cab = {{0, kCabFloor + 1.15f, cab_front - 0.95f}, {2.4f, 2.3f, 1.9f}};
+    p.add("Cab", Primitive::box, body, cab.centre, cab.size);
     p.add("Windshield", Primitive::box, glass, {0, 2.85f, cab_front + 0.01f}, {2.2f, 0.8f, 0.06f});
     p.add("SideWindows", Primitive::box, glass, {0, 2.85f, cab_front - 0.55f}, {2.42f, 0.7f, 0.8f});
     p.add("Stripe", Primitive::box, trim, {0, 1.95f, cab_front - 0.95f}, {2.42f, 0.16f, 1.92f});
@@ -131,7 +140,45 @@ engine::Entity& build_display_truck(engine::Scene& scene, engine::Entity& parent
       p.add(side < 0 ? "StackLeft" : "StackRight", Primitive::cylinder, chrome,
             {side * 1.3f, 2.7f, cab_back - 0.15f}, {0.2f, 2.9f, 0.2f});
   }
+  return cab;
+}
+
+}  // namespace
+
+engine::Entity& build_display_truck(engine::Scene& scene, engine::Entity& parent, int style) {
+  engine::Entity& root = scene.create(std::string("Truck") + std::to_string(style + 1), &parent);
+  engine::Entity* bonnet = nullptr;
+  truck_parts(scene, root, style, true, &bonnet);
   return root;
+}
+
+DrivenTruckLook dress_driven_truck(engine::Scene& scene, engine::Entity& truck, int style,
+                                   const engine::MaterialPtr& livery) {
+  DrivenTruckLook look;
+  // The showroom's nose stands a little further forward than the vehicle's bumper.
+  engine::Entity& art = scene.create("Body", &truck);
+  art.local_position = {0.0f, 0.0f, -0.2f};
+  CabBox cab = truck_parts(scene, art, style, false, &look.plain_hood);
+  Part p{scene, art};
+  for (float side : {-1.0f, 1.0f})
+    p.add(side < 0 ? "LiveryLeft" : "LiveryRight", Primitive::box, livery,
+          {side * (cab.size.x * 0.5f + 0.02f), cab.centre.y, cab.centre.z},
+          {0.04f, cab.size.y * 0.55f, cab.size.z * 0.8f});
+
+  // The hoods sit where the bonnet is (on a flat nose, low on the cab's front),
+  // stretched to its length.
+  const TruckStyle& s = kTrucks[style % kShowroomTrucks];
+  float length = s.cab_over ? 0.9f : s.hood_length;
+  float centre_z = kNose - 0.1f - length * 0.5f + (s.cab_over ? 0.55f : 0.0f);
+  for (int h = 0; h < kShowroomHoods; ++h) {
+    engine::Entity& slot = scene.create("HoodSlot" + std::to_string(h + 1), &art);
+    slot.local_position = {0.0f, 1.75f - 1.45f * 1.22f, centre_z};
+    slot.local_scale = {1.05f, 1.22f, length / 2.0f};
+    build_display_hood(scene, slot, h);
+    slot.set_shown(false);
+    look.hoods.push_back(&slot);
+  }
+  return look;
 }
 
 engine::Entity& build_display_hood(engine::Scene& scene, engine::Entity& parent, int style) {
