@@ -19,7 +19,7 @@
 #include "scenes/garage/parts_shop_panel.h"
 #include "scenes/garage/selected_truck.h"
 #include "scenes/garage/shop_stage.h"
-#include "scenes/menu/store_on_return.h"
+#include "scenes/menu/back_from_garage.h"
 
 namespace scenes {
 
@@ -88,7 +88,7 @@ void build_garage(engine::Scene& scene) {
       &selected);
   engine::Runtime* rt = &scene.runtime();
   back.on_click([rt] {
-    StoreOnReturn::from_garage = true;  // back to the store the player came from
+    BackFromGarage::pending = true;  // the menu shows the coins left
     rt->load_scene("Menu");
   });
 

@@ -12,13 +12,13 @@
 #include "game/garage/menu_scene.h"
 #include "scenes/build/back_key.h"
 #include "scenes/build/links.h"
+#include "scenes/menu/back_from_garage.h"
 #include "scenes/menu/garage_stage.h"
 #include "scenes/menu/menu_panels.h"
 #include "scenes/menu/menu_ui.h"
 #include "scenes/menu/mission_panels.h"
 #include "scenes/menu/music_when_ready.h"
 #include "scenes/menu/profile_panel.h"
-#include "scenes/menu/store_on_return.h"
 #include "scenes/menu/store_panels.h"
 #include "scenes/menu/two_way_layout.h"
 
@@ -126,8 +126,8 @@ void build_menu(engine::Scene& scene) {
   menu.musicplay = ref_to(*sound.music);
   for (const MenuTrack& t : kMenuTracks) menu.audios.push_back(t.clip);
 
-  // After the menu's own start, so the store it opens stays open.
-  scene.create("StoreOnReturn").add<StoreOnReturn>().menu = menu;
+  // After the menu's own start, which it amends.
+  scene.create("BackFromGarage").add<BackFromGarage>().coinbar = ref_to(bar);
 
   // Escape steps back: out of a message, then a panel.
   auto& back = scene.create("BackKey").add<BackKey>();

@@ -9,8 +9,8 @@ using testing_support::Play;
 
 // A newcomer's way from the garage menu through the customization screens and
 // into a mission: truck 2 bought in the store, TUNE to the garage, a hood and
-// an interior light bought and selected for it there, back to the store (not
-// the main menu), the truck selected, a career mission started; the parts are
+// an interior light bought and selected for it there, back home with the coins
+// shown, the store again, the truck selected, a career mission started; the parts are
 // saved for truck 2 and on it in "city".
 constexpr const char* kPath = R"(wait-scene Menu
 tap AcceptButton
@@ -42,9 +42,10 @@ print-key coins int
 tap BackButton
 wait-scene Menu 10
 wait 0.2
-print-shown StorePanel
 print-shown MainMenuPanel
 print-shown coinbar
+tap PlayButton
+print-label TotalCoins
 tap SelectTruckButton
 tap CareerModeButton
 tap Mission1
@@ -64,11 +65,11 @@ TEST(GaragePath, FromTheStoreThroughTheGarageIntoAMissionWithThePartsOn) {
   GameRun run = p.run(kPath, {"--career", "city"});
   ASSERT_EQ(run.status, 0) << run.err << run.out;
   const char* expected[] = {
-      "scene Menu",        "scene Garage",       "GarageTruck2 shown",
+      "scene Menu",        "scene Garage",        "GarageTruck2 shown",
       "coins = 0",  // 45000, then 200 and 300
-      "scene Menu",        "StorePanel shown",   "MainMenuPanel hidden",
-      "coinbar shown",     "scene city",         "Truck2 shown",
-      "Truck2Hood2 shown", "Truck2Hood1 hidden", "Truck2InteriorLight3 shown"};
+      "scene Menu",        "MainMenuPanel shown", "coinbar shown",
+      "TotalCoins \"0\"",  "scene city",          "Truck2 shown",
+      "Truck2Hood2 shown", "Truck2Hood1 hidden",  "Truck2InteriorLight3 shown"};
   size_t at = 0;
   for (const char* line : expected) {
     size_t found = run.out.find(std::string(line) + "\n", at);

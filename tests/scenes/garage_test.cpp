@@ -206,15 +206,16 @@ TEST(Garage, AClassicHoodIsOwnedInTheSemiTruckShowroom) {
   EXPECT_FALSE(w.shown("BuyHoodButton"));
 }
 
-// Back (the arrow or Escape) goes to the menu's truck store the garage was
-// reached from; a save that never accepted the privacy notice gets the notice.
-TEST(Garage, BackGoesToTheMenusTruckStore) {
+// Back (the arrow or Escape) goes to the menu's main menu with the coin bar
+// up; a save that never accepted the privacy notice gets the notice.
+TEST(Garage, BackGoesToTheMainMenuWithTheCoins) {
   for (bool escape : {false, true})
     for (int privacy : {1, 0}) {
       SCOPED_TRACE(std::string(escape ? "Escape" : "arrow") + ", privacy " +
                    std::to_string(privacy));
       Garage w;
       w.store->set_int("privacy", privacy);
+      w.store->set_int("startscene", privacy);  // a save past PLAY is past the notice
       if (escape) {
         w.rt.service<engine::Input>().press_key(engine::Key::Escape);
         w.frames(1);
@@ -225,9 +226,9 @@ TEST(Garage, BackGoesToTheMenusTruckStore) {
       }
       w.frames(1);
       ASSERT_EQ(w.scene(), "Menu");
-      EXPECT_EQ(w.shown("StorePanel"), privacy == 1);
+      EXPECT_EQ(w.shown("MainMenuPanel"), privacy == 1);
+      EXPECT_EQ(w.shown("coinbar"), privacy == 1);
       EXPECT_EQ(w.shown("PrivacyPanel"), privacy == 0);
-      EXPECT_FALSE(w.shown("MainMenuPanel"));
     }
 }
 

@@ -1,19 +1,19 @@
-#include "scenes/menu/store_on_return.h"
+#include "scenes/menu/back_from_garage.h"
 
+#include "engine/runtime/entity.h"
 #include "engine/store/store.h"
 #include "game/core/keys.h"
-#include "game/garage/menu_scene.h"
 
 namespace scenes {
 
-bool StoreOnReturn::from_garage = false;
+bool BackFromGarage::pending = false;
 
-void StoreOnReturn::on_start() {
-  if (!from_garage) return;
-  from_garage = false;
+void BackFromGarage::on_start() {
+  if (!pending) return;
+  pending = false;
   // A save that has not seen the privacy notice yet starts as a first launch.
   if (store().get_int(game::keys::kPrivacyAccepted) != 1) return;
-  menu->ButtonFunction("play");
+  coinbar->set_shown(true);
 }
 
 }  // namespace scenes
