@@ -23,8 +23,9 @@ namespace {
 constexpr int kLevels = 10;
 constexpr glm::vec2 kButton{360.0f, 480.0f};
 constexpr float kGap = 60.0f;
-constexpr float kViewWidth = 1920.0f;
 constexpr float kViewHeight = 560.0f;
+// The list stands between the side arrows, which keep this much of each side.
+constexpr float kArrowRoom = 190.0f;
 
 }  // namespace
 
@@ -44,14 +45,21 @@ void build_level_selection(engine::Scene& scene) {
   auto& back = ui.icon_button(screen, "BackButton", "arrow_left", ref(100, 985), 120, look::kPlain);
   back.on_click([&scene] { scene.runtime().load_scene("MainMenu"); });
 
-  // The list: a viewport the width of the screen; the content has room at
-  // both ends so the first and last level can come to the middle too.
-  engine::Entity& list = ui.node(screen, "LevelList", ref(960, 500), {kViewWidth, kViewHeight});
-  list.get<engine::Rect>()->clips_children = true;
+  // The list: a viewport between the side arrows, as wide as the screen
+  // allows in either orientation; the cards start at its left end, so the
+  // first screen is full of them, and a later level pages to the middle.
+  engine::Entity& list = scene.create("LevelList", &screen);
+  {
+    auto& r = list.add<engine::Rect>();
+    r.set_anchors({0.0f, 0.5f}, {1.0f, 0.5f});
+    r.set_size_offset({-2.0f * kArrowRoom, kViewHeight});
+    r.set_anchored_position({0.0f, -40.0f});
+    r.clips_children = true;
+  }
   list.add<engine::Image>("").colour = {0, 0, 0, 0};  // takes the drags between the buttons
   auto& view = list.add<engine::ScrollView>();
   view.vertical = false;
-  float pad = (kViewWidth - kButton.x) * 0.5f;
+  float pad = kGap;
   float width = 2 * pad + kLevels * kButton.x + (kLevels - 1) * kGap;
   engine::Entity& content = scene.create("Content", &list);
   content.add<engine::Rect>().place({0.0f, 0.5f}, {0.0f, 0.0f}, {width, kViewHeight});
@@ -65,13 +73,16 @@ void build_level_selection(engine::Scene& scene) {
     auto& button = item.add<engine::Button>();
     ui.text(item, "Caption", "LEVEL", {0, 150}, {300, 60}, 42);
     ui.text(item, "Number", std::to_string(i + 1), {0, -10}, {300, 200}, 150);
+    auto& lock = ui.picture(item, "Lock", "lock", {0, -175}, {80, 80});
+    lock.catches_pointer = false;
+    levels.lockMarks.push_back(engine::Ref<engine::Entity>(lock.entity()));
     button.on_click_with([&levels](int level) { levels.SemiTruckDriving(level); }, i, &levels);
   }
   auto& snap = list.add<engine::ScrollSnap>();
 
-  ui.icon_button(screen, "PreviousButton", "arrow_left", ref(90, 500), 120, look::kPanelLight)
+  ui.icon_button(screen, "PreviousButton", "arrow_left", ref(95, 500), 120, look::kPanelLight)
       .on_click([&snap] { snap.go_to(snap.page() - 1); }, &snap);
-  ui.icon_button(screen, "NextButton", "arrow_right", ref(1830, 500), 120, look::kPanelLight)
+  ui.icon_button(screen, "NextButton", "arrow_right", ref(1825, 500), 120, look::kPanelLight)
       .on_click([&snap] { snap.go_to(snap.page() + 1); }, &snap);
 
   // Shown from the press of a level until "GamePlay" takes over.
