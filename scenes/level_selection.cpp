@@ -59,8 +59,11 @@ void build_level_selection(engine::Scene& scene) {
   list.add<engine::Image>("").colour = {0, 0, 0, 0};  // takes the drags between the buttons
   auto& view = list.add<engine::ScrollView>();
   view.vertical = false;
+  // Room after the last card for it to come to the middle of a landscape
+  // screen, so every later level has a place of its own to page to.
   float pad = kGap;
-  float width = 2 * pad + kLevels * kButton.x + (kLevels - 1) * kGap;
+  float tail = (1920.0f - 2.0f * kArrowRoom - kButton.x) * 0.5f;
+  float width = pad + tail + kLevels * kButton.x + (kLevels - 1) * kGap;
   engine::Entity& content = scene.create("Content", &list);
   content.add<engine::Rect>().place({0.0f, 0.5f}, {0.0f, 0.0f}, {width, kViewHeight});
   view.set_content(*content.get<engine::Rect>());
