@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect.h"
 
 #include <cstdio>
 #include <set>
@@ -368,6 +371,25 @@ TEST(GamePlay, IndicatorButtonsTintTheirPicturesAndTheHoodViewShowsTheMirrors) {
   ASSERT_EQ(camera.view(), engine::CameraView::kHood);
   EXPECT_TRUE(w.shown("LeftMirrorCamera"));
   EXPECT_TRUE(w.shown("RightMirrorCamera"));
+  // The mirrors stand either side at one height and cover no control.
+  glm::vec2 screen = w.rt.service<engine::Canvas>().screen_size();
+  std::vector<engine::Button*> buttons;
+  for (engine::Entity* root : w.rt.service<engine::Canvas>().roots())
+    root->collect_in_children<engine::Button>(buttons);
+  glm::vec4 lv = w.get<engine::Camera>("LeftMirrorCamera").viewport;
+  glm::vec4 rv = w.get<engine::Camera>("RightMirrorCamera").viewport;
+  EXPECT_EQ(lv.y, rv.y);
+  EXPECT_NEAR(lv.x, 1.0f - rv.x - rv.z, 0.11f);
+  for (glm::vec4 v : {lv, rv}) {
+    engine::ScreenRect m{glm::vec2(v.x, v.y) * screen, glm::vec2(v.x + v.z, v.y + v.w) * screen};
+    for (engine::Button* b : buttons) {
+      if (!b->entity().shown()) continue;
+      engine::ScreenRect r = b->entity().get<engine::Rect>()->screen_rect();
+      bool apart =
+          r.max.x <= m.min.x || r.min.x >= m.max.x || r.max.y <= m.min.y || r.min.y >= m.max.y;
+      EXPECT_TRUE(apart) << b->entity().name();
+    }
+  }
   w.tap("CameraButton");
   EXPECT_FALSE(w.shown("LeftMirrorCamera"));
   EXPECT_FALSE(w.shown("RightMirrorCamera"));
