@@ -708,3 +708,41 @@ TEST(GamePlay, TheLoadingCurtainMovesWhileItWaits) {
   w.seconds(1.1);
   EXPECT_NEAR(bar.fill(), 0.5f, 0.06f);
 }
+
+// A word over the moving yard must read on bright sky and dark asphalt alike:
+// every label shown on the driving screen stands on a backing of its own or
+// of an element it belongs to.
+TEST(GamePlay, EveryLabelOverTheYardHasABacking) {
+  GameplayWorld w;
+  w.play(0);
+  w.seconds(3.5);
+  auto unbacked = [&w] {
+    std::vector<std::string> out;
+    std::vector<engine::Label*> labels;
+    for (engine::Entity* root : w.rt.service<engine::Canvas>().roots())
+      root->collect_in_children<engine::Label>(labels);
+    for (engine::Label* l : labels) {
+      if (!l->entity().shown() || l->text.empty()) continue;
+      glm::vec2 at = l->entity().get<engine::Rect>()->screen_center();
+      bool backed = false;
+      for (engine::Entity* e = &l->entity(); e && !backed; e = e->parent()) {
+        auto* image = e->get<engine::Image>();
+        auto* r = e->get<engine::Rect>();
+        if (!image || !r || image->colour.a < 0.5f) continue;
+        engine::ScreenRect s = r->screen_rect();
+        backed = at.x >= s.min.x && at.x <= s.max.x && at.y >= s.min.y && at.y <= s.max.y;
+      }
+      if (!backed) out.push_back(l->entity().name() + " \"" + l->text + "\"");
+    }
+    return out;
+  };
+  for (int mode = 0; mode < 3; ++mode) {
+    SCOPED_TRACE(w.text("LevelsNo") + ", mode " + std::to_string(mode));
+    std::vector<std::string> out = unbacked();
+    std::string list;
+    for (const auto& o : out) list += "\n  " + o;
+    EXPECT_TRUE(out.empty()) << list;
+    w.tap("ControlModeButton");
+    if (mode == 0) w.tap("ControlModeButton");  // the first tap keeps the buttons
+  }
+}
