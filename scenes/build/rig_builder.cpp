@@ -114,7 +114,7 @@ TruckRig RigBuilder::semi_truck(Shapes& s, const std::string& name, glm::vec3 at
     // under the corner buttons and the minimap, over the steering and pedals,
     // inside the camera and handbrake buttons.
     cam.viewport =
-        side == 0 ? glm::vec4{0.02f, 0.41f, 0.18f, 0.17f} : glm::vec4{0.72f, 0.41f, 0.18f, 0.17f};
+        side == 0 ? glm::vec4{0.14f, 0.41f, 0.16f, 0.17f} : glm::vec4{0.7f, 0.41f, 0.16f, 0.17f};
     cam.set_field_of_view(40.0f);
     cam.set_far_clip(200.0f);
     m.set_shown(false);

@@ -371,23 +371,27 @@ TEST(GamePlay, IndicatorButtonsTintTheirPicturesAndTheHoodViewShowsTheMirrors) {
   ASSERT_EQ(camera.view(), engine::CameraView::kHood);
   EXPECT_TRUE(w.shown("LeftMirrorCamera"));
   EXPECT_TRUE(w.shown("RightMirrorCamera"));
-  // The mirrors stand either side at one height and cover no control.
-  glm::vec2 screen = w.rt.service<engine::Canvas>().screen_size();
-  std::vector<engine::Button*> buttons;
-  for (engine::Entity* root : w.rt.service<engine::Canvas>().roots())
-    root->collect_in_children<engine::Button>(buttons);
+  // The mirrors stand either side at one height and cover no control, on
+  // either kind of screen.
   glm::vec4 lv = w.get<engine::Camera>("LeftMirrorCamera").viewport;
   glm::vec4 rv = w.get<engine::Camera>("RightMirrorCamera").viewport;
   EXPECT_EQ(lv.y, rv.y);
-  EXPECT_NEAR(lv.x, 1.0f - rv.x - rv.z, 0.11f);
-  for (glm::vec4 v : {lv, rv}) {
-    engine::ScreenRect m{glm::vec2(v.x, v.y) * screen, glm::vec2(v.x + v.z, v.y + v.w) * screen};
-    for (engine::Button* b : buttons) {
-      if (!b->entity().shown()) continue;
-      engine::ScreenRect r = b->entity().get<engine::Rect>()->screen_rect();
-      bool apart =
-          r.max.x <= m.min.x || r.min.x >= m.max.x || r.max.y <= m.min.y || r.min.y >= m.max.y;
-      EXPECT_TRUE(apart) << b->entity().name();
+  EXPECT_NEAR(lv.x, 1.0f - rv.x - rv.z, 1e-5f);
+  for (glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(720, 1280)}) {
+    w.rt.service<engine::Canvas>().set_screen_size(screen);
+    w.frames(1);
+    std::vector<engine::Button*> buttons;
+    for (engine::Entity* root : w.rt.service<engine::Canvas>().roots())
+      root->collect_in_children<engine::Button>(buttons);
+    for (glm::vec4 v : {lv, rv}) {
+      engine::ScreenRect m{glm::vec2(v.x, v.y) * screen, glm::vec2(v.x + v.z, v.y + v.w) * screen};
+      for (engine::Button* b : buttons) {
+        if (!b->entity().shown()) continue;
+        engine::ScreenRect r = b->entity().get<engine::Rect>()->screen_rect();
+        bool apart =
+            r.max.x <= m.min.x || r.min.x >= m.max.x || r.max.y <= m.min.y || r.min.y >= m.max.y;
+        EXPECT_TRUE(apart) << b->entity().name() << " at " << screen.x << "x" << screen.y;
+      }
     }
   }
   w.tap("CameraButton");
