@@ -37,8 +37,15 @@ void build_level_selection(engine::Scene& scene) {
   engine::Entity& canvas = engine::CanvasRoot::create(scene, "Canvas");
   engine::Entity& screen = ui.screen(canvas, "LevelScreen");
   ui.backdrop(screen, "", {0.06f, 0.09f, 0.15f, 1.0f});
-  ui.band(screen, "Glow", 200, 400).add<engine::Image>("gradient").colour = {0.2f, 0.45f, 0.8f,
-                                                                             0.3f};
+  {
+    // A glow rising from the bottom edge, however tall the screen.
+    engine::Entity& glow = ui.band(screen, "Glow", 200, 400);
+    auto& r = *glow.get<engine::Rect>();
+    r.set_anchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    r.set_size_offset({0.0f, 400.0f});
+    r.set_anchored_position({0.0f, 200.0f});
+    glow.add<engine::Image>("gradient").colour = {0.2f, 0.45f, 0.8f, 0.3f};
+  }
   ui.text(screen, "Heading", "SELECT LEVEL", ref(960, 975), {1000, 110}, 84, look::kText);
   ui.text(screen, "Hint", "Finish a level to open the next one", ref(960, 880), {1200, 60}, 38,
           look::kMuted);
