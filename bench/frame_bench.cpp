@@ -80,7 +80,8 @@ double ms_since(Clock::time_point t) {
 // FW_BENCH_QUALITY sets the quality level, held over the scene's own start-up
 // choice and over the renderer's ceiling (default: what the game picks on this
 // renderer and memory); FW_BENCH_PNG writes the last frame to a file, to see
-// what was measured.
+// what was measured. FW_BENCH_PORTRAIT draws at 720×1280, as an upright
+// scene ("trafficmode1") is played.
 void BM_BusiestSceneFrame(benchmark::State& state) {
   Clock::time_point start = Clock::now();
   engine::SceneList list = scenes::scene_list();
@@ -89,10 +90,14 @@ void BM_BusiestSceneFrame(benchmark::State& state) {
   auto store = engine::Store::in_memory();
   rt.add_system(*store);
   rt.own(std::move(store));
-  engine::install_engine_services(rt, 1280, 720);
+  const char* upright = std::getenv("FW_BENCH_PORTRAIT");
+  const int width = upright && *upright ? 720 : 1280, height = upright && *upright ? 1280 : 720;
+  engine::install_engine_services(rt, width, height);
 
   engine::WindowSettings ws;
   ws.offscreen = true;
+  ws.width = width;
+  ws.height = height;
   std::string error;
   auto window = engine::GameWindow::open(ws, &error);
   auto renderer = window ? engine::GlRenderer::make(window->es(), &error) : nullptr;
@@ -101,7 +106,7 @@ void BM_BusiestSceneFrame(benchmark::State& state) {
     return;
   }
   rt.add_system(*renderer);
-  renderer->set_frame_size({1280, 720});
+  renderer->set_frame_size({width, height});
   const char* wanted = std::getenv("FW_BENCH_SCENE");
   int index = rt.scene_index(wanted && *wanted ? wanted : "Stress");
   if (index < 0) {

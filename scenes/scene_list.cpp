@@ -10,6 +10,7 @@
 #include "scenes/menu/menu.h"
 #include "scenes/menu/portraits.h"
 #include "scenes/splash.h"
+#include "scenes/traffic/trafficmode1.h"
 
 namespace scenes {
 
@@ -26,7 +27,7 @@ engine::SceneList scene_list() {
   list.push_back({"MainMenu", both_orientations<build_main_menu>});
   list.push_back({"LevelSelection", both_orientations<build_level_selection>});
   list.push_back({"GamePlay", both_orientations<build_gameplay>});
-  // "trafficmode1" comes here; "Garage" is index 7 once the list is whole.
+  list.push_back({"trafficmode1", build_trafficmode1});
   list.push_back({"Garage", build_garage});
   return list;
 }

@@ -13,6 +13,7 @@
 #include "game/core/required.h"
 #include "game/customization/store.h"
 #include "game/garage/menu_scene.h"
+#include "game/shared/saved_coins.h"
 
 namespace game {
 
@@ -42,6 +43,7 @@ void ControlButton::show_coins(engine::Ref<engine::Label>& label) const {
 }
 
 void ControlButton::on_start() {
+  if (this == Instance) report_odd_coins(store(), log());  // one HUD says it
   enginestart = false;
   // A new mission pays its reward afresh.
   levelpaid = false;

@@ -7,7 +7,7 @@ namespace game {
 
 void Posiions::on_start() {
   clock().set_time_scale(1);
-  levels[MenuScene::LevelNo]->set_shown(true);
+  levels[pick == Pick::traffic ? MenuScene::trafiiclevel : MenuScene::LevelNo]->set_shown(true);
   switch (MenuScene::camfar) {
     case 0:
       myCamera->set_far_clip(200);

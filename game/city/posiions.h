@@ -13,6 +13,11 @@ namespace game {
 // the layout, the view distance and the control layout.
 class Posiions : public engine::Behaviour {
  public:
+  // Which of the garage menu's choices picks the layout shown: the city
+  // mission (LevelNo) or, in the traffic mode, its level (trafiiclevel).
+  enum class Pick { mission, traffic };
+  Pick pick = Pick::mission;
+
   engine::List<engine::Ref<engine::Entity>> levels;
   engine::List<engine::Ref<engine::Entity>> control;
   engine::Ref<engine::Camera> myCamera;

@@ -79,6 +79,9 @@ void customizationscript::on_start() {
     store().set_int(keys::kPaintSlot, 1);
   }
   carNumber = carNumberIndex = store().get_int(keys::kPaintSlot);
+  if (carNumber < 1 || carNumber > 5)
+    log().write("Paint: slot " + std::to_string(carNumber) +
+                " is not one of the 5; no slot is current");
   // The coins on show from the first frame, not only after a paint purchase.
   TotalCoins->text = std::to_string(store().get_int(keys::kCoins));
   int t = store::carNumber - 1;

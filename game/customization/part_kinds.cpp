@@ -27,6 +27,17 @@ bool part_owned(const engine::Store& store, const PartKind& kind, int i, int t) 
   return store.get_int(kind.lock(i, t)) == kind.code;
 }
 
+void report_odd_locks(const engine::Store& store, engine::Log& log, const PartKind& kind, int t,
+                      int count) {
+  for (int i = 0; i < count; ++i) {
+    std::string lock = kind.lock(i, t);
+    int code = store.get_int(lock);
+    if (code != 0 && code != kind.code)
+      log.write(lock + ": " + std::to_string(code) + " is not the " + kind.name + " code " +
+                std::to_string(kind.code) + "; not owned");
+  }
+}
+
 bool apply_saved_choice(const engine::Store& store, engine::Log& log, const PartKind& kind, int t,
                         const engine::List<engine::Ref<engine::Entity>>& parts) {
   std::string current = kind.current(t);

@@ -30,6 +30,11 @@ const PartKind& part_kind(int k);
 // Item i is owned on truck t when its lock key holds the kind's code.
 bool part_owned(const engine::Store& store, const PartKind& kind, int i, int t);
 
+// Names in the log each lock of truck t's `count` items of a kind that holds
+// a code other than its kind's (read as not owned).
+void report_odd_locks(const engine::Store& store, engine::Log& log, const PartKind& kind, int t,
+                      int count);
+
 // Shows the item truck t has saved as current for this kind when it is owned;
 // hides nothing. A saved index that is not a place in `parts` (saved data can
 // hold one) skips this kind with a line in the log. True when it showed one.

@@ -58,6 +58,8 @@ void Store1::on_start() {
     store().set_int(keys::kPaintSlot, 1);
   }
   int slot = store().get_int(keys::kPaintSlot);
+  if (slot < 1 || slot > 5)
+    log().write("Paint: slot " + std::to_string(slot) + " is not one of the 5; no slot is current");
   carNumber = slot;
   carNumberIndex = slot;
   if (int entry = paint_of_slot(slot); entry >= 0) PaintAll(entry);

@@ -37,8 +37,11 @@ void trucksCustom::on_start() {
   // Every truck's saved look, kind by kind.
   for (int k = 0; k < kPartKindCount; ++k) {
     const PartKind& kind = part_kind(k);
-    for (int t = 0; t < trucks.count(); ++t)
-      apply_saved_choice(store(), log(), kind, t, (*trucks[t]).*kind.parts);
+    for (int t = 0; t < trucks.count(); ++t) {
+      const auto& parts = (*trucks[t]).*kind.parts;
+      report_odd_locks(store(), log(), kind, t, static_cast<int>(parts.count()));
+      apply_saved_choice(store(), log(), kind, t, parts);
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "game/city/control_button.h"
 #include "game/core/keys.h"
+#include "game/shared/saved_coins.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ constexpr int kInsertScene = 2;
 }  // namespace
 
 void MenuScene::on_start() {
+  report_odd_coins(store(), log());
   ShowCoins();
   device().set_orientation(engine::Orientation::landscape_left);
   clock().set_time_scale(1);
@@ -60,7 +62,11 @@ void MenuScene::ShowCoins() { TotalCoins->text = std::to_string(store().get_int(
 
 void MenuScene::LevelMarks() {
   for (int k = 1; k <= kCareerLevels; ++k) {
-    if (store().get_int(keys::city_level(k)) != 1) continue;
+    int mark = store().get_int(keys::city_level(k));
+    if (mark != 0 && mark != 1)
+      log().write(keys::city_level(k) + ": " + std::to_string(mark) +
+                  " is not a level mark; mission " + std::to_string(k) + " shown not reached");
+    if (mark != 1) continue;
     // Levels 20 and 30 keep their lock mark; only the second mark goes.
     if (k != 20 && k != 30) levellock[k - 1]->set_shown(false);
     selectimg[k - 1]->set_shown(false);

@@ -10,6 +10,13 @@ namespace game {
 
 void Profile::on_start() {
   std::string name = store().get_string(keys::kPlayerName);
+  // A saved name outside the rules (an edited save) is shown as the rules keep it.
+  if (std::string kept = clean_profile_name(name); kept != name) {
+    log().write("PlayerName: " + std::to_string(name.size()) +
+                " saved bytes are not a name of up to " + std::to_string(kMaxNameCharacters) +
+                " characters; shown as \"" + kept + "\"");
+    name = kept;
+  }
   Menunameholder->text = name;
   Jobnameholder->text = name;
   Nameholder->text = name;
@@ -20,6 +27,8 @@ void Profile::on_start() {
   } else if (gender == 2) {
     CheckMarkGender[0]->set_shown(false);
     CheckMarkGender[1]->set_shown(true);
+  } else if (store().has(keys::kGender)) {
+    log().write("Gender: " + std::to_string(gender) + " is neither mark 1 nor 2; none is shown");
   }
   // A saved picture this build does not have (a save from another version,
   // an edited one) leaves the pictures as the scene set them and the chooser

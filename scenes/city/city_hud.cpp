@@ -30,6 +30,7 @@ constexpr int kPanelsOrder = 10;  // over the driving screen
 constexpr glm::vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0};
 constexpr glm::vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kRight{1, 0.5f}, kCentre{0.5f, 0.5f};
 constexpr float kMapSize = 300.0f;
+constexpr glm::vec4 kMapRoad{0.82f, 0.84f, 0.86f, 1};
 
 // Pins an element to a point of its parent (a corner, an edge's middle), so
 // the layout holds on screens of either orientation. The element's own matching
@@ -42,6 +43,7 @@ Entity& pin(Entity& e, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) {
 struct Builder {
   UiBuilder& ui;
   CityHud& hud;
+  const HudWords& words;
 
   engine::Button& button(Entity& parent, const std::string& name, const std::string& caption,
                          glm::vec2 anchor, glm::vec2 offset, glm::vec2 size, glm::vec4 colour,
@@ -131,21 +133,27 @@ Entity& control_layout(UiBuilder& ui, Entity& parent, int n, engine::Vehicle& tr
 }
 
 // The city's roads drawn small for the minimap.
-void map_layer(UiBuilder& ui, Entity& map, const CityMap& m) {
-  Entity& layer = ui.node(map, "Map layer", {0, 0}, {1, 1});
-  auto rect = [&](const char* name, glm::vec2 at, glm::vec2 size, glm::vec4 colour) {
-    ui.picture(layer, name, "", at, size, colour).catches_pointer = false;
-  };
-  rect("Water", (m.water_from + m.water_to) * 0.5f, glm::abs(m.water_to - m.water_from),
-       {0.15f, 0.3f, 0.5f, 1});
+std::vector<MapRect> map_rects(const CityMap& m) {
+  std::vector<MapRect> out;
+  out.push_back({"Water",
+                 (m.water_from + m.water_to) * 0.5f,
+                 glm::abs(m.water_to - m.water_from),
+                 {0.15f, 0.3f, 0.5f, 1}});
   for (float x : m.x_lines())
-    rect("Road", {x, 0}, {m.road_width, 2 * m.ring + m.road_width}, {0.82f, 0.84f, 0.86f, 1});
+    out.push_back({"Road", {x, 0}, {m.road_width, 2 * m.ring + m.road_width}, kMapRoad});
   for (float z : m.z_lines())
-    rect("Road", {0, z}, {2 * m.ring + m.road_width, m.road_width}, {0.82f, 0.84f, 0.86f, 1});
-  rect("Rail", {0, m.rail_z}, {2 * m.ring, 3}, {0.45f, 0.3f, 0.2f, 1});
+    out.push_back({"Road", {0, z}, {2 * m.ring + m.road_width, m.road_width}, kMapRoad});
+  out.push_back({"Rail", {0, m.rail_z}, {2 * m.ring, 3}, {0.45f, 0.3f, 0.2f, 1}});
+  return out;
 }
 
-void minimap(Builder& b, Entity& screen, engine::Vehicle& truck, const CityMap& m) {
+void map_layer(UiBuilder& ui, Entity& map, const std::vector<MapRect>& rects) {
+  Entity& layer = ui.node(map, "Map layer", {0, 0}, {1, 1});
+  for (const MapRect& r : rects)
+    ui.picture(layer, r.name, "", r.at, r.size, r.colour).catches_pointer = false;
+}
+
+void minimap(Builder& b, Entity& screen, engine::Vehicle& truck, const std::vector<MapRect>& m) {
   UiBuilder& ui = b.ui;
   // The map button moves the panel between two spots measured from this holder,
   // which keeps them clear of the buttons in either orientation.
@@ -290,24 +298,28 @@ void panels(Builder& b, engine::Scene& scene) {
   b.in_box(fbox, "FuelClose", "CLOSE", {170, -190}, {220, 90}, look::kPlain, "close");
   hud.fuel_panel = &fuel;
 
-  Entity& fail = b.panel(canvas, "FailPanel", {700, 480}, "MISSION FAILED", look::kStop);
+  Entity& fail = b.panel(canvas, "FailPanel", {700, 480}, b.words.failed, look::kStop);
   Entity& xbox = *fail.find_child("Box");
   b.in_box(xbox, "FailRestart", "RETRY", {0, 0}, {440, 100}, look::kCalm, "restart");
   b.in_box(xbox, "FailHome", "HOME", {0, -130}, {440, 100}, look::kPlain, "home");
   hud.fail_panel = &fail;
 
-  Entity& done = b.panel(canvas, "CompletePanel", {800, 740}, "MISSION COMPLETE", look::kGold);
+  Entity& done = b.panel(canvas, "CompletePanel", {800, b.words.coins ? 740.0f : 600.0f},
+                         b.words.complete, look::kGold);
   Entity& dbox = *done.find_child("Box");
-  ui.text(dbox, "RewardCaption", "REWARD", {-150, 160}, {300, 70}, 42, look::kMuted);
-  hud.reward = &ui.text(dbox, "LevelCoins", "", {150, 160}, {320, 80}, 56, look::kGold);
-  ui.text(dbox, "TotalCaption", "TOTAL COINS", {-150, 70}, {300, 70}, 42, look::kMuted);
-  hud.total = &ui.text(dbox, "TotalCoins", "", {150, 70}, {320, 80}, 56);
-  b.in_box(dbox, "Next", "NEXT MISSION", {0, -60}, {500, 105}, look::kGo, "arrow_right");
+  if (b.words.coins) {
+    ui.text(dbox, "RewardCaption", "REWARD", {-150, 160}, {300, 70}, 42, look::kMuted);
+    hud.reward = &ui.text(dbox, "LevelCoins", "", {150, 160}, {320, 80}, 56, look::kGold);
+    ui.text(dbox, "TotalCaption", "TOTAL COINS", {-150, 70}, {300, 70}, 42, look::kMuted);
+    hud.total = &ui.text(dbox, "TotalCoins", "", {150, 70}, {320, 80}, 56);
+  }
+  b.in_box(dbox, "Next", b.words.next, {0, -60}, {500, 105}, look::kGo, "arrow_right");
   b.in_box(dbox, "Replay", "REPLAY", {-150, -200}, {280, 95}, look::kCalm, "restart");
   b.in_box(dbox, "Home", "HOME", {150, -200}, {280, 95}, look::kPlain, "home");
   // Shown with the panel: the next mission opens in the garage's list.
-  ui.node(dbox, "LevelLock", {0, 0}, {1, 1}).add<game::LevelLock>();
+  if (b.words.mission_unlock) ui.node(dbox, "LevelLock", {0, 0}, {1, 1}).add<game::LevelLock>();
   hud.complete_panel = &done;
+  hud.complete_box = &dbox;
 
   Entity& victory = ui.screen(canvas, "VictoryPanel", false);
   Entity& banner = ui.node(victory, "Banner", {0, 0}, {700, 150});
@@ -331,8 +343,13 @@ engine::Button* CityHud::button(const std::string& name) const {
 }
 
 CityHud build_city_hud(UiBuilder& ui, engine::Vehicle& truck, const CityMap& map) {
+  return build_city_hud(ui, truck, map_rects(map), HudWords{});
+}
+
+CityHud build_city_hud(UiBuilder& ui, engine::Vehicle& truck, const std::vector<MapRect>& map,
+                       const HudWords& words) {
   CityHud hud;
-  Builder b{ui, hud};
+  Builder b{ui, hud, words};
   engine::Scene& scene = ui.scene();
   Entity& canvas = engine::CanvasRoot::create(scene, "HUD");
   Entity& screen = ui.screen(canvas, "DrivingScreen");
@@ -340,7 +357,7 @@ CityHud build_city_hud(UiBuilder& ui, engine::Vehicle& truck, const CityMap& map
   Entity& badge = ui.node(screen, "LevelBadge", {0, 0}, {280, 90});
   pin(badge, kTop, {0, -30}, {280, 90});
   badge.add<engine::Image>("pill").colour = look::kPanel;
-  ui.text(badge, "Caption", "MISSION", {-45, 0}, {170, 70}, 34, look::kMuted);
+  ui.text(badge, "Caption", words.level, {-45, 0}, {170, 70}, 34, look::kMuted);
   hud.level_text = &ui.text(badge, "LevelText", "", {85, 0}, {90, 80}, 52, look::kAccent);
 
   Entity& drive = ui.screen(screen, "DriveControls");

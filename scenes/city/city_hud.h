@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
@@ -60,12 +61,32 @@ struct CityHud {
   engine::Label* fuel_coins = nullptr;
   engine::Entity* fail_panel = nullptr;
   engine::Entity* complete_panel = nullptr;
+  engine::Entity* complete_box = nullptr;  // the panel's box, for what the scene adds
   engine::Label* reward = nullptr;
   engine::Label* total = nullptr;
   engine::Entity* victory_panel = nullptr;
   engine::Entity* loading_panel = nullptr;
 };
 
+// A rectangle of the minimap's drawing: its middle and size on the ground (x, z).
+struct MapRect {
+  std::string name;
+  glm::vec2 at{0.0f}, size{0.0f};
+  glm::vec4 colour{1.0f};
+};
+
+// What the HUD calls a level and its outcome, and what its finish panel holds.
+struct HudWords {
+  std::string level = "MISSION";
+  std::string failed = "MISSION FAILED";
+  std::string complete = "MISSION COMPLETE";
+  std::string next = "NEXT MISSION";
+  bool coins = true;           // the finish panel's reward and total rows
+  bool mission_unlock = true;  // the finish panel carries the career's unlock marker
+};
+
 CityHud build_city_hud(UiBuilder& ui, engine::Vehicle& truck, const CityMap& map);
+CityHud build_city_hud(UiBuilder& ui, engine::Vehicle& truck, const std::vector<MapRect>& map,
+                       const HudWords& words);
 
 }  // namespace scenes

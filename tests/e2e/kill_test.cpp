@@ -10,6 +10,7 @@
 
 #include "engine/store/store.h"
 #include "tests/e2e/career_script.h"
+#include "tests/e2e/kill_seed.h"
 #include "tests/support/play.h"
 
 namespace {
@@ -105,11 +106,6 @@ RunPlan plan_run(const Career& now, const std::vector<LevelPlan>& levels) {
     play_level(plan, c, levels);
   }
   return plan;
-}
-
-unsigned kill_seed() {
-  if (const char* s = std::getenv("FW_KILL_SEED")) return static_cast<unsigned>(std::atol(s));
-  return std::random_device{}();
 }
 
 // The game is killed at random moments of runs that buy trucks and a hood and

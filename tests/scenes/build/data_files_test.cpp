@@ -12,6 +12,8 @@
 #include "scenes/build/palette.h"
 #include "scenes/gameplay/district_layout.h"
 #include "scenes/gameplay/level_layout.h"
+#include "scenes/traffic/traffic_city.h"
+#include "scenes/traffic/traffic_levels.h"
 
 using scenes::DataError;
 using scenes::DistrictLayout;
@@ -31,6 +33,12 @@ const std::map<std::string, std::function<void(const Layout&)>>& scene_readers()
          engine::TextureLibrary textures;
          DistrictLayout::parse(l).check_materials(scenes::Palette(textures));
        }},
+      {scenes::TrafficCity::kFile,
+       [](const Layout& l) {
+         engine::TextureLibrary textures;
+         scenes::TrafficCity::parse(l).check_materials(scenes::Palette(textures));
+       }},
+      {scenes::TrafficLayouts::kFile, [](const Layout& l) { scenes::TrafficLayouts::parse(l); }},
   };
   return all;
 }
@@ -88,6 +96,8 @@ TEST(DataFiles, BrokenDataNamesTheFileTheLevelTheFieldAndTheLimit) {
   };
   const char* levels = "gameplay_levels.json";
   const char* district = "freight_district.json";
+  const char* city = "traffic_city.json";
+  const char* traffic = "traffic_levels.json";
   const std::string boxes_2001 = [] {
     std::string s = "[";
     for (int i = 0; i < 2001; ++i)
@@ -154,6 +164,25 @@ TEST(DataFiles, BrokenDataNamesTheFileTheLevelTheFieldAndTheLimit) {
             "\"chocolate\""},
            {district, "/tanks/0/radius", "null",
             "freight_district.json: tanks[0].radius: is null, not a number"},
+           {city, "/roads/3/width", "0.5",
+            "traffic_city.json: roads[3].width: 0.5 is below the smallest, 3"},
+           {city, "/carts", R"([{"kind": "market", "at": [0, 0]}])",
+            "traffic_city.json: carts: 1 entries, fewer than 8"},
+           {city, "/carts/2/kind", R"("piano")",
+            "traffic_city.json: carts[2].kind: no cart is a \"piano\""},
+           {city, "/depot/doors", "5",
+            "traffic_city.json: depot.doors: 5 is below the smallest, 6"},
+           {city, "/buildings/4/material", R"("cheese")",
+            "traffic_city.json: buildings[4].material: the palette has no material named "
+            "\"cheese\""},
+           {city, "/routes/rail", nullptr, "traffic_city.json: routes.rail: is missing"},
+           {traffic, "/levels/9/values/cars", "41",
+            "traffic_levels.json: level 10: values.cars: 41 is past the largest, 40"},
+           {traffic, "/levels/0/props/0/kind", R"("cone")",
+            "traffic_levels.json: level 1: props[0].kind: the traffic mode places "
+            "\"vehicle_barrier\", not \"cone\""},
+           {traffic, "/levels/3/spots/finish", nullptr,
+            "traffic_levels.json: level 4: spots.finish: is missing"},
        }) {
     SCOPED_TRACE(std::string(c.file) + " " + c.at);
     nlohmann::json doc = nlohmann::json::parse(scenes::read_data_file(c.file));

@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "scenes/build/layout.h"
+
+namespace scenes {
+
+// scenes/data/traffic_levels.json, on the map of traffic_city.json: the traffic
+// mode's ten levels and, shared, the city's traffic loops that the missions'
+// AI traffic drives. A level has the spots "truckpos" and "finish", the routes
+// "drive" (the player's way) and "traffic_..." (its traffic's lanes), the
+// values "cars" (how many vehicles) and "speed" (their m/s), its "complete"
+// and "fail" volumes and "vehicle_barrier" props.
+struct TrafficLayouts {
+  static constexpr const char* kFile = "traffic_levels.json";
+  static constexpr int kLevels = 10;
+  static constexpr int kMaxCars = 40;
+
+  Layout layout;
+  std::vector<std::string> loops;  // names of the shared routes, by name
+
+  const LevelRecord& level(int i) const { return layout.levels.at(static_cast<size_t>(i)); }
+  const std::vector<glm::vec2>& loop(size_t i) const { return layout.shared.route(loops.at(i)); }
+  // The level's traffic lanes: its routes named "traffic_...".
+  static std::vector<std::string> lanes(const LevelRecord& level);
+  static int cars(const LevelRecord& level) {
+    return static_cast<int>(level.value("cars", 1, kMaxCars));
+  }
+  static float speed(const LevelRecord& level) {
+    return static_cast<float>(level.value("speed", 3, 30));
+  }
+
+  static const TrafficLayouts& game();
+  static TrafficLayouts parse(Layout layout);
+};
+
+}  // namespace scenes

@@ -1,0 +1,236 @@
+#include "scenes/traffic/trafficmode1.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "engine/anim/anim_controller.h"
+#include "engine/audio/sound_source.h"
+#include "engine/device/device.h"
+#include "engine/kit/minimap.h"
+#include "engine/kit/vehicle.h"
+#include "engine/kit/vehicle_camera.h"
+#include "engine/physics/layers.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/render.h"
+#include "engine/render/sky_material.h"
+#include "engine/runtime/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "game/city/lvelelovk2dmode.h"
+#include "game/city/posiions.h"
+#include "game/city/traffic_run.h"
+#include "game/city/trafficmode1.h"
+#include "game/city/trainsxcript.h"
+#include "game/customization/store.h"
+#include "game/garage/menu_scene.h"
+#include "scenes/build/back_key.h"
+#include "scenes/build/city_trucks.h"
+#include "scenes/build/palette.h"
+#include "scenes/build/shapes.h"
+#include "scenes/build/truck_builder.h"
+#include "scenes/build/ui_builder.h"
+#include "scenes/city/city_hud.h"
+#include "scenes/traffic/traffic_builder.h"
+#include "scenes/traffic/traffic_city.h"
+#include "scenes/traffic/traffic_levels.h"
+#include "scenes/traffic/traffic_world.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Entity;
+using engine::ref_to;
+
+// Where the trucks not chosen wait, hidden, off the map.
+constexpr glm::vec3 kTruckPark{0.0f, 0.0f, -1900.0f};
+
+void daylight(engine::Scene& scene) {
+  auto& render = scene.runtime().service<engine::Render>();
+  render.set_sky(engine::SkyMaterial::day());
+  render.set_ambient({0.44f, 0.46f, 0.5f, 1.0f});
+  render.fog().on = true;
+  render.fog().colour = {0.74f, 0.8f, 0.87f};
+  render.fog().density = 0.003f;
+  Entity& sun = scene.create("Sun");
+  sun.set_euler({50.0f, 140.0f, 0.0f});
+  auto& light = sun.add<engine::Light>();
+  light.set_intensity(1.1f);
+  light.shadows = engine::ShadowMode::soft;
+}
+
+engine::Vehicle& truck(Shapes& s, int index) {
+  engine::Vehicle& v = TruckBuilder::truck(s.scene(), "Truck" + std::to_string(index + 1),
+                                           kTruckPark + glm::vec3(index * 12.0f, 0, 0));
+  Entity& t = v.entity();
+  t.set_tag("Player");
+  t.set_layer(engine::Layers::kPlayer);
+  std::vector<Entity*> wheels;
+  for (const auto& w : v.wheels) wheels.push_back(w.visual.get());
+  CityTrucks::look(s, t, index, wheels);
+  auto& hum = t.add<engine::SoundSource>();
+  hum.set_clip("engine_hum");
+  hum.set_loop(true);
+  hum.play_when_shown = true;
+  engine::Ref<engine::SoundSource> hum_ref(hum);
+  v.on_engine_sound = [hum_ref](float revs, float volume) {
+    if (engine::SoundSource* h = hum_ref.get()) {
+      h->set_volume(std::min(volume, 1.0f));
+      h->set_pitch(0.8f + revs * 1.4f);
+    }
+  };
+  t.set_shown(false);
+  return v;
+}
+
+// The city drawn small for the minimap: water, the straight roads, the rail.
+std::vector<MapRect> map_rects(const TrafficCity& c) {
+  std::vector<MapRect> out;
+  out.push_back({"Water",
+                 (c.water_from + c.water_to) * 0.5f,
+                 glm::abs(c.water_to - c.water_from),
+                 {0.15f, 0.3f, 0.5f, 1}});
+  for (const TrafficCity::Road& r : c.roads) {
+    glm::vec2 d = glm::abs(r.to - r.from);
+    if (d.x > 0.01f && d.y > 0.01f) continue;  // only the grid's straight roads are drawn
+    out.push_back(
+        {"Road", (r.from + r.to) * 0.5f, d + glm::vec2(r.width), {0.82f, 0.84f, 0.86f, 1}});
+  }
+  glm::vec2 rail = glm::abs(c.rail.to - c.rail.from);
+  out.push_back(
+      {"Rail", (c.rail.from + c.rail.to) * 0.5f, rail + glm::vec2(3.0f), {0.45f, 0.3f, 0.2f, 1}});
+  return out;
+}
+
+// The city's moving parts: the crossings' signals answer the trains; the toll
+// plaza stands open, the traffic mode has no tolls.
+void city_scripts(const TrafficWorld& world) {
+  for (const TrafficWorld::Crossing& c : world.crossings) {
+    auto& x = c.entity->add<game::trainsxcript>();
+    x.trafficlightred = ref_to(*c.red);
+    x.trafficlightgreen = ref_to(*c.green);
+    for (Entity* lamp : c.lamps) x.trafficlights.push_back(ref_to(*lamp));
+  }
+  for (Entity* zone : world.toll_zones)
+    if (auto* arm = zone->child(0).child(0).get<engine::AnimController>())
+      arm->set_flag("AnimOn", true);
+}
+
+HudWords traffic_words() {
+  HudWords w;
+  w.level = "LEVEL";
+  w.failed = "OFF THE ROAD";
+  w.complete = "LEVEL COMPLETE";
+  w.next = "NEXT LEVEL";
+  w.coins = false;
+  w.mission_unlock = false;
+  return w;
+}
+
+}  // namespace
+
+void build_trafficmode1(engine::Scene& scene) {
+  engine::Runtime& rt = scene.runtime();
+  const TrafficCity& city = TrafficCity::game();
+  const TrafficLayouts& layouts = TrafficLayouts::game();
+  // Played upright, whichever way the screen was held before.
+  rt.service<engine::Device>().set_orientation(engine::Orientation::portrait);
+  daylight(scene);
+  Palette palette(rt.service<engine::Render>().textures());
+  Shapes shapes(scene, palette);
+  TrafficWorld world = build_traffic_world(shapes, city);
+  city_scripts(world);
+  TrafficLevelSet set = TrafficBuilder::levels(shapes, layouts);
+  for (const TrafficLevelSet::Level& level : set.levels)
+    for (Entity* b : level.barriers) b->add<game::TRAFFICMODE1>().bariiers = ref_to(b->child(0));
+
+  std::vector<engine::Vehicle*> trucks;
+  for (int k = 0; k < CityTrucks::kCount; ++k) trucks.push_back(&truck(shapes, k));
+  // A truck number off the list drives the first truck; the level shown is
+  // the menu's choice (a level off the list stops the set-up with its fault).
+  engine::Vehicle& chosen = *trucks[static_cast<size_t>(
+      std::clamp(game::store::carNumber - 1, 0, CityTrucks::kCount - 1))];
+  int level = std::clamp(game::MenuScene::trafiiclevel, 0, TrafficLayouts::kLevels - 1);
+  const LevelRecord& record = layouts.level(level);
+  const GroundSpot& start = record.spot("truckpos");
+  chosen.entity().set_position(start.position() + glm::vec3(0, 0.6f, 0));
+  chosen.entity().set_euler({0.0f, start.yaw, 0.0f});
+  chosen.entity().set_shown(true);
+
+  Entity& rig = scene.create("VehicleCamera");
+  auto& follow = rig.add<engine::VehicleCamera>();
+  follow.target = ref_to(chosen.entity());
+  // Upright, the view is narrow: further back and higher to see the lanes ahead.
+  follow.distance = 17.0f;
+  follow.height = 7.5f;
+  follow.look_height = 3.0f;
+  Entity& eye = scene.create("MainCamera", &rig);
+  eye.set_tag("MainCamera");
+  auto& camera = eye.add<engine::Camera>();
+  camera.set_field_of_view(72.0f);
+  camera.set_near_clip(0.3f);
+
+  UiBuilder ui(scene);
+  Entity& click = scene.create("ClickSound");
+  ui.set_click_sound(&click.add<engine::SoundSource>());
+  CityHud hud = build_city_hud(ui, chosen, map_rects(city), traffic_words());
+  ui.node(*hud.complete_box, "TrafficLevelLock", {0, 0}, {1, 1}).add<game::lvelelovk2dmode>();
+  hud.level_text->text = std::to_string(level + 1);
+  ui.text(*hud.complete_box, "LevelOfTen",
+          "LEVEL " + std::to_string(level + 1) + " OF " + std::to_string(TrafficLayouts::kLevels),
+          {0, 110}, {700, 70}, 44, look::kMuted);
+  Entity* finish = set.levels[static_cast<size_t>(level)].root->find_child("finish");
+  hud.minimap->set_destination(finish);
+  // The traffic mode drives at once: no engine, fuel, mirrors, music, drag or links.
+  for (const char* name : {"EngineStart", "EngineStop", "sidemirror", "music", "Map", "DragUp",
+                           "DragDown", "Site", "Trucks", "Bus"})
+    hud.button(name)->entity().set_shown(false);
+  hud.fuel_gauge->parent()->set_shown(false);
+  hud.kmh->set_shown(false);  // upright it would stand on the road; the kph read-out stays
+
+  auto& layout = scene.create("Posiions").add<game::Posiions>();
+  layout.pick = game::Posiions::Pick::traffic;
+  for (Entity* root : set.roots()) layout.levels.push_back(ref_to(*root));
+  layout.control.push_back(ref_to(*hud.controls[0]));
+  layout.control.push_back(ref_to(*hud.controls[1]));
+  layout.myCamera = ref_to(camera);
+
+  std::vector<game::TrafficRun*> runs;
+  for (engine::Vehicle* v : trucks) {
+    auto& run = v->entity().add<game::TrafficRun>();
+    run.completepanel = ref_to(*hud.complete_panel);
+    run.failpnl = ref_to(*hud.fail_panel);
+    run.pausepnl = ref_to(*hud.pause_panel);
+    run.controlbtns = ref_to(*hud.control_buttons);
+    run.drvcanvas = ref_to(*hud.drive_controls);
+    run.Loadingpanel = ref_to(*hud.loading_panel);
+    run.finish = ref_to(*finish);
+    runs.push_back(&run);
+  }
+  game::TrafficRun* run =
+      runs[static_cast<size_t>(std::clamp(game::store::carNumber - 1, 0, CityTrucks::kCount - 1))];
+  auto on = [&](const std::string& name, std::function<void()> fn) {
+    hud.button(name)->on_click(std::move(fn), run);
+  };
+  on("Pause", [run] { run->Pause(); });
+  on("Resume", [run] { run->resume(); });
+  for (const char* name : {"PauseRestart", "FailRestart", "Replay"})
+    on(name, [run] { run->replay(); });
+  for (const char* name : {"PauseHome", "FailHome", "Home"}) on(name, [run] { run->Home(); });
+  on("Next", [run] { run->next(); });
+  engine::Vehicle* driven = &chosen;
+  int mode = 0;
+  on("InputMode", [driven, mode]() mutable {
+    mode = (mode + 1) % 3;
+    driven->set_input_mode(static_cast<engine::InputMode>(mode));
+  });
+
+  // Escape: continue when paused, otherwise pause.
+  auto& back = scene.create("BackKey").add<BackKey>();
+  back.buttons.push_back(ref_to(*hud.button("Resume")));
+  back.buttons.push_back(ref_to(*hud.button("Pause")));
+}
+
+}  // namespace scenes

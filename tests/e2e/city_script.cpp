@@ -1,0 +1,55 @@
+#include "tests/e2e/city_script.h"
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace testing_support {
+
+std::vector<CityPlan> city_missions() {
+  std::ifstream in(FW_SOURCE_DIR "/scenes/data/city_missions.json");
+  nlohmann::json data = nlohmann::json::parse(in);
+  std::vector<CityPlan> out;
+  for (const auto& level : data.at("levels")) {
+    CityPlan p;
+    const auto& route = level.at("routes").at("drive");
+    p.legs = static_cast<int>(route.size()) - 1;
+    p.reward = level.at("reward").get<int>();
+    // A stop's volume stands on the route point its leg ends at.
+    for (const auto& t : level.at("triggers")) {
+      std::string tag = t.at("tag");
+      std::set<int>* legs = tag == "fuelfill" ? &p.fuel
+                            : tag == "stop"   ? &p.toll
+                            : tag == "police" ? &p.police
+                                              : nullptr;
+      if (!legs) continue;
+      for (int k = 1; k <= p.legs; ++k) {
+        const auto& at = route[static_cast<size_t>(k)];
+        if (std::hypot(at[0].get<double>() - t.at("at")[0].get<double>(),
+                       at[1].get<double>() - t.at("at")[1].get<double>()) < 1.0)
+          legs->insert(k);
+      }
+    }
+    out.push_back(p);
+  }
+  return out;
+}
+
+std::string drive_mission(int index, const CityPlan& mission, bool pay) {
+  std::string way = "Mission" + std::to_string(index) + "Way";
+  std::string s = "tap EngineStartButton\nwait 0.5\n";
+  for (int k = 1; k <= mission.legs; ++k) {
+    s += "drive-to " + way + std::to_string(k) + " 90\n";
+    // The fuel panel opens a second after the truck stops; a full tank closes it.
+    if (mission.fuel.count(k))
+      s +=
+          std::string("wait 1.2\ntap ") + (pay ? "FuelBuyButton" : "FuelFreeButton") + "\nwait 2\n";
+    if (mission.toll.count(k)) s += pay ? "tap TollPayButton\n" : "tap TollFreeButton\n";
+    // The officer's check: the police camera is on while he talks.
+    if (mission.police.count(k)) s += "wait 3\nprint-shown PoliceCamera\nwait 10\n";
+  }
+  s += "wait 4\nprint-shown CompletePanel\n";
+  return s;
+}
+
+}  // namespace testing_support
