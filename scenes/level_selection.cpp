@@ -23,8 +23,9 @@ namespace {
 constexpr int kLevels = 10;
 constexpr glm::vec2 kButton{360.0f, 480.0f};
 constexpr float kGap = 60.0f;
-constexpr float kViewWidth = 1920.0f;
 constexpr float kViewHeight = 560.0f;
+// The list stands between the side arrows, which keep this much of each side.
+constexpr float kArrowRoom = 190.0f;
 
 }  // namespace
 
@@ -36,23 +37,40 @@ void build_level_selection(engine::Scene& scene) {
   engine::Entity& canvas = engine::CanvasRoot::create(scene, "Canvas");
   engine::Entity& screen = ui.screen(canvas, "LevelScreen");
   ui.backdrop(screen, "", {0.06f, 0.09f, 0.15f, 1.0f});
-  ui.band(screen, "Glow", 200, 400).add<engine::Image>("gradient").colour = {0.2f, 0.45f, 0.8f,
-                                                                             0.3f};
+  {
+    // A glow rising from the bottom edge, however tall the screen.
+    engine::Entity& glow = ui.band(screen, "Glow", 200, 400);
+    auto& r = *glow.get<engine::Rect>();
+    r.set_anchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    r.set_size_offset({0.0f, 400.0f});
+    r.set_anchored_position({0.0f, 200.0f});
+    glow.add<engine::Image>("gradient").colour = {0.2f, 0.45f, 0.8f, 0.3f};
+  }
   ui.text(screen, "Heading", "SELECT LEVEL", ref(960, 975), {1000, 110}, 84, look::kText);
   ui.text(screen, "Hint", "Finish a level to open the next one", ref(960, 880), {1200, 60}, 38,
           look::kMuted);
   auto& back = ui.icon_button(screen, "BackButton", "arrow_left", ref(100, 985), 120, look::kPlain);
   back.on_click([&scene] { scene.runtime().load_scene("MainMenu"); });
 
-  // The list: a viewport the width of the screen; the content has room at
-  // both ends so the first and last level can come to the middle too.
-  engine::Entity& list = ui.node(screen, "LevelList", ref(960, 500), {kViewWidth, kViewHeight});
-  list.get<engine::Rect>()->clips_children = true;
+  // The list: a viewport between the side arrows, as wide as the screen
+  // allows in either orientation; the cards start at its left end, so the
+  // first screen is full of them, and a later level pages to the middle.
+  engine::Entity& list = scene.create("LevelList", &screen);
+  {
+    auto& r = list.add<engine::Rect>();
+    r.set_anchors({0.0f, 0.5f}, {1.0f, 0.5f});
+    r.set_size_offset({-2.0f * kArrowRoom, kViewHeight});
+    r.set_anchored_position({0.0f, -40.0f});
+    r.clips_children = true;
+  }
   list.add<engine::Image>("").colour = {0, 0, 0, 0};  // takes the drags between the buttons
   auto& view = list.add<engine::ScrollView>();
   view.vertical = false;
-  float pad = (kViewWidth - kButton.x) * 0.5f;
-  float width = 2 * pad + kLevels * kButton.x + (kLevels - 1) * kGap;
+  // Room after the last card for it to come to the middle of a landscape
+  // screen, so every later level has a place of its own to page to.
+  float pad = kGap;
+  float tail = (1920.0f - 2.0f * kArrowRoom - kButton.x) * 0.5f;
+  float width = pad + tail + kLevels * kButton.x + (kLevels - 1) * kGap;
   engine::Entity& content = scene.create("Content", &list);
   content.add<engine::Rect>().place({0.0f, 0.5f}, {0.0f, 0.0f}, {width, kViewHeight});
   view.set_content(*content.get<engine::Rect>());
@@ -65,13 +83,16 @@ void build_level_selection(engine::Scene& scene) {
     auto& button = item.add<engine::Button>();
     ui.text(item, "Caption", "LEVEL", {0, 150}, {300, 60}, 42);
     ui.text(item, "Number", std::to_string(i + 1), {0, -10}, {300, 200}, 150);
+    auto& lock = ui.picture(item, "Lock", "lock", {0, -175}, {80, 80});
+    lock.catches_pointer = false;
+    levels.lockMarks.push_back(engine::Ref<engine::Entity>(lock.entity()));
     button.on_click_with([&levels](int level) { levels.SemiTruckDriving(level); }, i, &levels);
   }
   auto& snap = list.add<engine::ScrollSnap>();
 
-  ui.icon_button(screen, "PreviousButton", "arrow_left", ref(90, 500), 120, look::kPanelLight)
+  ui.icon_button(screen, "PreviousButton", "arrow_left", ref(95, 500), 120, look::kPanelLight)
       .on_click([&snap] { snap.go_to(snap.page() - 1); }, &snap);
-  ui.icon_button(screen, "NextButton", "arrow_right", ref(1830, 500), 120, look::kPanelLight)
+  ui.icon_button(screen, "NextButton", "arrow_right", ref(1825, 500), 120, look::kPanelLight)
       .on_click([&snap] { snap.go_to(snap.page() + 1); }, &snap);
 
   // Shown from the press of a level until "GamePlay" takes over.

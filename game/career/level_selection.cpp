@@ -48,6 +48,8 @@ void Level_Selection::Refresh() {
   if (auto* image = now.get<engine::Image>(); image && !activeImg.empty())
     image->picture = picture_for(activeImg, current_);
   if (auto* button = now.get<engine::Button>()) button->set_interactable(true);
+  for (int i = 0; i < lockMarks.count(); ++i)
+    if (lockMarks[i]) lockMarks[i]->set_shown(i < n && i != current_ && i >= done);
 }
 
 void Level_Selection::on_start() { snapScroll->go_to(current_); }

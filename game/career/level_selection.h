@@ -26,6 +26,8 @@ class Level_Selection : public engine::Behaviour {
   engine::List<std::string> lockImg;
   engine::List<std::string> activeImg;
   engine::List<std::string> completed;
+  // Entry i: the lock drawn on level i's button, shown while the level is locked.
+  engine::List<engine::Ref<engine::Entity>> lockMarks;
   // Its children are the level buttons, in level order.
   engine::Ref<engine::Entity> content;
   engine::Ref<engine::ScrollSnap> snapScroll;

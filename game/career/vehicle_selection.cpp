@@ -52,6 +52,7 @@ void VehicleSelection::SetVehicle() {
     buyButton->set_shown(true);
     selectButton->set_shown(false);
   }
+  if (priceIcon) priceIcon->set_shown(!owned);
   ShowCash();
   DisableAllVehicles();
   Vehicle[_index]->set_shown(true);
@@ -70,6 +71,7 @@ void VehicleSelection::Sethoods() {
     lockhoods[hoodindex]->set_shown(true);
     buybtnhoods->set_shown(true);
   }
+  if (hoodPriceIcon) hoodPriceIcon->set_shown(!owned);
   ShowCash();
   DisableAllhoods();
   hoods[hoodindex]->set_shown(true);

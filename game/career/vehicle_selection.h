@@ -34,6 +34,9 @@ class VehicleSelection : public engine::Behaviour {
   engine::Ref<engine::Label> price;
   engine::Ref<engine::Label> hoodvalue;
   engine::Ref<engine::Entity> buybtnhoods;
+  // The cash icons before the prices, hidden while the price reads "Owned" (optional).
+  engine::Ref<engine::Entity> priceIcon;
+  engine::Ref<engine::Entity> hoodPriceIcon;
 
   // The truck the levels drive, of `count`: the one on show when it is owned,
   // else the first (always owned). Cash spent on a truck buys the drive.

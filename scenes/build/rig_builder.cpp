@@ -110,9 +110,11 @@ TruckRig RigBuilder::semi_truck(Shapes& s, const std::string& name, glm::vec3 at
     auto& cam = m.add<engine::Camera>();
     cam.order = 1;
     cam.clear = engine::Camera::Clear::depth_only;
-    // Clear of the buttons at the top left and of the minimap at the top right.
+    // Where a cab's mirrors are, either side of the road ahead, at one height:
+    // under the corner buttons and the minimap, over the steering and pedals,
+    // inside the camera and handbrake buttons.
     cam.viewport =
-        side == 0 ? glm::vec4{0.02f, 0.56f, 0.2f, 0.2f} : glm::vec4{0.7f, 0.42f, 0.2f, 0.2f};
+        side == 0 ? glm::vec4{0.14f, 0.41f, 0.16f, 0.17f} : glm::vec4{0.7f, 0.41f, 0.16f, 0.17f};
     cam.set_field_of_view(40.0f);
     cam.set_far_clip(200.0f);
     m.set_shown(false);

@@ -120,6 +120,7 @@ void drive_controls(UiBuilder& ui, Hud& hud, Entity& screen, engine::Vehicle& tr
   wheel.add<engine::SteeringWheelControl>().vehicle = engine::Ref<engine::Vehicle>(truck);
   wheel.set_shown(false);
   Entity& tilt = ui.node(c, "TiltHint", ref(280, 170), {460, 120});
+  tilt.add<engine::Image>("pill").colour = look::kPanel;  // reads over sky and road alike
   ui.text(tilt, "Text", "TILT TO STEER", {0, 0}, {460, 120}, 44, look::kMuted);
   tilt.set_shown(false);
 

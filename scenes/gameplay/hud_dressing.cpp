@@ -15,6 +15,7 @@
 #include "game/ui/opacity_control1.h"
 #include "game/ui/opacity_drag.h"
 #include "game/ui/panel_opacity_controller.h"
+#include "game/ui/resume_tint.h"
 
 namespace scenes {
 
@@ -99,6 +100,13 @@ HudDressing dress_hud(engine::Scene& scene, const HudAnchors& at) {
     pedals.volume = *out.pedal_opacity;
     for (Entity* p : at.pedals) pedals.buttons.push_back(*p);
     out.pedals = &pedals;
+    // The grey marks the pedals only while the panel previews them.
+    auto& tint = pedals.entity().add<game::ResumeTint>();
+    for (Entity* p : at.pedals) {
+      tint.controls.push_back(*p);
+      auto* image = p->get<engine::Image>();
+      tint.colours.push_back(image ? glm::vec3(image->colour) : glm::vec3(1.0f));
+    }
   }
   if (at.pause_panel) add_peek(scene, *at.pause_panel, *box, out);
   if (box && at.music && at.effects) {

@@ -68,10 +68,13 @@ void add_day(engine::Scene& scene, const YardAnchors& at, YardDressing& out) {
 void add_signs(engine::Scene& scene, const YardAnchors& at, YardDressing& out) {
   auto board = glow("SignBoard", {1.0f, 0.78f, 0.1f, 1.0f});
   auto pole = paint("SignPole", {0.2f, 0.2f, 0.22f, 1.0f});
+  auto rim = paint("SignRim", {0.08f, 0.08f, 0.1f, 1.0f});
   for (Entity* spot : at.sign_spots) {
     Entity& sign = scene.create("LevelSign", spot);
     sign.local_position = {0.0f, 6.0f, 0.0f};
     place_mesh(scene, &sign, "Board", engine::Primitive::box, board, {0, 0, 0}, {2.4f, 1.2f, 0.1f});
+    // A dark rim round the board: it stands out on a bright sky as on the yard.
+    place_mesh(scene, &sign, "Rim", engine::Primitive::box, rim, {0, 0, 0}, {2.7f, 1.5f, 0.06f});
     place_mesh(scene, &sign, "Arrow", engine::Primitive::cone, board, {0, -1.1f, 0},
                {0.6f, 0.7f, 0.6f})
         .set_local_euler({180, 0, 0});  // pointing down at the spot

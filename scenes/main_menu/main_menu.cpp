@@ -14,8 +14,10 @@
 #include "engine/ui/canvas_root.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_listener.h"
+#include "engine/ui/portrait_place.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
+#include "game/cameras/portrait_framing.h"
 #include "game/career/audio_system.h"
 #include "game/career/main_menu.h"
 #include "game/career/vehicle_selection.h"
@@ -52,6 +54,36 @@ struct Showroom3D {
   std::vector<Entity*> hoods;
 };
 
+// A second place on a portrait screen (see engine::PortraitPlace).
+void portrait_place(Entity& e, glm::vec2 anchor, glm::vec2 position) {
+  auto& p = e.add<engine::PortraitPlace>();
+  p.anchor = anchor;
+  p.position = position;
+}
+
+// A thing on sale: its caption, the cash icon with the price right after it,
+// and the buy button, on a backing of its own.
+struct Offer {
+  Entity* node = nullptr;
+  Entity* icon = nullptr;
+  engine::Label* price = nullptr;
+  engine::Button* buy = nullptr;
+};
+
+Offer offer(UiBuilder& ui, Entity& parent, const std::string& kind, const char* caption,
+            glm::vec2 at) {
+  Offer o;
+  o.node = &ui.node(parent, kind + "Offer", at, {880, 200});
+  o.node->add<engine::Image>("panel").colour = look::kPanelSolid;
+  ui.text(*o.node, kind + "Caption", caption, {-350, 0}, {160, 50}, 36, look::kMuted);
+  o.icon = &ui.picture(*o.node, kind + "PriceIcon", "cash", {-220, 0}, {76, 76}).entity();
+  o.price = &ui.text(*o.node, kind + "Price", "", {-5, 0}, {320, 90}, 64, look::kGold,
+                     engine::TextAlign::Left);
+  o.buy = &ui.button(*o.node, kind == "Truck" ? "BuyButton" : "BuyHoodButton", "BUY", {310, 0},
+                     {240, 110}, look::kGo, "cart");
+  return o;
+}
+
 Showroom3D build_stage(engine::Scene& scene) {
   auto& render = scene.runtime().service<engine::Render>();
   render.set_sky(engine::SkyMaterial::day());
@@ -64,6 +96,11 @@ Showroom3D build_stage(engine::Scene& scene) {
   auto& camera = cam.add<engine::Camera>();
   camera.set_field_of_view(38.0f);
   camera.set_far_clip(300.0f);
+  // Upright, the truck alone stands in the middle, over the offers.
+  auto& upright = cam.add<game::PortraitFraming>();
+  upright.position = {0.0f, 6.0f, -26.0f};
+  upright.target = {0.0f, -1.2f, 0.0f};
+  upright.fieldOfView = 40.0f;
 
   Entity& sun = scene.create("Sun");
   sun.set_euler({50.0f, 150.0f, 0.0f});
@@ -121,27 +158,30 @@ void build_main_menu(engine::Scene& scene) {
   Entity& canvas = engine::CanvasRoot::create(scene, "Canvas");
 
   // --- Main menu: a column on the right, the truck on show to its left ---
+  // The column holds its title and buttons, so they stay together on the
+  // right edge whichever way the screen is turned.
   Entity& main = ui.screen(canvas, "Mainmenu");
+  Entity& column = scene.create("Column", &main);
   {
-    Entity& column = scene.create("Column", &main);
     auto& r = column.add<engine::Rect>();
-    r.set_anchors({0.5f, 0.0f}, {0.5f, 1.0f});
+    r.set_anchors({1.0f, 0.0f}, {1.0f, 1.0f});
     r.set_size_offset({760.0f, 0.0f});
-    r.set_anchored_position(ref(1540, 540));
+    r.set_anchored_position({-380.0f, 0.0f});
     column.add<engine::Image>("").colour = look::kPanel;
   }
-  constexpr float x = 1540;  // the column's middle; the cash sits above the title
-  ui.text(main, "Title", "FIFTHWHEEL", ref(x, 850), {720, 130}, 100, look::kGold);
-  ui.text(main, "Subtitle", "SEMI-TRUCK CAREER", ref(x, 765), {720, 60}, 40, look::kMuted);
-  ui.button(main, "PlayButton", "PLAY", ref(x, 630), {560, 140}, look::kGo, "play")
+  // A height of the landscape reference as an offset from the column's middle.
+  auto row = [](float y) { return glm::vec2(0.0f, y - 540.0f); };
+  ui.text(column, "Title", "FIFTHWHEEL", row(850), {720, 130}, 100, look::kGold);
+  ui.text(column, "Subtitle", "SEMI-TRUCK CAREER", row(765), {720, 60}, 40, look::kMuted);
+  ui.button(column, "PlayButton", "PLAY", row(630), {560, 140}, look::kGo, "play")
       .on_click([&menu] { menu.PlayBtn(); }, &menu);
-  ui.button(main, "SettingsButton", "SETTINGS", ref(x, 490), {520, 105}, look::kPlain, "settings")
+  ui.button(column, "SettingsButton", "SETTINGS", row(490), {520, 105}, look::kPlain, "settings")
       .on_click([&menu] { menu.SettingBTn(); }, &menu);
-  ui.button(main, "MoreGamesButton", "MORE GAMES", ref(x, 372), {520, 105}, look::kPlain, "grid")
+  ui.button(column, "MoreGamesButton", "MORE GAMES", row(372), {520, 105}, look::kPlain, "grid")
       .on_click([&menu] { menu.MoreGames(); }, &menu);
-  ui.button(main, "PrivacyButton", "PRIVACY", ref(x, 254), {520, 105}, look::kPlain, "privacy")
+  ui.button(column, "PrivacyButton", "PRIVACY", row(254), {520, 105}, look::kPlain, "privacy")
       .on_click([&menu] { menu.Privacy(); }, &menu);
-  ui.button(main, "ExitButton", "EXIT", ref(x, 136), {520, 105}, look::kStop, "power")
+  ui.button(column, "ExitButton", "EXIT", row(136), {520, 105}, look::kStop, "power")
       .on_click([&menu] { menu.exit(); }, &menu);
   {
     auto& promo = ui.button(main, "PromotionButton", "", ref(260, 160), {420, 220}, look::kCalm);
@@ -187,9 +227,17 @@ void build_main_menu(engine::Scene& scene) {
   // --- The showroom (the first mode panel), covering the mode selection's
   // heading and cards when it comes up over them ---
   Entity& room = ui.screen(canvas, "Showroom", false);
-  Entity& top = ui.band(room, "TopStrip", 1010, 140);
+  Entity& top = ui.node(room, "TopStrip", {0, 0}, {0, 140});
+  {
+    auto& r = *top.get<engine::Rect>();
+    r.set_anchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    r.set_size_offset({0.0f, 140.0f});
+    r.set_anchored_position({0.0f, -70.0f});
+  }
   top.add<engine::Image>("").colour = look::kPanelSolid;
-  ui.text(room, "Heading", "SHOWROOM", ref(960, 1010), {700, 100}, 68, look::kText);
+  auto& heading = ui.text(room, "Heading", "SHOWROOM", ref(960, 1010), {700, 100}, 68, look::kText);
+  // The cash takes the strip's right end on a narrow screen: the heading comes under it.
+  portrait_place(heading.entity(), {0.5f, 1.0f}, {0, -205});
   auto& modes_back_from_room =
       ui.icon_button(room, "ModesButton", "arrow_left", ref(90, 1010), 110, look::kPlain);
   modes_back_from_room.on_click([&menu] { menu.BackToModeSelection(); }, &menu);
@@ -197,33 +245,41 @@ void build_main_menu(engine::Scene& scene) {
       .on_click([&shop] { shop.Back(); }, &shop);
   ui.icon_button(room, "LeftButton", "arrow_left", ref(110, 690), 140, look::kPanelLight)
       .on_click([&shop] { shop.Left(); }, &shop);
-  ui.icon_button(room, "RightButton", "arrow_right", ref(1200, 690), 140, look::kPanelLight)
-      .on_click([&shop] { shop.Right(); }, &shop);
+  auto& right =
+      ui.icon_button(room, "RightButton", "arrow_right", ref(1200, 690), 140, look::kPanelLight);
+  right.on_click([&shop] { shop.Right(); }, &shop);
+  portrait_place(right.entity(), {1.0f, 0.5f}, {-110, 150});
   auto& truck_lock = ui.picture(room, "TruckLock", "lock", ref(664, 860), {130, 130});
+  portrait_place(truck_lock.entity(), {0.5f, 0.5f}, {0, 420});
   std::vector<Entity*> hood_locks;
   for (int i = 0; i < kShowroomHoods; ++i) {
     auto& lock =
         ui.picture(room, "HoodLock" + std::to_string(i + 1), "lock", ref(1585, 820), {120, 120});
     lock.entity().set_shown(false);  // only the hood on show gets its lock
+    portrait_place(lock.entity(), {0.5f, 0.0f}, {-360, 740});  // by the hood's offer
     hood_locks.push_back(&lock.entity());
   }
 
-  Entity& bar = ui.band(room, "BottomBar", 220, 440);
+  Entity& bar = ui.node(room, "BottomBar", {0, 0}, {0, 440});
+  {
+    auto& r = *bar.get<engine::Rect>();
+    r.set_anchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    r.set_size_offset({0.0f, 440.0f});
+    r.set_anchored_position({0.0f, 220.0f});
+  }
   bar.add<engine::Image>("").colour = look::kPanelSolid;
-  ui.text(room, "TruckCaption", "TRUCK", ref(330, 395), {400, 50}, 36, look::kMuted);
-  ui.picture(room, "TruckPriceIcon", "cash", ref(170, 300), {76, 76});
-  auto& truck_price = ui.text(room, "TruckPrice", "", ref(420, 300), {400, 90}, 64, look::kGold,
-                              engine::TextAlign::Left);
-  auto& buy = ui.button(room, "BuyButton", "BUY", ref(840, 300), {300, 110}, look::kGo, "cart");
-  buy.on_click([&shop] { shop.Buy(); }, &shop);
-  ui.picture(room, "Divider", "", ref(1080, 300), {4, 200}, look::kPlain);
-  ui.text(room, "HoodCaption", "HOOD", ref(1350, 395), {400, 50}, 36, look::kMuted);
-  ui.picture(room, "HoodPriceIcon", "cash", ref(1190, 300), {76, 76});
-  auto& hood_price = ui.text(room, "HoodPrice", "", ref(1440, 300), {400, 90}, 64, look::kGold,
-                             engine::TextAlign::Left);
-  auto& buy_hood =
-      ui.button(room, "BuyHoodButton", "BUY", ref(1760, 300), {260, 110}, look::kGo, "cart");
-  buy_hood.on_click([&shop] { shop.buyhoods(); }, &shop);
+  // The truck's offer and the hood's, side by side on the bar; stacked over
+  // the select button on a portrait screen, each on its own backing.
+  Offer truck_offer = offer(ui, room, "Truck", "TRUCK", ref(490, 300));
+  portrait_place(*truck_offer.node, {0.5f, 0.0f}, {0, 330});
+  truck_offer.buy->on_click([&shop] { shop.Buy(); }, &shop);
+  Offer hood_offer = offer(ui, room, "Hood", "HOOD", ref(1430, 300));
+  portrait_place(*hood_offer.node, {0.5f, 0.0f}, {0, 560});
+  hood_offer.buy->on_click([&shop] { shop.buyhoods(); }, &shop);
+  auto& truck_price = *truck_offer.price;
+  auto& hood_price = *hood_offer.price;
+  auto& buy = *truck_offer.buy;
+  auto& buy_hood = *hood_offer.buy;
   auto& select =
       ui.button(room, "SelectButton", "SELECT", ref(960, 115), {560, 130}, look::kAccent, "play");
   select.on_click([&shop] { shop.SelectVehicle(); }, &shop);
@@ -276,9 +332,10 @@ void build_main_menu(engine::Scene& scene) {
   Entity& top_bar = engine::CanvasRoot::create(scene, "TopBar", 1);
   Entity& pill = ui.node(top_bar, "CashPill", ref(1690, 1010), {400, 96});
   pill.add<engine::Image>("pill").colour = look::kPanel;
-  ui.picture(pill, "Icon", "cash", {-150, 0}, {72, 72});
+  ui.picture(pill, "CashIcon", "cash", {-150, 0}, {72, 72});
+  // The number starts right after the icon, whatever its length.
   auto& cash =
-      ui.text(pill, "Cash", "0", {40, 0}, {280, 80}, 54, look::kGold, engine::TextAlign::Right);
+      ui.text(pill, "Cash", "0", {40, 0}, {280, 80}, 54, look::kGold, engine::TextAlign::Left);
 
   // --- Fields ---
   menu.TotalCash.push_back(ref_to(cash));
@@ -309,6 +366,8 @@ void build_main_menu(engine::Scene& scene) {
   shop.price = ref_to(truck_price);
   shop.hoodvalue = ref_to(hood_price);
   shop.buybtnhoods = ref_to(buy_hood.entity());
+  shop.priceIcon = ref_to(*truck_offer.icon);
+  shop.hoodPriceIcon = ref_to(*hood_offer.icon);
 }
 
 }  // namespace scenes

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect.h"
 
 #include <cstdio>
 #include <set>
@@ -368,6 +371,29 @@ TEST(GamePlay, IndicatorButtonsTintTheirPicturesAndTheHoodViewShowsTheMirrors) {
   ASSERT_EQ(camera.view(), engine::CameraView::kHood);
   EXPECT_TRUE(w.shown("LeftMirrorCamera"));
   EXPECT_TRUE(w.shown("RightMirrorCamera"));
+  // The mirrors stand either side at one height and cover no control, on
+  // either kind of screen.
+  glm::vec4 lv = w.get<engine::Camera>("LeftMirrorCamera").viewport;
+  glm::vec4 rv = w.get<engine::Camera>("RightMirrorCamera").viewport;
+  EXPECT_EQ(lv.y, rv.y);
+  EXPECT_NEAR(lv.x, 1.0f - rv.x - rv.z, 1e-5f);
+  for (glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(720, 1280)}) {
+    w.rt.service<engine::Canvas>().set_screen_size(screen);
+    w.frames(1);
+    std::vector<engine::Button*> buttons;
+    for (engine::Entity* root : w.rt.service<engine::Canvas>().roots())
+      root->collect_in_children<engine::Button>(buttons);
+    for (glm::vec4 v : {lv, rv}) {
+      engine::ScreenRect m{glm::vec2(v.x, v.y) * screen, glm::vec2(v.x + v.z, v.y + v.w) * screen};
+      for (engine::Button* b : buttons) {
+        if (!b->entity().shown()) continue;
+        engine::ScreenRect r = b->entity().get<engine::Rect>()->screen_rect();
+        bool apart =
+            r.max.x <= m.min.x || r.min.x >= m.max.x || r.max.y <= m.min.y || r.min.y >= m.max.y;
+        EXPECT_TRUE(apart) << b->entity().name() << " at " << screen.x << "x" << screen.y;
+      }
+    }
+  }
   w.tap("CameraButton");
   EXPECT_FALSE(w.shown("LeftMirrorCamera"));
   EXPECT_FALSE(w.shown("RightMirrorCamera"));
@@ -685,4 +711,42 @@ TEST(GamePlay, TheLoadingCurtainMovesWhileItWaits) {
   EXPECT_LT(std::fabs(glm::dot(before, wheel.local_rotation)), 0.999f) << "the wheel turned";
   w.seconds(1.1);
   EXPECT_NEAR(bar.fill(), 0.5f, 0.06f);
+}
+
+// A word over the moving yard must read on bright sky and dark asphalt alike:
+// every label shown on the driving screen stands on a backing of its own or
+// of an element it belongs to.
+TEST(GamePlay, EveryLabelOverTheYardHasABacking) {
+  GameplayWorld w;
+  w.play(0);
+  w.seconds(3.5);
+  auto unbacked = [&w] {
+    std::vector<std::string> out;
+    std::vector<engine::Label*> labels;
+    for (engine::Entity* root : w.rt.service<engine::Canvas>().roots())
+      root->collect_in_children<engine::Label>(labels);
+    for (engine::Label* l : labels) {
+      if (!l->entity().shown() || l->text.empty()) continue;
+      glm::vec2 at = l->entity().get<engine::Rect>()->screen_center();
+      bool backed = false;
+      for (engine::Entity* e = &l->entity(); e && !backed; e = e->parent()) {
+        auto* image = e->get<engine::Image>();
+        auto* r = e->get<engine::Rect>();
+        if (!image || !r || image->colour.a < 0.5f) continue;
+        engine::ScreenRect s = r->screen_rect();
+        backed = at.x >= s.min.x && at.x <= s.max.x && at.y >= s.min.y && at.y <= s.max.y;
+      }
+      if (!backed) out.push_back(l->entity().name() + " \"" + l->text + "\"");
+    }
+    return out;
+  };
+  for (int mode = 0; mode < 3; ++mode) {
+    SCOPED_TRACE(w.text("LevelsNo") + ", mode " + std::to_string(mode));
+    std::vector<std::string> out = unbacked();
+    std::string list;
+    for (const auto& o : out) list += "\n  " + o;
+    EXPECT_TRUE(out.empty()) << list;
+    w.tap("ControlModeButton");
+    if (mode == 0) w.tap("ControlModeButton");  // the first tap keeps the buttons
+  }
 }

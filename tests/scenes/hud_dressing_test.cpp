@@ -85,6 +85,13 @@ TEST(HudDressing, ThePauseSlidersSetThePedalsAndPeekThroughThePanel) {
   w.tap({w.slider_x(pedals, 0.25f), w.slider_y(pedals)});
   EXPECT_NEAR(pedals.value(), 0.25f, 0.02f);
   for (auto* p : w.pedals) EXPECT_NEAR(p->get<engine::Image>()->colour.a, pedals.value(), 1e-6f);
+  // Resumed, the pedals keep that opacity but lose the panel's grey: they look live.
+  w.pause->set_shown(false);
+  w.frames(1);
+  for (auto* p : w.pedals)
+    EXPECT_EQ(p->get<engine::Image>()->colour, glm::vec4(1, 1, 1, pedals.value()));
+  w.pause->set_shown(true);
+  w.frames(1);
 
   engine::Slider& peek = *w.d.peek_slider;
   glm::vec2 at{w.slider_x(peek, 1.0f) - 1, w.slider_y(peek)};

@@ -51,9 +51,21 @@ TEST(LevelList, MarksFollowTheSavedCountAndTheListPagesToTheCurrentLevel) {
     EXPECT_EQ(marks(w), c.marks);
     auto& snap = w.get<engine::ScrollSnap>("LevelList");
     EXPECT_EQ(snap.page(), c.page);
-    // The current level's button sits in the middle of the screen.
-    glm::vec2 centre = w.get<engine::Rect>("Level" + std::to_string(c.page + 1)).screen_center();
-    EXPECT_NEAR(centre.x, 960.0f, 1.0f);
+    // The current level's button lies whole in the list, clear of the side
+    // arrows; a level past the first screen comes to the middle.
+    std::string current = "Level" + std::to_string(c.page + 1);
+    engine::ScreenRect card = w.get<engine::Rect>(current).screen_rect();
+    engine::ScreenRect list = w.get<engine::Rect>("LevelList").screen_rect();
+    EXPECT_GE(card.min.x, list.min.x);
+    EXPECT_LE(card.max.x, list.max.x);
+    EXPECT_GE(card.min.x, w.get<engine::Rect>("PreviousButton").screen_rect().max.x);
+    EXPECT_LE(card.max.x, w.get<engine::Rect>("NextButton").screen_rect().min.x);
+    if (c.page == 3) EXPECT_NEAR(card.center().x, 960.0f, 1.0f);
+    // Only locked levels wear the lock.
+    for (int i = 1; i <= 10; ++i) {
+      bool locked = c.marks[i - 1] == 'l';
+      EXPECT_EQ(w.get("Level" + std::to_string(i)).find_child("Lock")->shown(), locked) << i;
+    }
   }
 }
 

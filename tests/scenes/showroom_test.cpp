@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect.h"
+
 #include "engine/store/store.h"
 #include "game/career/vehicle_selection.h"
 #include "tests/scenes/semi_world.h"
@@ -45,6 +49,21 @@ TEST(Showroom, FirstStartOwnsTheFirstTruckAndOffersTheHood) {
   EXPECT_EQ(shown_models(w, "Truck"), "1000");
   EXPECT_EQ(shown_models(w, "Hood"), "1000");
   EXPECT_EQ(w.text("Cash"), "0");
+  // Every cash figure starts right after its icon, in both orientations.
+  for (glm::vec2 size : {glm::vec2(1280, 720), glm::vec2(720, 1280)}) {
+    w.rt.service<engine::Canvas>().set_screen_size(size);
+    w.frames(1);
+    for (auto [icon, figure] :
+         {std::pair{"CashIcon", "Cash"}, std::pair{"HoodPriceIcon", "HoodPrice"},
+          std::pair{"TruckPriceIcon", "TruckPrice"}}) {
+      SCOPED_TRACE(testing::Message() << figure << " at " << size.x << "x" << size.y);
+      EXPECT_EQ(w.get<engine::Label>(figure).align, engine::TextAlign::Left);
+      float gap = w.get<engine::Rect>(figure).screen_rect().min.x -
+                  w.get<engine::Rect>(icon).screen_rect().max.x;
+      EXPECT_GE(gap, 0.0f);
+      EXPECT_LE(gap, 30.0f);
+    }
+  }
 }
 
 // The select button follows the truck on show; the hood's ownership moves
@@ -69,6 +88,9 @@ TEST(Showroom, OnOpeningTheSelectButtonFollowsTheTruckWhateverTheHood) {
     EXPECT_EQ(w.shown("BuyHoodButton"), !c.hood_owned);
     EXPECT_EQ(w.shown("HoodLock1"), !c.hood_owned);
     EXPECT_EQ(w.text("HoodPrice"), c.hood_owned ? "Owned" : "2500");
+    // "Owned" is no price: no cash icon before it.
+    EXPECT_EQ(w.shown("TruckPriceIcon"), !c.truck_owned);
+    EXPECT_EQ(w.shown("HoodPriceIcon"), !c.hood_owned);
   }
 }
 
