@@ -60,7 +60,9 @@ TEST(LevelList, MarksFollowTheSavedCountAndTheListPagesToTheCurrentLevel) {
     EXPECT_LE(card.max.x, list.max.x);
     EXPECT_GE(card.min.x, w.get<engine::Rect>("PreviousButton").screen_rect().max.x);
     EXPECT_LE(card.max.x, w.get<engine::Rect>("NextButton").screen_rect().min.x);
-    if (c.page == 3) EXPECT_NEAR(card.center().x, 960.0f, 1.0f);
+    if (c.page == 3) {
+      EXPECT_NEAR(card.center().x, 960.0f, 1.0f);
+    }
     // Only locked levels wear the lock.
     for (int i = 1; i <= 10; ++i) {
       bool locked = c.marks[i - 1] == 'l';

@@ -78,8 +78,11 @@ TEST(MenuLayout, EveryPanelFitsBothOrientations) {
       if (!step[1]) continue;
       std::string state = o + ", " + step[1];
       EXPECT_GT(testing_support::expect_every_button_reachable(w, state), 0) << state;
-      for (const char* with_coins : {"profile", "main menu", "store"})
-        if (std::string(step[1]) == with_coins) EXPECT_TRUE(w.shown("coinbar")) << state;
+      for (const char* with_coins : {"profile", "main menu", "store"}) {
+        if (std::string(step[1]) == with_coins) {
+          EXPECT_TRUE(w.shown("coinbar")) << state;
+        }
+      }
       expect_coin_bar_clear(w, state);
     }
   }
