@@ -45,8 +45,8 @@ void store::on_start() {
 
 void store::ShowTruck() {
   for (auto& c : car) c->set_shown(false);
-  for (auto& s : spec) s->set_shown(false);
-  spec[carNumber - 1]->set_shown(true);
+  for (auto& s : sheets) s->set_shown(false);
+  sheets[carNumber - 1]->set_shown(true);
   purchase->set_shown(false);
   if (carNumber == 1) {
     car[0]->set_shown(true);

@@ -28,8 +28,8 @@ class store : public engine::Behaviour {
   engine::Ref<engine::Entity> customizationbtn;
   engine::Ref<engine::Label> CoinsCars;
   engine::Ref<engine::Label> TotalCoins;
-  engine::List<engine::Ref<engine::Entity>> car;   // truck k at k - 1
-  engine::List<engine::Ref<engine::Entity>> spec;  // its specification panel
+  engine::List<engine::Ref<engine::Entity>> car;     // truck k at k - 1
+  engine::List<engine::Ref<engine::Entity>> sheets;  // its data sheet: power, top speed, weight
 
   static constexpr int kTrucks = 5;
   static constexpr int kRewardCoins = 2000;

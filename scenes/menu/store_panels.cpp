@@ -23,13 +23,13 @@ namespace {
 using engine::Entity;
 using engine::ref_to;
 
-// What the specification panels show, truck 1 to 5.
-struct Spec {
+// What the data sheets show, truck 1 to 5.
+struct Sheet {
   int power;      // horsepower
   int top_speed;  // km/h
   float weight;   // tonnes
 };
-constexpr Spec kSpecs[CityTrucks::kCount] = {
+constexpr Sheet kSheets[CityTrucks::kCount] = {
     {320, 110, 7.5f}, {380, 118, 8.2f}, {430, 124, 8.8f}, {490, 130, 9.4f}, {560, 138, 10.1f}};
 constexpr float kMostPower = 600, kMostSpeed = 150, kMostWeight = 12;
 
@@ -49,9 +49,9 @@ std::string one_decimal(float v) {
   return s.substr(0, s.size() - 1) + "." + s.back();
 }
 
-Entity& spec_panel(UiBuilder& ui, Entity& parent, int k) {
-  const Spec& s = kSpecs[k];
-  Entity& box = dialog(ui, parent, "Spec" + std::to_string(k + 1), {0, 0}, {480, 400});
+Entity& sheet_panel(UiBuilder& ui, Entity& parent, int k) {
+  const Sheet& s = kSheets[k];
+  Entity& box = dialog(ui, parent, "Sheet" + std::to_string(k + 1), {0, 0}, {480, 400});
   pin(box, {1.0f, 1.0f}, {-280, -340}, {480, 400});
   ui.text(box, "Name", CityTrucks::name(k), {0, 145}, {440, 70}, 50, look::kAccent);
   struct Bar {
@@ -190,7 +190,7 @@ Entity& build_store_panel(MenuUi& m, const GarageStage& stage, engine::Label& co
   shop.rightBtn = ref_to(right.entity());
 
   for (int k = 0; k < CityTrucks::kCount; ++k) {
-    shop.spec.push_back(ref_to(spec_panel(ui, content, k)));
+    shop.sheets.push_back(ref_to(sheet_panel(ui, content, k)));
     shop.car.push_back(ref_to(*stage.cars[static_cast<size_t>(k)]));
   }
 

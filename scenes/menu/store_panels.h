@@ -10,7 +10,7 @@ namespace scenes {
 struct MenuUi;
 struct GarageStage;
 
-// The store panel (9): the truck store with its arrows, specification panels,
+// The store panel (9): the truck store with its arrows, data sheets,
 // price, buy, select and customization buttons and the not-enough message;
 // and over it the paint shop with its five slots, five colours, buy, select
 // and its own not-enough message. Both show the coins in `coins`.

@@ -24,7 +24,7 @@ Entity& object(Scene& sc, const std::string& name, bool shown) {
   return e;
 }
 
-// The truck store: five trucks with their specification panels, the arrows
+// The truck store: five trucks with their data sheets, the arrows
 // (the left one hidden, as on truck 1), the buttons and labels.
 struct StoreWorld : TestWorld {
   StoreWorld() { game::reset_class_values(); }
@@ -45,7 +45,7 @@ struct StoreWorld : TestWorld {
       s->TotalCoins = engine::ref_to(sc.create("Coins").add<engine::Label>(""));
       for (int k = 1; k <= 5; ++k) {
         s->car.push_back(engine::ref_to(object(sc, "Truck" + std::to_string(k), true)));
-        s->spec.push_back(engine::ref_to(object(sc, "Spec" + std::to_string(k), true)));
+        s->sheets.push_back(engine::ref_to(object(sc, "Sheet" + std::to_string(k), true)));
       }
     });
     frames(1);
@@ -58,7 +58,7 @@ struct StoreWorld : TestWorld {
     int found = 0;
     for (int k = 1; k <= 5; ++k) {
       if (shown("Truck" + std::to_string(k))) found = found ? -1 : k;
-      EXPECT_EQ(shown("Spec" + std::to_string(k)), shown("Truck" + std::to_string(k)));
+      EXPECT_EQ(shown("Sheet" + std::to_string(k)), shown("Truck" + std::to_string(k)));
     }
     return found;
   }
