@@ -37,6 +37,7 @@
 #include "scenes/city/city_map_builder.h"
 #include "scenes/city/city_missions_builder.h"
 #include "scenes/city/city_roadside.h"
+#include "scenes/city/player_truck.h"
 
 namespace scenes {
 
@@ -45,23 +46,6 @@ namespace {
 using engine::Entity;
 using engine::Primitive;
 using engine::ref_to;
-
-// Where the trucks wait, hidden, until the HUD shows the chosen one.
-constexpr glm::vec3 kTruckPark{0.0f, 0.0f, -1900.0f};
-
-void daylight(engine::Scene& scene) {
-  auto& render = scene.runtime().service<engine::Render>();
-  render.set_sky(engine::SkyMaterial::day());
-  render.set_ambient({0.44f, 0.46f, 0.5f, 1.0f});
-  render.fog().on = true;
-  render.fog().colour = {0.74f, 0.8f, 0.87f};
-  render.fog().density = 0.003f;
-  Entity& sun = scene.create("Sun");
-  sun.set_euler({50.0f, 140.0f, 0.0f});
-  auto& light = sun.add<engine::Light>();
-  light.set_intensity(1.1f);
-  light.shadows = engine::ShadowMode::soft;
-}
 
 struct Truck {
   Entity* entity = nullptr;
@@ -72,15 +56,9 @@ struct Truck {
 
 Truck truck(Shapes& s, int index) {
   Truck t;
-  engine::Vehicle& v = scenes::TruckBuilder::truck(s.scene(), "Truck" + std::to_string(index + 1),
-                                                   kTruckPark + glm::vec3(index * 12.0f, 0, 0));
+  engine::Vehicle& v = player_truck(s, index);
   t.vehicle = &v;
   t.entity = &v.entity();
-  t.entity->set_tag("Player");
-  t.entity->set_layer(engine::Layers::kPlayer);
-  std::vector<Entity*> wheels;
-  for (const auto& w : v.wheels) wheels.push_back(w.visual.get());
-  CityTrucks::look(s, *t.entity, index, wheels);
   // Its part variants, hidden, and the script that puts on the saved ones when
   // this truck is shown as the chosen one.
   t.record = equip_city_truck(s.scene(), *t.entity, CityTrucks::dims(index),
@@ -101,18 +79,6 @@ Truck truck(Shapes& s, int index) {
     m.set_shown(false);
     t.mirrors[side] = &m;
   }
-  auto& hum = t.entity->add<engine::SoundSource>();
-  hum.set_clip("engine_hum");
-  hum.set_loop(true);
-  hum.play_when_shown = true;
-  engine::Ref<engine::SoundSource> hum_ref(hum);
-  v.on_engine_sound = [hum_ref](float revs, float volume) {
-    if (engine::SoundSource* h = hum_ref.get()) {
-      h->set_volume(std::min(volume, 1.0f));
-      h->set_pitch(0.8f + revs * 1.4f);
-    }
-  };
-  t.entity->set_shown(false);
   return t;
 }
 
@@ -134,7 +100,7 @@ void build_city(engine::Scene& scene) {
   engine::Runtime& rt = scene.runtime();
   const CityMap& map = CityMap::game();
   const CityMissions& missions = CityMissions::game();
-  daylight(scene);
+  city_daylight(scene);
   Palette palette(rt.service<engine::Render>().textures());
   Shapes shapes(scene, palette);
   CityAnchors city = build_city_map(shapes, map);

@@ -32,6 +32,7 @@
 #include "scenes/build/truck_builder.h"
 #include "scenes/build/ui_builder.h"
 #include "scenes/city/city_hud.h"
+#include "scenes/city/player_truck.h"
 #include "scenes/traffic/traffic_builder.h"
 #include "scenes/traffic/traffic_city.h"
 #include "scenes/traffic/traffic_levels.h"
@@ -43,47 +44,6 @@ namespace {
 
 using engine::Entity;
 using engine::ref_to;
-
-// Where the trucks not chosen wait, hidden, off the map.
-constexpr glm::vec3 kTruckPark{0.0f, 0.0f, -1900.0f};
-
-void daylight(engine::Scene& scene) {
-  auto& render = scene.runtime().service<engine::Render>();
-  render.set_sky(engine::SkyMaterial::day());
-  render.set_ambient({0.44f, 0.46f, 0.5f, 1.0f});
-  render.fog().on = true;
-  render.fog().colour = {0.74f, 0.8f, 0.87f};
-  render.fog().density = 0.003f;
-  Entity& sun = scene.create("Sun");
-  sun.set_euler({50.0f, 140.0f, 0.0f});
-  auto& light = sun.add<engine::Light>();
-  light.set_intensity(1.1f);
-  light.shadows = engine::ShadowMode::soft;
-}
-
-engine::Vehicle& truck(Shapes& s, int index) {
-  engine::Vehicle& v = TruckBuilder::truck(s.scene(), "Truck" + std::to_string(index + 1),
-                                           kTruckPark + glm::vec3(index * 12.0f, 0, 0));
-  Entity& t = v.entity();
-  t.set_tag("Player");
-  t.set_layer(engine::Layers::kPlayer);
-  std::vector<Entity*> wheels;
-  for (const auto& w : v.wheels) wheels.push_back(w.visual.get());
-  CityTrucks::look(s, t, index, wheels);
-  auto& hum = t.add<engine::SoundSource>();
-  hum.set_clip("engine_hum");
-  hum.set_loop(true);
-  hum.play_when_shown = true;
-  engine::Ref<engine::SoundSource> hum_ref(hum);
-  v.on_engine_sound = [hum_ref](float revs, float volume) {
-    if (engine::SoundSource* h = hum_ref.get()) {
-      h->set_volume(std::min(volume, 1.0f));
-      h->set_pitch(0.8f + revs * 1.4f);
-    }
-  };
-  t.set_shown(false);
-  return v;
-}
 
 // The city drawn small for the minimap: water, the straight roads, the rail.
 std::vector<MapRect> map_rects(const TrafficCity& c) {
@@ -137,7 +97,7 @@ void build_trafficmode1(engine::Scene& scene) {
   const TrafficLayouts& layouts = TrafficLayouts::game();
   // Played upright, whichever way the screen was held before.
   rt.service<engine::Device>().set_orientation(engine::Orientation::portrait);
-  daylight(scene);
+  city_daylight(scene);
   Palette palette(rt.service<engine::Render>().textures());
   Shapes shapes(scene, palette);
   TrafficWorld world = build_traffic_world(shapes, city);
@@ -147,7 +107,7 @@ void build_trafficmode1(engine::Scene& scene) {
     for (Entity* b : level.barriers) b->add<game::TRAFFICMODE1>().bariiers = ref_to(b->child(0));
 
   std::vector<engine::Vehicle*> trucks;
-  for (int k = 0; k < CityTrucks::kCount; ++k) trucks.push_back(&truck(shapes, k));
+  for (int k = 0; k < CityTrucks::kCount; ++k) trucks.push_back(&player_truck(shapes, k));
   // A truck number off the list drives the first truck; the level shown is
   // the menu's choice (a level off the list stops the set-up with its fault).
   engine::Vehicle& chosen = *trucks[static_cast<size_t>(
