@@ -14,7 +14,7 @@ namespace engine::synth {
 // asked for.
 class MusicStream : public SampleStream {
  public:
-  static constexpr size_t kBlock = 16384;  // about three quarters of a second
+  static constexpr size_t kBlock = 32768;  // about a second and a half
   explicit MusicStream(const MusicStyle& style);
 
  protected:
