@@ -6,7 +6,6 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/clip_library.h"
 #include "engine/audio/sound_source.h"
-#include "engine/audio/synth/sound_bank.h"
 #include "engine/kit/minimap.h"
 #include "engine/kit/vehicle.h"
 #include "engine/kit/vehicle_camera.h"
@@ -29,6 +28,7 @@
 #include "scenes/build/links.h"
 #include "scenes/build/palette.h"
 #include "scenes/build/shapes.h"
+#include "scenes/build/sounds/sound_bank.h"
 #include "scenes/build/truck_builder.h"
 #include "scenes/build/truck_parts.h"
 #include "scenes/build/ui_builder.h"
@@ -108,7 +108,7 @@ void build_city(engine::Scene& scene) {
 
   auto& audio = rt.service<engine::Audio>();
   // The playlist's tracks, made off the frame the first time the city opens.
-  std::vector<std::string> tracks = engine::SoundBank::music_names();
+  std::vector<std::string> tracks = SoundBank::music_names();
   tracks.resize(std::min<size_t>(tracks.size(), 4));
   std::vector<std::string> to_make;
   for (const auto& t : tracks)

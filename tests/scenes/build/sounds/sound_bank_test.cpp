@@ -1,4 +1,4 @@
-#include "engine/audio/synth/sound_bank.h"
+#include "scenes/build/sounds/sound_bank.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "engine/runtime/fault.h"
 
 using engine::ClipLibrary;
-using engine::SoundBank;
+using scenes::SoundBank;
 
 namespace {
 

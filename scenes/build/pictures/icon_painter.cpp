@@ -1,10 +1,12 @@
-#include "engine/render/pictures/icon_painter.h"
+#include "scenes/build/pictures/icon_painter.h"
 
 #include <cmath>
 
 #include "engine/render/pictures/picture_canvas.h"
 
-namespace engine {
+namespace scenes {
+
+using engine::PictureCanvas;
 
 namespace {
 
@@ -451,4 +453,4 @@ Picture IconPainter::paint() {
   return c.finish("paint");
 }
 
-}  // namespace engine
+}  // namespace scenes

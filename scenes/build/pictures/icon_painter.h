@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/render/pictures/picture.h"
 
-namespace engine {
+namespace scenes {
+
+using engine::Picture;
 
 // The interface's icons, drawn in code. Symbols are white (an image's colour
 // tints them); objects (coins, cash, locks) carry their own colours.
@@ -48,4 +50,4 @@ class IconPainter {
   static Picture paint();
 };
 
-}  // namespace engine
+}  // namespace scenes

@@ -5,17 +5,19 @@
 #include "engine/runtime/ref.h"
 
 namespace engine {
-
 class SoundSource;
 class Trailer;
+}  // namespace engine
+
+namespace game {
 
 // Tells the driver the coupling took: the moment the trailer is hitched it
 // plays a sound and shows a short message for a couple of seconds.
-class HitchNotice : public Behaviour {
+class HitchNotice : public engine::Behaviour {
  public:
-  Ref<Trailer> trailer;
-  Ref<Entity> message;  // shown for `seconds`, hidden otherwise
-  Ref<SoundSource> sound;
+  engine::Ref<engine::Trailer> trailer;
+  engine::Ref<engine::Entity> message;  // shown for `seconds`, hidden otherwise
+  engine::Ref<engine::SoundSource> sound;
   std::string clip = "hitch";
   double seconds = 2.0;
 
@@ -25,9 +27,9 @@ class HitchNotice : public Behaviour {
   void on_update() override;
 
  private:
-  Routine Show();
+  engine::Routine Show();
   bool was_hitched_ = false;
-  RoutineHandle shown_;
+  engine::RoutineHandle shown_;
 };
 
-}  // namespace engine
+}  // namespace game

@@ -1,9 +1,9 @@
-#include "engine/kit/hitch_notice.h"
+#include "game/career/hitch_notice.h"
 
 #include "engine/audio/sound_source.h"
 #include "engine/kit/trailer.h"
 
-namespace engine {
+namespace game {
 
 void HitchNotice::on_start() {
   if (message) message->set_shown(false);
@@ -24,11 +24,11 @@ void HitchNotice::on_update() {
   was_hitched_ = hitched;
 }
 
-Routine HitchNotice::Show() {
+engine::Routine HitchNotice::Show() {
   if (sound) sound->play_once(clip);
   if (message) message->set_shown(true);
-  co_await wait(seconds);
+  co_await engine::wait(seconds);
   if (message) message->set_shown(false);
 }
 
-}  // namespace engine
+}  // namespace game

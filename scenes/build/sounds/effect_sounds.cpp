@@ -1,4 +1,4 @@
-#include "engine/audio/synth/effect_sounds.h"
+#include "scenes/build/sounds/effect_sounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,9 @@
 #include "engine/audio/synth/noise.h"
 #include "engine/audio/synth/sine_table.h"
 
-namespace engine::synth {
+namespace scenes {
+
+using namespace engine::synth;
 
 namespace {
 
@@ -221,4 +223,4 @@ Clip EffectSounds::air_brake() {
   return Clip("air_brake", rate, 1, std::move(s));
 }
 
-}  // namespace engine::synth
+}  // namespace scenes

@@ -1,10 +1,12 @@
-#include "engine/render/pictures/loading_art_painter.h"
+#include "scenes/build/pictures/loading_art_painter.h"
 
 #include <cmath>
 
 #include "engine/render/pictures/picture_canvas.h"
 
-namespace engine {
+namespace scenes {
+
+using engine::PictureCanvas;
 
 namespace {
 
@@ -130,4 +132,4 @@ Picture LoadingArtPainter::hills() {
   return c.finish("loading_day");
 }
 
-}  // namespace engine
+}  // namespace scenes

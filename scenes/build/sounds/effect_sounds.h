@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/audio/clip.h"
 
-namespace engine::synth {
+namespace scenes {
+
+using engine::Clip;
 
 // The game's sound effects, made in code. The engine hum is a one-second loop
 // at idle revs; playing it faster (pitch) gives higher revs.
@@ -19,4 +21,4 @@ class EffectSounds {
   static Clip air_brake();
 };
 
-}  // namespace engine::synth
+}  // namespace scenes

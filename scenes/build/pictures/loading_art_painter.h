@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/render/pictures/picture.h"
 
-namespace engine {
+namespace scenes {
+
+using engine::Picture;
 
 // Full-screen art for the loading curtains: a truck on the road at dusk, in the
 // city at night, and in the hills by day.
@@ -13,4 +15,4 @@ class LoadingArtPainter {
   static Picture hills();
 };
 
-}  // namespace engine
+}  // namespace scenes

@@ -1,6 +1,9 @@
-#include "engine/audio/synth/music_style.h"
+#include "scenes/build/sounds/music_tracks.h"
 
-namespace engine::synth {
+namespace scenes {
+
+using engine::synth::MusicStyle;
+using engine::synth::Timbre;
 
 namespace {
 const std::vector<int> kMajor = {0, 2, 4, 5, 7, 9, 11};
@@ -8,7 +11,7 @@ const std::vector<int> kMinor = {0, 2, 3, 5, 7, 8, 10};
 const std::vector<int> kDorian = {0, 2, 3, 5, 7, 9, 10};
 }  // namespace
 
-std::vector<MusicStyle> MusicStyle::stock() {
+std::vector<MusicStyle> music_tracks() {
   std::vector<MusicStyle> out;
 
   MusicStyle road;  // bright driving rock
@@ -107,4 +110,4 @@ std::vector<MusicStyle> MusicStyle::stock() {
   return out;
 }
 
-}  // namespace engine::synth
+}  // namespace scenes
