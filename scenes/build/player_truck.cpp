@@ -1,4 +1,4 @@
-#include "scenes/city/player_truck.h"
+#include "scenes/build/player_truck.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "scenes/garage/garage_lens.h"
+#include "scenes/build/garage_lens.h"
 
 #include <algorithm>
 #include <glm/glm.hpp>

@@ -15,7 +15,6 @@ class Vehicle;
 
 namespace scenes {
 
-struct CityMap;
 class UiBuilder;
 
 // The city mission's driving screen, anchored to the screen's edges so it
@@ -68,6 +67,9 @@ struct CityHud {
   engine::Entity* loading_panel = nullptr;
 };
 
+// The minimap's road colour.
+inline constexpr glm::vec4 kMapRoad{0.82f, 0.84f, 0.86f, 1};
+
 // A rectangle of the minimap's drawing: its middle and size on the ground (x, z).
 struct MapRect {
   std::string name;
@@ -85,7 +87,6 @@ struct HudWords {
   bool mission_unlock = true;  // the finish panel carries the career's unlock marker
 };
 
-CityHud build_city_hud(UiBuilder& ui, engine::Vehicle& truck, const CityMap& map);
 CityHud build_city_hud(UiBuilder& ui, engine::Vehicle& truck, const std::vector<MapRect>& map,
                        const HudWords& words);
 

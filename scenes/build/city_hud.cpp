@@ -1,4 +1,4 @@
-#include "scenes/city/city_hud.h"
+#include "scenes/build/city_hud.h"
 
 #include "engine/kit/minimap.h"
 #include "engine/kit/pedal_button.h"
@@ -15,10 +15,9 @@
 #include "game/city/fuelbar.h"
 #include "game/city/fuelfill.h"
 #include "game/city/level_lock.h"
+#include "scenes/build/dashboard_view.h"
+#include "scenes/build/minimap_view.h"
 #include "scenes/build/ui_builder.h"
-#include "scenes/city/city_data.h"
-#include "scenes/gameplay/dashboard_view.h"
-#include "scenes/gameplay/minimap_view.h"
 
 namespace scenes {
 
@@ -30,7 +29,6 @@ constexpr int kPanelsOrder = 10;  // over the driving screen
 constexpr glm::vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0};
 constexpr glm::vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kRight{1, 0.5f}, kCentre{0.5f, 0.5f};
 constexpr float kMapSize = 300.0f;
-constexpr glm::vec4 kMapRoad{0.82f, 0.84f, 0.86f, 1};
 
 // Pins an element to a point of its parent (a corner, an edge's middle), so
 // the layout holds on screens of either orientation. The element's own matching
@@ -130,21 +128,6 @@ Entity& control_layout(UiBuilder& ui, Entity& parent, int n, engine::Vehicle& tr
   view.wheel = engine::Ref<Entity>(wheel);
   view.tilt_hint = engine::Ref<Entity>(tilt);
   return c;
-}
-
-// The city's roads drawn small for the minimap.
-std::vector<MapRect> map_rects(const CityMap& m) {
-  std::vector<MapRect> out;
-  out.push_back({"Water",
-                 (m.water_from + m.water_to) * 0.5f,
-                 glm::abs(m.water_to - m.water_from),
-                 {0.15f, 0.3f, 0.5f, 1}});
-  for (float x : m.x_lines())
-    out.push_back({"Road", {x, 0}, {m.road_width, 2 * m.ring + m.road_width}, kMapRoad});
-  for (float z : m.z_lines())
-    out.push_back({"Road", {0, z}, {2 * m.ring + m.road_width, m.road_width}, kMapRoad});
-  out.push_back({"Rail", {0, m.rail_z}, {2 * m.ring, 3}, {0.45f, 0.3f, 0.2f, 1}});
-  return out;
 }
 
 void map_layer(UiBuilder& ui, Entity& map, const std::vector<MapRect>& rects) {
@@ -340,10 +323,6 @@ engine::Button* CityHud::button(const std::string& name) const {
   for (const auto& [n, b] : buttons)
     if (n == name) return b;
   throw engine::Fault("the city HUD has no button \"" + name + "\"");
-}
-
-CityHud build_city_hud(UiBuilder& ui, engine::Vehicle& truck, const CityMap& map) {
-  return build_city_hud(ui, truck, map_rects(map), HudWords{});
 }
 
 CityHud build_city_hud(UiBuilder& ui, engine::Vehicle& truck, const std::vector<MapRect>& map,

@@ -1,4 +1,4 @@
-#include "scenes/gameplay/dashboard_view.h"
+#include "scenes/build/dashboard_view.h"
 
 #include <cmath>
 #include <string>

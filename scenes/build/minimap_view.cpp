@@ -1,4 +1,4 @@
-#include "scenes/gameplay/minimap_view.h"
+#include "scenes/build/minimap_view.h"
 
 #include <cmath>
 #include <string>

@@ -1,12 +1,10 @@
-#include "scenes/menu/back_from_garage.h"
+#include "scenes/build/back_from_garage.h"
 
 #include "engine/runtime/entity.h"
 #include "engine/store/store.h"
 #include "game/core/keys.h"
 
 namespace scenes {
-
-bool BackFromGarage::pending = false;
 
 void BackFromGarage::on_start() {
   if (!pending) return;
