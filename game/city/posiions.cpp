@@ -1,14 +1,14 @@
 #include "game/city/posiions.h"
 
 #include "engine/render/camera.h"
-#include "game/garage/menu_scene.h"
+#include "game/core/hand_over.h"
 
 namespace game {
 
 void Posiions::on_start() {
   clock().set_time_scale(1);
-  levels[pick == Pick::traffic ? MenuScene::trafiiclevel : MenuScene::LevelNo]->set_shown(true);
-  switch (MenuScene::camfar) {
+  levels[pick == Pick::traffic ? MenuChoices::trafiiclevel : MenuChoices::LevelNo]->set_shown(true);
+  switch (MenuChoices::camfar) {
     case 0:
       myCamera->set_far_clip(200);
       break;
@@ -21,8 +21,8 @@ void Posiions::on_start() {
     default:
       break;
   }
-  if (MenuScene::controlNumber == 0 || MenuScene::controlNumber == 1) {
-    bool first = MenuScene::controlNumber == 0;
+  if (MenuChoices::controlNumber == 0 || MenuChoices::controlNumber == 1) {
+    bool first = MenuChoices::controlNumber == 0;
     control[0]->set_shown(first);
     control[1]->set_shown(!first);
   }

@@ -2,8 +2,8 @@
 
 #include "engine/kit/vehicle.h"
 #include "engine/physics/body.h"
+#include "game/core/hand_over.h"
 #include "game/core/required.h"
-#include "game/garage/menu_scene.h"
 
 namespace game {
 
@@ -56,11 +56,11 @@ void TrafficRun::next() {
   clock().set_time_scale(1);
   completepanel->set_shown(false);
   Loadingpanel->set_shown(true);
-  if (MenuScene::trafiiclevel >= kLevels - 1) {
+  if (MenuChoices::trafiiclevel >= kLevels - 1) {
     load_scene("Menu");
     return;
   }
-  MenuScene::trafiiclevel += 1;
+  MenuChoices::trafiiclevel += 1;
   load_scene("trafficmode1");
 }
 

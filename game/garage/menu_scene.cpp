@@ -4,17 +4,10 @@
 #include "engine/input/input.h"
 #include "engine/store/store.h"
 #include "engine/ui/label.h"
-#include "game/city/control_button.h"
 #include "game/core/keys.h"
 #include "game/shared/saved_coins.h"
 
 namespace game {
-
-int MenuScene::LevelNo = 0;
-int MenuScene::camfar = 0;
-int MenuScene::controlNumber = 0;
-int MenuScene::trafiiclevel = 0;
-bool MenuScene::resetall = false;
 
 namespace {
 constexpr int kCareerLevels = 30;
@@ -42,11 +35,11 @@ void MenuScene::on_start() {
     Menuscene->set_shown(false);
     resetall = false;
   }
-  if (ControlButton::main) {
+  if (MissionExit::main) {
     coinbar->set_shown(true);
     Panels[1]->set_shown(true);
     MainCam->set_shown(true);
-    ControlButton::main = false;
+    MissionExit::main = false;
   }
   GraphicsDefaults();
   LevelMarks();

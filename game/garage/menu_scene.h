@@ -4,6 +4,7 @@
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/list.h"
 #include "engine/runtime/ref.h"
+#include "game/core/hand_over.h"
 
 namespace engine {
 class Label;
@@ -17,14 +18,8 @@ namespace game {
 // choices into the driving scenes. It switches the menu's panels, plays the
 // camera intro once the privacy notice is accepted, marks the open levels and
 // carries the settings rows and the music player (menu_scene_settings.cpp).
-class MenuScene : public engine::Behaviour {
+class MenuScene : public engine::Behaviour, public MenuChoices {
  public:
-  static int LevelNo;        // chosen city mission, 0 ... 29
-  static int camfar;         // view-distance class of the settings row
-  static int controlNumber;  // on-screen control layout, 0 or 1
-  static int trafiiclevel;   // chosen traffic-mode level, 0 ... 9
-  static bool resetall;      // reopen the settings panel after the menu reloads itself
-
   using Objects = engine::List<engine::Ref<engine::Entity>>;
 
   // The menu.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/anim_controller.h"
-#include "game/ambience/move.h"
+#include "game/city/move.h"
 #include "game/city/player_script.h"
 #include "game/class_values.h"
 #include "tests/support/test_world.h"

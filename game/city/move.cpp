@@ -1,4 +1,4 @@
-#include "game/ambience/move.h"
+#include "game/city/move.h"
 
 #include "game/city/player_script.h"
 #include "game/core/required.h"
