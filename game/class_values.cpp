@@ -13,7 +13,7 @@
 #include "game/customization/store.h"
 #include "game/customization/store1.h"
 #include "game/customization/trucks_custom.h"
-#include "game/garage/menu_scene.h"
+#include "game/menu/menu_scene.h"
 
 namespace game {
 

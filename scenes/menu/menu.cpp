@@ -9,7 +9,7 @@
 #include "engine/ui/canvas_root.h"
 #include "engine/ui/image.h"
 #include "game/career/audio_system_set.h"
-#include "game/garage/menu_scene.h"
+#include "game/menu/menu_scene.h"
 #include "scenes/build/back_from_garage.h"
 #include "scenes/build/back_key.h"
 #include "scenes/build/links.h"

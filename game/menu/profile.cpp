@@ -1,10 +1,10 @@
-#include "game/garage/profile.h"
+#include "game/menu/profile.h"
 
 #include "engine/store/store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/keys.h"
-#include "game/garage/profile_name.h"
+#include "game/menu/profile_name.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/city/trafficmode1.h"
+#include "game/traffic/trafficmode1_barrier.h"
 
 #include "engine/anim/anim_controller.h"
 #include "engine/physics/body.h"

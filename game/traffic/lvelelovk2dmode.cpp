@@ -1,4 +1,4 @@
-#include "game/city/lvelelovk2dmode.h"
+#include "game/traffic/lvelelovk2dmode.h"
 
 #include "engine/store/store.h"
 #include "game/core/hand_over.h"

@@ -4,10 +4,10 @@
 #include "engine/store/store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/garage/bg.h"
-#include "game/garage/name_field.h"
-#include "game/garage/profile.h"
-#include "game/garage/profile_name.h"
+#include "game/menu/bg.h"
+#include "game/menu/name_field.h"
+#include "game/menu/profile.h"
+#include "game/menu/profile_name.h"
 #include "tests/support/test_world.h"
 
 using engine::Entity;

@@ -9,7 +9,7 @@
 #include "engine/render/light.h"
 #include "engine/ui/label.h"
 #include "game/class_values.h"
-#include "game/garage/menu_scene.h"
+#include "game/menu/menu_scene.h"
 #include "tests/support/test_world.h"
 
 namespace testing_support {

@@ -1,4 +1,4 @@
-#include "game/city/posiions.h"
+#include "game/traffic/posiions.h"
 
 #include "engine/render/camera.h"
 #include "game/core/hand_over.h"

@@ -1,4 +1,4 @@
-#include "game/garage/graphics_defaults.h"
+#include "game/menu/graphics_defaults.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/garage/bg.h"
+#include "game/menu/bg.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
-#include "game/garage/name_field.h"
+#include "game/menu/name_field.h"
 
 #include "engine/input/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
-#include "game/garage/profile_name.h"
+#include "game/menu/profile_name.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/city/traffic_run.h"
+#include "game/traffic/traffic_run.h"
 
 #include "engine/kit/vehicle.h"
 #include "engine/physics/body.h"

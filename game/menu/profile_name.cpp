@@ -1,4 +1,4 @@
-#include "game/garage/profile_name.h"
+#include "game/menu/profile_name.h"
 
 namespace game {
 

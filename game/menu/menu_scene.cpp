@@ -1,4 +1,4 @@
-#include "game/garage/menu_scene.h"
+#include "game/menu/menu_scene.h"
 
 #include "engine/device/device.h"
 #include "engine/input/input.h"

@@ -9,8 +9,8 @@
 #include "engine/render/light.h"
 #include "engine/store/store.h"
 #include "game/core/keys.h"
-#include "game/garage/graphics_defaults.h"
-#include "game/garage/menu_scene.h"
+#include "game/menu/graphics_defaults.h"
+#include "game/menu/menu_scene.h"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 #include "engine/render/camera.h"
 #include "engine/runtime/scene.h"
 #include "engine/store/store.h"
-#include "game/city/lvelelovk2dmode.h"
-#include "game/city/posiions.h"
 #include "game/class_values.h"
-#include "game/garage/menu_scene.h"
+#include "game/menu/menu_scene.h"
+#include "game/traffic/lvelelovk2dmode.h"
+#include "game/traffic/posiions.h"
 #include "tests/support/test_world.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/kit/driving_settings.h"
 #include "engine/store/store.h"
 #include "game/city/control_button.h"
-#include "tests/game/garage/menu_world.h"
+#include "tests/game/menu/menu_world.h"
 
 using testing_support::MenuWorld;
 
