@@ -10,7 +10,7 @@
 #include "engine/store/store.h"
 #include "game/class_values.h"
 #include "game/customization/store.h"
-#include "game/garage/menu_scene.h"
+#include "game/menu/menu_scene.h"
 #include "scenes/scene_list.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/window/game_window.h"
 #include "game/class_values.h"
-#include "game/garage/menu_scene.h"
+#include "game/menu/menu_scene.h"
 #include "scenes/scene_list.h"
 
 namespace {

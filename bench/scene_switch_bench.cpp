@@ -7,7 +7,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/store/store.h"
 #include "game/class_values.h"
-#include "game/garage/menu_scene.h"
+#include "game/menu/menu_scene.h"
 #include "scenes/scene_list.h"
 
 namespace {
