@@ -111,6 +111,7 @@ void Runtime::build(int index) {
 //  12. systems close the frame (the store commits the frame's writes).
 void Runtime::step(double real_dt) {
   in_frame_ = true;
+  if (scene_) scene_->start_visits();
   clock_.advance(real_dt);
   for (System* s : systems_) s->frame_begin(*this);
   if (scene_) {
