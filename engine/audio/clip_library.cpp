@@ -86,6 +86,19 @@ ClipPtr ClipLibrary::find(const std::string& name) {
   }
 }
 
+ClipPtr ClipLibrary::find_or_later(const std::string& name, bool* later) {
+  *later = false;
+  {
+    std::lock_guard lock(mutex_);
+    if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+    if (making_.count(name) || std::find(queue_.begin(), queue_.end(), name) != queue_.end()) {
+      *later = true;
+      return nullptr;
+    }
+  }
+  return find(name);
+}
+
 ClipPtr ClipLibrary::get(const std::string& name) {
   if (auto clip = find(name)) return clip;
   throw MissingReference("sound clip '" + name + "'");

@@ -36,6 +36,9 @@ class ClipLibrary {
   ClipPtr find(const std::string& name);
   // A fault when unknown.
   ClipPtr get(const std::string& name);
+  // Like find, but never waits on the worker: null with `later` set when the
+  // worker is making the clip or has it queued (it will be made() soon).
+  ClipPtr find_or_later(const std::string& name, bool* later);
   bool made(const std::string& name) const;
   std::vector<std::string> names() const;
   // Makes every clip that is still only a recipe.
