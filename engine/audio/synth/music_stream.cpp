@@ -31,6 +31,7 @@ MusicStream::MusicStream(const MusicStyle& style)
   std::array<std::array<double, 4>, 4> dot{};
   std::array<double, 4> squares{};
   for (size_t b = 0; b < blocks(); ++b) {
+    if (b % kCheckpoint == 0) checkpoints_.push_back(lap);
     Block block = arranged(b, lap, false);
     const size_t n = block.parts[0].size();
     for (size_t i = 0; i < n; ++i)
@@ -85,10 +86,11 @@ MusicStream::Block MusicStream::arranged(size_t index, Echo& echo, bool lead_onl
 
 void MusicStream::catch_up(size_t index) {
   if (index == next_) return;
-  // A jump (a seek, or the loop coming round): the echo starts again from the
-  // loop's start and is carried on, the lead alone, to the asked-for block.
-  echo_ = start_;
-  for (size_t b = 0; b < index; ++b) arranged(b, echo_, true);
+  // A jump (a seek): the echo is carried on, the lead alone, from the
+  // checkpoint before the asked-for block.
+  const size_t from = index / kCheckpoint * kCheckpoint;
+  echo_ = checkpoints_[from / kCheckpoint];
+  for (size_t b = from; b < index; ++b) arranged(b, echo_, true);
   next_ = index;
 }
 

@@ -37,7 +37,11 @@ class MusicStream : public SampleStream {
   float feedback_;
   bool echoes_;
   Echo start_;  // the echo as the loop comes round: the end of a first lap
-  Echo echo_;   // as it stands before block `next_`
+  // The echo as it stands before every kCheckpoint-th block, so a jump (a
+  // seek) carries it on from the one before instead of from the start.
+  static constexpr size_t kCheckpoint = 8;
+  std::vector<Echo> checkpoints_;
+  Echo echo_;  // as it stands before block `next_`
   size_t next_ = 0;
   std::array<float, 4> gain_{};
   float level_ = 0;  // the limiter's drive

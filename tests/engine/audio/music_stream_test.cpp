@@ -90,7 +90,8 @@ TEST(MusicStream, PlaysTheWholeTracksSamplesHoldingAFewBlocks) {
     EXPECT_LT(held * 10, whole.bytes()) << "a tenth of the track at most";
 
     // Jumps back and forth (a seek) land on the same samples too.
-    for (size_t frame : {n - 1, n / 2, size_t{7}, n / 3, n - 5000})
+    const size_t block = engine::synth::MusicStream::kBlock;
+    for (size_t frame : {n - 1, n / 2, size_t{7}, n / 3, 8 * block + 100, 9 * block + 50, n - 5000})
       EXPECT_NEAR(streamed->at(frame, 0), whole.samples()[frame], 1e-5f) << frame;
   }
 }
