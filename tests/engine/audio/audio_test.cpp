@@ -190,6 +190,22 @@ TEST(Audio, SoundDeviceOpensWithTheDummyDriverAndPlaysInRealTime) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_FALSE(s.horn->is_playing()) << "the device pulled the 0.15 s beep through";
 
+  // A streamed clip plays through the device too, its blocks made as it goes.
+  struct Tone : engine::SampleStream {
+    Tone() : SampleStream(8000 * 4, 400) {}
+    void make(size_t index, std::vector<float>& out) override {
+      for (size_t i = 0; i < out.size(); ++i)
+        out[i] = 0.3f * std::sin(0.2f * static_cast<float>(index * 400 + i));
+    }
+  };
+  auto tone = std::make_shared<Tone>();
+  s.horn->set_clip(std::make_shared<const engine::Clip>("tone", 8000, tone));
+  s.horn->play();
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_GT(s.horn->time(), 0.05) << "the device pulled the stream";
+  EXPECT_LE(tone->bytes(), 4 * 400 * sizeof(float)) << "a few blocks held";
+  s.horn->stop();
+
   s.radio->play();
   s.audio.set_paused(true);
   std::this_thread::sleep_for(std::chrono::milliseconds(50));  // let a running callback finish
