@@ -54,6 +54,12 @@ void BM_CityDrivingFrame(benchmark::State& state) {
     return;
   }
   for (auto _ : state) c.rt.step(kFrame);
+  // What a frame reaches (reads the world transform of) against what is shown and built.
+  size_t shown = 0;
+  for (const auto& e : c.rt.scene().entities()) shown += e->shown();
+  state.counters["entities_reached"] = static_cast<double>(c.rt.scene().visited());
+  state.counters["entities_shown"] = static_cast<double>(shown);
+  state.counters["entities"] = static_cast<double>(c.rt.scene().entities().size());
 }
 BENCHMARK(BM_CityDrivingFrame)->Unit(benchmark::kMicrosecond);
 
