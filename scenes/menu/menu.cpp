@@ -12,6 +12,7 @@
 #include "game/garage/menu_scene.h"
 #include "scenes/build/back_key.h"
 #include "scenes/build/links.h"
+#include "scenes/build/message_panel.h"
 #include "scenes/menu/back_from_garage.h"
 #include "scenes/menu/garage_stage.h"
 #include "scenes/menu/menu_panels.h"
@@ -97,6 +98,14 @@ void build_menu(engine::Scene& scene) {
   Entity& modes = build_mode_panel(m);
   Entity& traffic = build_traffic_panel(m);
   Entity& privacy = build_privacy_panel(m, links);
+  // Over every panel: a locked level says which to finish first.
+  MessagePanel locked =
+      message_panel(ui, canvas, "LockedMessage", "LockedOk", "LOCKED", look::kStop, "");
+  menu.lockedMsg = ref_to(*locked.panel);
+  menu.lockedText =
+      ref_to(*locked.panel->find_child("Dialog")->find_child("Body")->get<engine::Label>());
+  game::MenuScene* mp = &menu;
+  locked.ok->on_click([mp] { mp->lockedok(); }, mp);
 
   // --- What a portrait screen has elsewhere ---
   // The coin bar drops below the headings' row, and the main menu stacks its
@@ -132,10 +141,10 @@ void build_menu(engine::Scene& scene) {
   // Escape steps back: out of a message, then a panel.
   auto& back = scene.create("BackKey").add<BackKey>();
   for (const char* name :
-       {"ProfileNoticeOk", "TruckNotEnoughOk", "PaintNotEnoughOk", "PaintCloseButton",
-        "ProfileBackButton", "SettingsBackButton", "HelpBackButton", "ExitNo", "BriefingBackButton",
-        "JobBackButton", "LevelBackButton", "ModeBackButton", "TrafficBackButton",
-        "StoreBackButton"})
+       {"LockedOk", "TruckConfirmNo", "ProfileNoticeOk", "TruckNotEnoughOk", "PaintNotEnoughOk",
+        "PaintCloseButton", "ProfileBackButton", "SettingsBackButton", "HelpBackButton", "ExitNo",
+        "BriefingBackButton", "JobBackButton", "LevelBackButton", "ModeBackButton",
+        "TrafficBackButton", "StoreBackButton"})
     back.buttons.push_back(ref_to(*scene.find_any(name)->get<engine::Button>()));
   back.blockers.push_back(ref_to(*missions.loading));
 }

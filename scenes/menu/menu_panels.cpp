@@ -14,6 +14,7 @@
 #include "scenes/build/links.h"
 #include "scenes/menu/menu_ui.h"
 #include "scenes/menu/mission_briefs.h"
+#include "scenes/menu/mission_panels.h"
 
 namespace scenes {
 
@@ -336,8 +337,11 @@ Entity& build_traffic_panel(MenuUi& m) {
     ui.text(b.entity(), "Name", "RUSH HOUR", {70, 20}, {280, 60}, 36);
     ui.text(b.entity(), "Info", std::to_string(20 + 8 * i) + " cars", {70, -35}, {280, 50}, 30,
             look::kMuted);
-    b.on_click_with([mp](int lvl) { mp->Levelselection(lvl); }, i, mp);
-    b.on_click([wait_ref] { wait_ref->set_shown(true); });
+    b.on_click_with(
+        [mp, wait_ref](int lvl) {
+          if (mp->TrafficTile(lvl)) wait_ref->set_shown(true);
+        },
+        i, mp);
     ui.picture(b.entity(), "Done", "star", {200, 70}, {60, 60}).catches_pointer = false;
     auto& badge = ui.picture(b.entity(), "NotDriven", "star_empty", {200, 70}, {60, 60});
     badge.catches_pointer = false;
@@ -345,6 +349,7 @@ Entity& build_traffic_panel(MenuUi& m) {
     shade.catches_pointer = false;
     menu.levellock.push_back(ref_to(badge.entity()));
     menu.selectimg.push_back(ref_to(shade.entity()));
+    menu.closedmark.push_back(ref_to(locked_mark(ui, b.entity(), {480, 220}, i, "LEVEL")));
   }
   return panel;
 }

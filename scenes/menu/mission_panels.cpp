@@ -1,5 +1,6 @@
 #include "scenes/menu/mission_panels.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/runtime/scene.h"
@@ -55,6 +56,21 @@ void brief_card(UiBuilder& ui, Entity& box, const std::string& prefix, BriefLabe
 
 }  // namespace
 
+Entity& locked_mark(UiBuilder& ui, Entity& tile, glm::vec2 size, int level, const char* kind) {
+  // Over the whole tile, so the level under it reads as not yet to be had.
+  Entity& mark = ui.node(tile, "Locked", {0, 0}, size);
+  auto& shade = mark.add<engine::Image>("button");
+  shade.colour = {0.05f, 0.06f, 0.1f, 0.72f};
+  shade.catches_pointer = false;
+  float lock = std::min(size.x, size.y) * 0.36f;
+  ui.picture(mark, "Lock", "lock", {0, size.y * 0.12f}, {lock, lock}, look::kGold).catches_pointer =
+      false;
+  std::string after = std::string("AFTER ") + kind + " " + std::to_string(level);
+  ui.text(mark, "After", after, {0, -size.y * 0.3f}, {size.x - 8, size.y * 0.24f},
+          std::min(size.y * 0.16f, 30.0f), look::kText);
+  return mark;
+}
+
 MissionPanels build_mission_panels(MenuUi& m) {
   UiBuilder& ui = m.ui;
   game::MenuScene& menu = m.menu;
@@ -87,9 +103,9 @@ MissionPanels build_mission_panels(MenuUi& m) {
     shade.catches_pointer = false;
     menu.levellock.push_back(ref_to(badge.entity()));
     menu.selectimg.push_back(ref_to(shade.entity()));
-    b.on_click_with([mp](int n) { mp->LevelFunction(n); }, i, mp);
+    menu.closedmark.push_back(ref_to(locked_mark(ui, b.entity(), {160, 150}, i, "MISSION")));
     b.on_click([labels, i] { labels->show(i); });
-    b.on_click([mp] { mp->selectlvl(); }, mp);
+    b.on_click_with([mp](int n) { mp->MissionTile(n); }, i, mp);
   }
 
   // --- Job panel: the briefing and the start ---
