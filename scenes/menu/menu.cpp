@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/sound_source.h"
+#include "engine/device/device.h"
 #include "engine/render/light.h"
 #include "engine/runtime/scene.h"
 #include "engine/ui/button.h"
@@ -63,7 +64,9 @@ void build_menu(engine::Scene& scene) {
 
   auto& menu = scene.create("MenuScene").add<game::MenuScene>();
   menu.RateLink = links.get("city_rate");
-  menu.PrivacyLink = links.get("city_privacy");
+  // The game's own privacy statement, installed with its data.
+  menu.PrivacyLink =
+      links.page("city_privacy", scene.runtime().service<engine::Device>(), scene.runtime().log());
   menu.AdLink = links.get("city_promotion");
   menu.MoreLink = links.get("more_games");
 
@@ -97,7 +100,7 @@ void build_menu(engine::Scene& scene) {
   Entity& store = build_store_panel(m, stage, coins);
   Entity& modes = build_mode_panel(m);
   Entity& traffic = build_traffic_panel(m);
-  Entity& privacy = build_privacy_panel(m, links);
+  Entity& privacy = build_privacy_panel(m);
   // Over every panel: a locked level says which to finish first.
   MessagePanel locked =
       message_panel(ui, canvas, "LockedMessage", "LockedOk", "LOCKED", look::kStop, "");
