@@ -17,8 +17,8 @@
 #include "game/customization/store.h"
 #include "game/customization/truck_obj.h"
 #include "scenes/build/city_trucks.h"
+#include "scenes/build/garage_lens.h"
 #include "scenes/build/worn_paint.h"
-#include "scenes/garage/garage_lens.h"
 
 namespace scenes {
 

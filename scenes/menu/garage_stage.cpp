@@ -11,9 +11,9 @@
 #include "engine/render/sky_material.h"
 #include "engine/runtime/scene.h"
 #include "scenes/build/city_trucks.h"
+#include "scenes/build/garage_lens.h"
 #include "scenes/build/materials.h"
 #include "scenes/build/worn_paint.h"
-#include "scenes/garage/garage_lens.h"
 #include "scenes/menu/camera_flight.h"
 #include "scenes/menu/turntable.h"
 

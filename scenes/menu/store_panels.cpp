@@ -13,7 +13,7 @@
 #include "game/core/truck_sheets.h"
 #include "game/customization/store.h"
 #include "game/customization/store1.h"
-#include "game/garage/menu_scene.h"
+#include "game/menu/menu_scene.h"
 #include "scenes/build/city_trucks.h"
 #include "scenes/build/message_panel.h"
 #include "scenes/menu/garage_stage.h"

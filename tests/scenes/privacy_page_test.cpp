@@ -6,7 +6,7 @@
 
 #include "engine/device/device.h"
 #include "engine/runtime/log.h"
-#include "game/garage/menu_scene.h"
+#include "game/menu/menu_scene.h"
 #include "scenes/build/links.h"
 #include "tests/scenes/semi_world.h"
 

@@ -7,7 +7,7 @@
 #include "engine/store/store.h"
 #include "game/core/paint.h"
 #include "game/customization/store.h"
-#include "game/garage/menu_scene.h"
+#include "game/menu/menu_scene.h"
 #include "tests/scenes/semi_world.h"
 
 using engine::Entity;
