@@ -361,7 +361,7 @@ Entity& build_traffic_panel(MenuUi& m) {
     shade.catches_pointer = false;
     menu.levellock.push_back(ref_to(badge.entity()));
     menu.selectimg.push_back(ref_to(shade.entity()));
-    menu.closedmark.push_back(ref_to(locked_mark(ui, b.entity(), {480, 220}, i, "LEVEL")));
+    menu.closedmark.push_back(ref_to(locked_mark(ui, b.entity(), {480, 220}, i, "LEVEL ")));
   }
   return panel;
 }

@@ -26,8 +26,8 @@ struct MissionPanels {
 MissionPanels build_mission_panels(MenuUi& m);
 
 // A level tile's lock while the level is not open: a shade, the lock and
-// which level opens it ("AFTER MISSION 4"). `level` is the tile's 0-based
-// number, so the one before it in 1-based words.
+// which level opens it ("AFTER 4", "AFTER LEVEL 4" with kind "LEVEL "). `level` is the tile's
+// 0-based number, so the one before it in 1-based words.
 engine::Entity& locked_mark(UiBuilder& ui, engine::Entity& tile, glm::vec2 size, int level,
                             const char* kind);
 
