@@ -67,7 +67,7 @@ Entity& locked_mark(UiBuilder& ui, Entity& tile, glm::vec2 size, int level, cons
   ui.picture(mark, "Lock", "lock", {-size.x * 0.5f + lock * 0.75f, size.y * 0.5f - lock * 0.75f},
              {lock, lock}, look::kGold)
       .catches_pointer = false;
-  glm::vec2 foot{size.x - 10, size.y * 0.3f};
+  glm::vec2 foot{size.x - 10, std::min(size.y * 0.3f, 44.0f)};
   auto& strip = ui.picture(mark, "Foot", "pill", {0, -size.y * 0.5f + foot.y * 0.5f + 5}, foot,
                            look::kPanelSolid);
   strip.catches_pointer = false;
