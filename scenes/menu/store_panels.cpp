@@ -230,10 +230,12 @@ Entity& build_store_panel(MenuUi& m, const GarageStage& stage, engine::Label& co
   build_paint_shop(m, panel, content, stage, coins);
   Entity& paint_panel = *m.scene.find_any("PaintPanel");
   auto* painter = paint_panel.get<game::Store1>();
+  // The stock slot's swatch is the shown truck's own factory paint.
+  engine::Ref<engine::Image> stock_swatch(*m.scene.find_any("PaintSlot1")->get<engine::Image>());
   engine::Ref<Entity> paint_ref(paint_panel), content_ref(content);
   std::vector<GarageStage::BoothTruck> booth = stage.booth;
   paint.on_click(
-      [paint_ref, cam_ref, content_ref, painter, booth] {
+      [paint_ref, cam_ref, content_ref, painter, booth, stock_swatch] {
         // The booth puts up the selected truck and the shop paints it.
         const int chosen = std::clamp(game::store::carNumber - 1, 0, int(booth.size()) - 1);
         for (int i = 0; i < int(booth.size()); ++i) {
@@ -246,6 +248,7 @@ Entity& build_store_panel(MenuUi& m, const GarageStage& stage, engine::Label& co
         painter->TruckBodyLock = ref_to(*t.lock_body);
         painter->TruckHeadLock = ref_to(*t.lock_head);
         painter->Stock = t.factory;
+        if (t.factory) stock_swatch->colour = t.factory->colour() * glm::vec4(0.8f, 0.8f, 0.8f, 1);
         painter->Open();
         content_ref->set_shown(false);
         paint_ref->set_shown(true);
