@@ -108,6 +108,14 @@ void FileLock::drop_journal() {
   made_journal_ = false;
 }
 
+void FileLock::remove_journal_if_empty() {
+  struct stat st;
+  if (journal_fd_ >= 0 && ::fstat(journal_fd_, &st) == 0 && st.st_size == 0 &&
+      same_file(journal_fd_, journal_)) {
+    ::unlink(journal_.c_str());
+  }
+}
+
 bool FileLock::names_file(const std::string& path) const { return same_file(fd_, path); }
 
 bool FileLock::names_journal() const {

@@ -40,6 +40,8 @@ class FileLock {
   Result lock_journal(bool make);
   // Lets go of the journal; one made by lock_journal that is still empty is removed.
   void drop_journal();
+  // Removes the journal this lock is on when it is empty and still has its name.
+  void remove_journal_if_empty();
   // True while path still names the file this lock is on (links followed).
   bool names_file(const std::string& path) const;
   // True while the journal's name still names the journal this lock is on.

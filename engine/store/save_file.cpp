@@ -309,7 +309,12 @@ bool SaveFile::prepare() {
 SaveFile::~SaveFile() {
   // Closing checkpoints and removes the journal by its name; once the file was
   // replaced, that name may be another's journal, which must be left alone.
-  if (failure_ == Failure::Replaced && lock_ && !lock_->names_journal()) {
+  // SQLite does not bring home the journal of a file that was moved, so it is
+  // done here while the journal's name is still this file's: the pages go into
+  // the file this run opened, and the emptied journal is removed.
+  const bool own_journal = failure_ == Failure::Replaced && lock_ && lock_->names_journal();
+  if (own_journal) exec("PRAGMA wal_checkpoint(TRUNCATE)", nullptr);
+  if (failure_ == Failure::Replaced) {
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   }
   sqlite3_finalize(mark_);
@@ -318,6 +323,7 @@ SaveFile::~SaveFile() {
   sqlite3_finalize(rollback_);
   sqlite3_finalize(upsert_);
   sqlite3_close(db_);
+  if (own_journal) lock_->remove_journal_if_empty();
 }
 
 bool SaveFile::exec(const char* sql, std::string* error) {
