@@ -14,6 +14,7 @@ constexpr size_t kMaxSites = 100;
 constexpr size_t kMaxLots = 20;
 constexpr size_t kMaxBays = 40;
 constexpr size_t kMaxMaterials = 40;
+constexpr size_t kMaxDistricts = 20;
 
 CitySpot spot_of(const GroundSpot& g) { return {g.at, g.yaw}; }
 
@@ -35,7 +36,8 @@ CityMap CityMap::read(const std::string& file) {
   Layout layout = Layout::read(file);
   const DataNode& doc = layout.top;
   doc.only({"about", "map", "ground", "road_width", "avenues", "streets", "ring", "sidewalk",
-            "rail", "water", "buildings", "lamps_every", "trees_every", "sites", "parking_lots"});
+            "rail", "water", "districts", "buildings", "lamps_every", "trees_every", "sites",
+            "parking_lots"});
   CityMap m;
   DataNode ground = doc.get("ground");
   ground.only({"from", "to", "material"});
@@ -60,6 +62,15 @@ CityMap CityMap::read(const std::string& file) {
   water.only({"from", "to"});
   m.water_from = water.get("from").point();
   m.water_to = water.get("to").point();
+  std::set<std::string> names;
+  for (const DataNode& d : doc.get("districts").items(1, kMaxDistricts)) {
+    d.only({"name", "from", "to"});
+    District district{d.get("name").text(), d.get("from").point(), d.get("to").point()};
+    if (district.to.x <= district.from.x || district.to.y <= district.from.y)
+      d.get("to").fail("is not north-east of \"from\"");
+    if (!names.insert(district.name).second) d.get("name").fail("names a district twice");
+    m.districts.push_back(district);
+  }
   DataNode b = doc.get("buildings");
   b.only({"seed", "per_side", "min_height", "max_height", "materials"});
   m.building_seed = b.get("seed").count(0, 1 << 30);
@@ -108,6 +119,12 @@ const CityMap::Site& CityMap::site(const std::string& kind) const {
   for (const Site& s : sites)
     if (s.kind == kind) return s;
   throw DataError(kFile, 0, "sites", "has no site of kind \"" + kind + "\"");
+}
+
+const CityMap::District* CityMap::district_at(glm::vec2 p) const {
+  for (const District& d : districts)
+    if (d.contains(p)) return &d;
+  return nullptr;
 }
 
 CityMissions CityMissions::read(const std::string& file) {
