@@ -28,6 +28,9 @@ struct CityMap {
   struct District {
     std::string name;
     glm::vec2 from{0.0f}, to{0.0f};
+    std::string style;  // what its blocks are built as: "harbour", "downtown" ...
+    std::string landmark;  // the kind of the landmark seen from far away
+    glm::vec2 landmark_at{0.0f};
     bool contains(glm::vec2 p) const {
       return p.x >= from.x && p.x <= to.x && p.y >= from.y && p.y <= to.y;
     }
@@ -49,6 +52,9 @@ struct CityMap {
   glm::vec2 rail_span{0.0f};
   glm::vec2 water_from{0.0f}, water_to{0.0f};
   std::vector<District> districts;
+  std::vector<std::string> avenue_names, street_names;  // west to east, south to north
+  std::string ring_name;
+  std::vector<glm::vec2> traffic_lights;  // junctions whose traffic goes by lights
   int building_seed = 1;
   int buildings_per_side = 2;
   float min_height = 8.0f, max_height = 40.0f;
@@ -58,6 +64,8 @@ struct CityMap {
   std::vector<Lot> lots;
 
   static constexpr const char* kFile = "city_map.json";
+  static const std::vector<std::string>& styles();
+  static const std::vector<std::string>& landmarks();
   static const CityMap& game();
   static CityMap read(const std::string& file);
 
