@@ -35,10 +35,10 @@ std::vector<float> lines(const std::vector<float>& inner, float ring) {
 CityMap CityMap::read(const std::string& file) {
   Layout layout = Layout::read(file);
   const DataNode& doc = layout.top;
-  doc.only({"about", "map", "ground", "road_width", "avenues", "streets", "ring", "sidewalk",
-            "rail", "water", "districts", "avenue_names", "street_names", "ring_name",
-            "traffic_lights", "buildings", "lamps_every", "trees_every", "sites",
-            "parking_lots"});
+  doc.only({"about",     "map",          "ground",       "road_width", "avenues",
+            "streets",   "ring",         "sidewalk",     "rail",       "water",
+            "districts", "avenue_names", "street_names", "ring_name",  "traffic_lights",
+            "buildings", "lamps_every",  "trees_every",  "sites",      "parking_lots"});
   CityMap m;
   DataNode ground = doc.get("ground");
   ground.only({"from", "to", "material"});
