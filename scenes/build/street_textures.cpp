@@ -205,7 +205,9 @@ engine::TexturePtr StreetTextures::sign(const std::string& text, glm::vec4 groun
       for (int gx = 0; gx < g.width; ++gx) {
         float a = g.coverage[static_cast<size_t>(gy * g.width + gx)] / 255.0f;
         if (a > 0.0f)
-          t.set(static_cast<int>(pen) + g.left + gx, static_cast<int>(base) + g.top + gy,
+          // Stored turned half round: the board's plane shows its picture that way.
+          t.set(width - 1 - (static_cast<int>(pen) + g.left + gx),
+                height - 1 - (static_cast<int>(base) + g.top + gy),
                 ground + (ink - ground) * a);
       }
     pen += font.advance(c, px);
