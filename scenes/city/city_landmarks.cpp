@@ -104,10 +104,10 @@ void wheel(Shapes& s, Entity& g) {
     float a = 360.0f * i / n, rad = glm::radians(a);
     glm::vec3 rim{0, hub + r * std::cos(rad), r * std::sin(rad)};
     float chord = 2.0f * r * std::sin(glm::radians(180.0f / n)) + 0.4f;
-    s.mesh(&g, "Rim", Primitive::box, "paint_white", rim, {0.6f, 0.6f, chord}, {-a - 90.0f, 0, 0});
+    s.mesh(&g, "Rim", Primitive::box, "paint_white", rim, {0.6f, 0.6f, chord}, {a, 0, 0});
     s.mesh(&g, "Spoke", Primitive::box, "steel_grey",
            {0, hub + r * 0.5f * std::cos(rad), r * 0.5f * std::sin(rad)}, {0.2f, r, 0.2f},
-           {-a, 0, 0});
+           {a, 0, 0});
     if (i % 2 == 0)
       s.mesh(&g, "Gondola", Primitive::box, i % 4 ? "awning_red" : "awning_blue",
              rim - glm::vec3(0, 1.6f, 0), {2.2f, 2.4f, 2.2f});
