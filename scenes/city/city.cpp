@@ -24,6 +24,7 @@
 #include "game/city/control_button.h"
 #include "game/city/player_script.h"
 #include "game/customization/store.h"
+#include "game/garage/menu_scene.h"
 #include "scenes/build/back_key.h"
 #include "scenes/build/city_trucks.h"
 #include "scenes/build/links.h"
@@ -105,6 +106,12 @@ void build_city(engine::Scene& scene) {
   Shapes shapes(scene, palette);
   CityAnchors city = build_city_map(shapes, map);
   MissionAnchors layouts = build_city_missions(shapes, missions, map);
+  // The police stop and the gate of the mission being opened (a number off the
+  // list opens no mission and keeps the first of each).
+  if (game::MenuScene::LevelNo >= 0 &&
+      game::MenuScene::LevelNo < static_cast<int>(missions.missions.size()))
+    choose_mission_sites(city, map,
+                         missions.missions[static_cast<size_t>(game::MenuScene::LevelNo)]);
 
   auto& audio = rt.service<engine::Audio>();
   // The playlist's tracks, made off the frame the first time the city opens.

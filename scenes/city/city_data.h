@@ -24,6 +24,13 @@ struct CityMap {
     CitySpot spot;
     glm::vec2 entry{0.0f};
   };
+  struct District {
+    std::string name;
+    glm::vec2 from{0.0f}, to{0.0f};  // south-west and north-east corners
+    bool contains(glm::vec2 p) const {
+      return p.x >= from.x && p.x <= to.x && p.y >= from.y && p.y <= to.y;
+    }
+  };
   struct Lot {
     std::string name;
     glm::vec2 road{0.0f}, side{0.0f}, at{0.0f}, size{0.0f};
@@ -44,6 +51,7 @@ struct CityMap {
   float min_height = 8.0f, max_height = 40.0f;
   std::vector<std::string> building_materials;
   float lamps_every = 45.0f, trees_every = 36.0f;
+  std::vector<District> districts;
   std::vector<Site> sites;
   std::vector<Lot> lots;
 
@@ -55,6 +63,8 @@ struct CityMap {
   std::vector<float> x_lines() const;
   std::vector<float> z_lines() const;
   const Site& site(const std::string& kind) const;  // the first of a kind; a fault if none
+  // The site of a kind nearest a point; nullptr when the map has none.
+  const Site* nearest(const std::string& kind, glm::vec2 at) const;
 };
 
 // One mission of scenes/data/city_missions.json.
@@ -68,13 +78,30 @@ struct CityMission {
     glm::vec2 wall_at{0.0f};
     glm::vec3 wall_size{0.0f};
   };
+  // What the garage menu's job briefing tells of the mission, as its record
+  // states it: the districts it runs from and to, the places, the load, each
+  // stop on the way (or, for a parking task, how to park) and a tip.
+  struct Brief {
+    std::string from, to, pickup, delivery, load, place, stops, tip;
+  };
+  struct Prop {
+    std::string kind;  // "parked_truck" or "dock"
+    CitySpot spot;
+  };
   std::string name;
-  int reward = 0;  // as the file states it; the HUD pays from its own table
+  int reward = 0;  // the game's own table (ControlButton::reward_of), not the file's
   bool parking = false;
-  std::string trailer;  // the load on its trailer
+  std::string trailer;       // the load on its trailer
+  float trailer_mass = 0.0f;  // kg, trailer and load
+  float traffic = 1.0f;       // the share of the city's traffic that runs with it
   CitySpot truck, trailer_spot, start, end;
   std::vector<glm::vec2> route;  // the way the autopilot drives it, hitching point included
   std::vector<Volume> volumes;
+  std::vector<Prop> props;  // a parking task's parked trucks and loading dock
+  Brief brief;
+
+  // The first volume with the tag; nullptr when it has none.
+  const Volume* volume(const std::string& tag) const;
 };
 
 struct CityMissions {
