@@ -23,7 +23,7 @@
 #include "game/city/control_button.h"
 #include "game/city/player_script.h"
 #include "game/customization/store.h"
-#include "game/garage/menu_scene.h"
+#include "game/core/hand_over.h"
 #include "scenes/build/back_key.h"
 #include "scenes/build/city_hud.h"
 #include "scenes/build/city_trucks.h"
@@ -109,10 +109,10 @@ void build_city(engine::Scene& scene) {
   MissionAnchors layouts = build_city_missions(shapes, missions, map);
   // The police stop and the gate of the mission being opened (a number off the
   // list opens no mission and keeps the first of each).
-  if (game::MenuScene::LevelNo >= 0 &&
-      game::MenuScene::LevelNo < static_cast<int>(missions.missions.size()))
+  if (game::MenuChoices::LevelNo >= 0 &&
+      game::MenuChoices::LevelNo < static_cast<int>(missions.missions.size()))
     choose_mission_sites(city, map,
-                         missions.missions[static_cast<size_t>(game::MenuScene::LevelNo)]);
+                         missions.missions[static_cast<size_t>(game::MenuChoices::LevelNo)]);
 
   auto& audio = rt.service<engine::Audio>();
   // The playlist's tracks, made off the frame the first time the city opens.
