@@ -16,7 +16,6 @@ constexpr size_t kMaxSites = 100;
 constexpr size_t kMaxLots = 20;
 constexpr size_t kMaxBays = 40;
 constexpr size_t kMaxMaterials = 40;
-constexpr size_t kMaxDistricts = 40;
 constexpr float kLightestTrailer = 1000.0f, kHeaviestTrailer = 40000.0f;
 
 // The stop kinds a briefing names, and the volume each stands for.
@@ -74,6 +73,7 @@ void check_complete(const LevelRecord& l, const CityMission& m) {
                                       "\" stop(s) of the mission");
   }
 }
+constexpr size_t kMaxDistricts = 20;
 
 CitySpot spot_of(const GroundSpot& g) { return {g.at, g.yaw}; }
 
@@ -95,7 +95,8 @@ CityMap CityMap::read(const std::string& file) {
   Layout layout = Layout::read(file);
   const DataNode& doc = layout.top;
   doc.only({"about", "map", "ground", "road_width", "avenues", "streets", "ring", "sidewalk",
-            "rail", "water", "districts", "buildings", "lamps_every", "trees_every", "sites",
+            "rail", "water", "districts", "avenue_names", "street_names", "ring_name",
+            "traffic_lights", "buildings", "lamps_every", "trees_every", "sites",
             "parking_lots"});
   CityMap m;
   DataNode ground = doc.get("ground");
@@ -121,6 +122,42 @@ CityMap CityMap::read(const std::string& file) {
   water.only({"from", "to"});
   m.water_from = water.get("from").point();
   m.water_to = water.get("to").point();
+  std::set<std::string> names;
+  for (const DataNode& d : doc.get("districts").items(1, kMaxDistricts)) {
+    d.only({"name", "from", "to", "style", "landmark"});
+    District district;
+    district.name = d.get("name").text();
+    district.from = d.get("from").point();
+    district.to = d.get("to").point();
+    district.style = d.get("style").text();
+    if (std::find(styles().begin(), styles().end(), district.style) == styles().end())
+      d.get("style").fail("is no style of district");
+    DataNode mark = d.get("landmark");
+    mark.only({"kind", "at"});
+    district.landmark = mark.get("kind").text();
+    if (std::find(landmarks().begin(), landmarks().end(), district.landmark) == landmarks().end())
+      mark.get("kind").fail("is no kind of landmark");
+    district.landmark_at = mark.get("at").point();
+    if (district.to.x <= district.from.x || district.to.y <= district.from.y)
+      d.get("to").fail("is not north-east of \"from\"");
+    if (!names.insert(district.name).second) d.get("name").fail("names a district twice");
+    m.districts.push_back(district);
+  }
+  for (const char* key : {"avenue_names", "street_names"}) {
+    bool avenues = std::string(key) == "avenue_names";
+    auto& out = avenues ? m.avenue_names : m.street_names;
+    size_t want = (avenues ? m.avenues : m.streets).size();
+    for (const DataNode& v : doc.get(key).items(want, want)) out.push_back(v.text());
+  }
+  m.ring_name = doc.get("ring_name").text();
+  for (const DataNode& v : doc.get("traffic_lights").items(0, kMaxLines * kMaxLines)) {
+    glm::vec2 j = v.point();
+    auto on = [](float c, const std::vector<float>& ls) {
+      return std::find(ls.begin(), ls.end(), c) != ls.end();
+    };
+    if (!on(j.x, m.avenues) || !on(j.y, m.streets)) v.fail("is no junction of the grid");
+    m.traffic_lights.push_back(j);
+  }
   DataNode b = doc.get("buildings");
   b.only({"seed", "per_side", "min_height", "max_height", "materials"});
   m.building_seed = b.get("seed").count(0, 1 << 30);
@@ -131,10 +168,6 @@ CityMap CityMap::read(const std::string& file) {
     m.building_materials.push_back(v.text());
   m.lamps_every = doc.get("lamps_every").real(10.0f, 1000.0f);
   m.trees_every = doc.get("trees_every").real(10.0f, 1000.0f);
-  for (const DataNode& d : doc.items_or_none("districts", kMaxDistricts)) {
-    d.only({"name", "from", "to"});
-    m.districts.push_back({d.get("name").text(), d.get("from").point(), d.get("to").point()});
-  }
   for (const DataNode& s : doc.get("sites").items(1, kMaxSites)) {
     Site site;
     site.name = s.get("name").text();
@@ -187,6 +220,24 @@ const CityMap::Site* CityMap::nearest(const std::string& kind, glm::vec2 at) con
 const CityMission::Volume* CityMission::volume(const std::string& tag) const {
   for (const Volume& v : volumes)
     if (v.tag == tag) return &v;
+  return nullptr;
+}
+
+const std::vector<std::string>& CityMap::styles() {
+  static const std::vector<std::string> all = {"harbour", "industry", "downtown", "market",
+                                               "houses",  "park",     "yards"};
+  return all;
+}
+
+const std::vector<std::string>& CityMap::landmarks() {
+  static const std::vector<std::string> all = {"gantry", "chimneys", "spire",      "clock_tower",
+                                               "church", "wheel",    "water_tower"};
+  return all;
+}
+
+const CityMap::District* CityMap::district_at(glm::vec2 p) const {
+  for (const District& d : districts)
+    if (d.contains(p)) return &d;
   return nullptr;
 }
 

@@ -24,12 +24,17 @@ struct CityMap {
     CitySpot spot;
     glm::vec2 entry{0.0f};
   };
+  // A named quarter of the city, a rectangle [from, to] on the ground.
   struct District {
     std::string name;
-    glm::vec2 from{0.0f}, to{0.0f};  // south-west and north-east corners
+    glm::vec2 from{0.0f}, to{0.0f};
+    std::string style;  // what its blocks are built as: "harbour", "downtown" ...
+    std::string landmark;  // the kind of the landmark seen from far away
+    glm::vec2 landmark_at{0.0f};
     bool contains(glm::vec2 p) const {
       return p.x >= from.x && p.x <= to.x && p.y >= from.y && p.y <= to.y;
     }
+    glm::vec2 centre() const { return (from + to) * 0.5f; }
   };
   struct Lot {
     std::string name;
@@ -46,16 +51,21 @@ struct CityMap {
   float rail_z = 0.0f;
   glm::vec2 rail_span{0.0f};
   glm::vec2 water_from{0.0f}, water_to{0.0f};
+  std::vector<District> districts;
+  std::vector<std::string> avenue_names, street_names;  // west to east, south to north
+  std::string ring_name;
+  std::vector<glm::vec2> traffic_lights;  // junctions whose traffic goes by lights
   int building_seed = 1;
   int buildings_per_side = 2;
   float min_height = 8.0f, max_height = 40.0f;
   std::vector<std::string> building_materials;
   float lamps_every = 45.0f, trees_every = 36.0f;
-  std::vector<District> districts;
   std::vector<Site> sites;
   std::vector<Lot> lots;
 
   static constexpr const char* kFile = "city_map.json";
+  static const std::vector<std::string>& styles();
+  static const std::vector<std::string>& landmarks();
   static const CityMap& game();
   static CityMap read(const std::string& file);
 
@@ -65,6 +75,8 @@ struct CityMap {
   const Site& site(const std::string& kind) const;  // the first of a kind; a fault if none
   // The site of a kind nearest a point; nullptr when the map has none.
   const Site* nearest(const std::string& kind, glm::vec2 at) const;
+  // The district holding `p` (the first listed where two share an edge); null outside them all.
+  const District* district_at(glm::vec2 p) const;
 };
 
 // One mission of scenes/data/city_missions.json.

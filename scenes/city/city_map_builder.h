@@ -28,6 +28,9 @@ struct CityAnchors {
 // crossings, the harbour, street lamps and trees, and the sites: toll plaza,
 // fuel stations, police checkpoint, the gated depot, the parking lots.
 CityAnchors build_city_map(Shapes& shapes, const CityMap& map);
+// The districts' blocks (each style its own buildings), their landmarks and
+// the name signs, under the city's root.
+void build_city_districts(Shapes& shapes, engine::Entity& root, const CityMap& map);
 
 // Sets the officer, camera spot and doors the mission's police stop and gate
 // use: those of the sites nearest its "police" and "opndor" volumes (the

@@ -39,6 +39,21 @@ TEST(CityData, TheShippedMissionsUseEveryTagAndPayWhatTheGamePays) {
   EXPECT_GE(data.map_signs.size(), 11u);
 }
 
+// The city is cut into the named districts the missions and briefings use, and
+// every point inside the ring road lies in one of them.
+TEST(CityData, TheDistrictsAreTheAgreedOnesAndCoverTheCity) {
+  const scenes::CityMap& map = scenes::CityMap::game();
+  std::set<std::string> names;
+  for (const auto& d : map.districts) names.insert(d.name);
+  EXPECT_EQ(names, (std::set<std::string>{"Harbour", "Ironworks", "Downtown", "Market Square",
+                                          "Elm Gardens", "Greenway Park", "North Yards"}));
+  for (float x = -map.ring; x <= map.ring; x += 25.0f)
+    for (float z = -map.ring; z <= map.ring; z += 25.0f)
+      EXPECT_NE(map.district_at({x, z}), nullptr) << x << ", " << z;
+  EXPECT_EQ(map.district_at({760.0f, 0.0f}), nullptr) << "the harbour water is no district";
+  EXPECT_EQ(map.district_at({0.0f, 0.0f})->name, "Downtown");
+}
+
 TEST(CityData, ABrokenMissionFileNamesTheFileTheMissionAndTheField) {
   // A mission file with too few missions, and one whose mission lacks its truck spot.
   EXPECT_THROW(CityMissions::read("links.json"), engine::Fault);
