@@ -199,7 +199,7 @@ def brief_of_haul(pickup, delivery, trailer_at, end_at, load, kg, stops, volumes
     elif "stop" in tags:
         tip = "Pay the toll and wait for the barrier to lift."
     elif "fuelfill" in tags:
-        tip = "Stop on the fuel bay and fill the tank before it runs dry."
+        tip = "Stop at the fuel station and fill the tank before it runs dry."
     else:
         tip = "Follow the arrows and mind the traffic."
     return {
@@ -653,7 +653,7 @@ def hauls():
     m.append(planned(16, ((300, 600), (300, 450)), ((150, 450), (300, 450)),
                      ["Downtown police", "Greenway fuel", "Container terminal gate"],
                      ((600, -600), (700, -600)), "fuel_tank", "the North Yards fuel depot",
-                     "the container terminal's tank farm", 0.7, [wf(), rf()]))
+                     "the container terminal's tank farm", 0.7, [rf()]))
     # 18: harbour to the steel works: the east toll, gardens fuel, the works' gate.
     m.append(planned(17, ((300, 450), (450, 450)), ((600, 450), (450, 450)),
                      ["Harbour ring toll", "Elm Gardens fuel", "Steel works gate"],

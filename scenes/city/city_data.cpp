@@ -241,8 +241,10 @@ const CityMap::District* CityMap::district_at(glm::vec2 p) const {
   return nullptr;
 }
 
-CityMissions CityMissions::read(const std::string& file) {
-  Layout layout = Layout::read(file);
+CityMissions CityMissions::read(const std::string& file) { return from(Layout::read(file)); }
+
+CityMissions CityMissions::from(const Layout& layout) {
+  const std::string& file = layout.file;
   CityMissions out;
   if (layout.levels.size() != kCount)
     throw DataError(file, 0, "levels",

@@ -5,6 +5,8 @@
 
 namespace scenes {
 
+struct Layout;
+
 // A place and the way it faces: a compass heading in degrees, 0 along +Z, 90 along +X.
 struct CitySpot {
   glm::vec2 at{0.0f};
@@ -129,6 +131,7 @@ struct CityMissions {
   static constexpr size_t kCount = 30;
   static const CityMissions& game();
   static CityMissions read(const std::string& file);
+  static CityMissions from(const Layout& layout);
 };
 
 }  // namespace scenes
