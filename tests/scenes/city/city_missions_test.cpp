@@ -187,8 +187,9 @@ TEST(CityMissions, EveryStopIsAtASiteOfItsKindAndEachKindServesSeveralMissionsAt
     EXPECT_GE(missions_using[tag].size(), 3u);
   }
   for (const auto& s : city().sites) {
-    if (s.kind == "toll" || s.kind == "fuel" || s.kind == "police" || s.kind == "gate")
+    if (s.kind == "toll" || s.kind == "fuel" || s.kind == "police" || s.kind == "gate") {
       EXPECT_TRUE(used.count(s.name)) << s.name << " serves no mission";
+    }
   }
 }
 
