@@ -51,6 +51,7 @@ LOADS = {
     "digger": ("A digger on a low loader", 16000),
 }
 HEAVY = 15000
+TIP_TURN = [0]  # which of a mission's tips comes next
 STOP_WORDS = {"fuelfill": "Fuel", "stop": "Toll", "police": "Police check", "opndor": "Gate"}
 
 
@@ -187,21 +188,18 @@ def haul(n, start, approach, trailer_seg, legs, sites, cargo, pickup, delivery, 
 def brief_of_haul(pickup, delivery, trailer_at, end_at, load, kg, stops, volumes):
     tags = {v["tag"] for v in volumes}
     text = "; ".join("%s at %s" % (word, site) for word, site in stops) or "No stops on the way"
-    # The tip: the first of these the mission holds.
-    if "opndor" in tags:
-        tip = "Slow down at the gate: its doors swing open once you stop."
-    elif "police" in tags:
-        tip = "Stop at the police check: the officer walks up to your cab."
-    elif kg >= HEAVY:
-        tip = "A heavy load: brake early and take the turns slowly."
-    elif "massInc" in tags or "massDec" in tags:
-        tip = "The load changes on the way: the trailer gets heavier or lighter."
-    elif "stop" in tags:
-        tip = "Pay the toll and wait for the barrier to lift."
-    elif "fuelfill" in tags:
-        tip = "Stop at the fuel station and fill the tank before it runs dry."
-    else:
-        tip = "Follow the arrows and mind the traffic."
+    # The tip: one about something the mission holds, taken in turn by its number.
+    tips = [t for held, t in [
+        (kg >= HEAVY, "A heavy load: brake early and take the turns slowly."),
+        ("massInc" in tags or "massDec" in tags,
+         "The load changes on the way: the trailer gets heavier or lighter."),
+        ("opndor" in tags, "Slow down at the gate: its doors swing open once you stop."),
+        ("police" in tags, "Stop at the police check: the officer walks up to your cab."),
+        ("stop" in tags, "Pay the toll and wait for the barrier to lift."),
+        ("fuelfill" in tags, "Stop at the fuel station and fill the tank before it runs dry."),
+    ] if held] or ["Follow the arrows and mind the traffic."]
+    tip = tips[TIP_TURN[0] % len(tips)]
+    TIP_TURN[0] += 1
     return {
         "from": district(trailer_at),
         "to": district(end_at),
@@ -325,7 +323,7 @@ def parking(n, start, legs, lot_name, bay_index, manoeuvre, traffic):
     }[manoeuvre]
     tip = {
         "bay": "Line up with the bay before you turn in.",
-        "between": "Mind the parked trucks on either side: a scrape ends nothing, but it shows.",
+        "between": "Mind the parked trucks on either side of the bay.",
         "dock": "Back in slowly: line the truck up with the dock before you reverse.",
     }[manoeuvre]
     return {
@@ -577,99 +575,99 @@ def hauls():
     wf, rf = water_fail, ramp_fail
     m = []
     # 1: across Market Square, one fuel stop, the trailer just round the corner.
-    m.append(planned(0, ((0, -600), (0, -450)), ((150, -450), (0, -450)), ["Market Square fuel"],
-                     ((0, -300), (150, -300)), "crates", "the Market Square goods yard",
+    m.append(planned(0, ((0, -600), (0, -450)), ((150, -450), (0, -450)), ["Market Square station"],
+                     ((0, -300), (150, -300)), "crates", "the goods yard",
                      "the shops on the market's north side", 0.1))
-    # 2: from the Downtown courier depot down past the market's police check.
-    m.append(planned(1, ((300, 0), (150, 0)), ((150, 150), (150, 0)), ["Market Square police"],
-                     ((300, -300), (300, -450)), "hay_bales", "the Downtown courier depot",
-                     "the Greenway Park stables", 0.15))
+    # 2: from the courier depot down past the market's police check.
+    m.append(planned(1, ((300, 0), (150, 0)), ((150, 150), (150, 0)), ["Market Square checkpoint"],
+                     ((300, -300), (300, -450)), "hay_bales", "the courier depot",
+                     "the riding stables", 0.15))
     # 3: the harbour's container quay, its fuel and the ring road's toll, to the north quay.
     m.append(planned(2, ((450, -300), (600, -300)), ((600, -150), (600, -300)),
-                     ["Harbour fuel", "Harbour ring toll"], ((700, 150), (600, 150)),
+                     ["Harbour station", "Harbour ring plaza"], ((700, 150), (600, 150)),
                      "container_red", "the container quay", "the harbour's north quay", 0.2, [wf()]))
-    # 4: over the rail from the pipe mill into the North Yards depot.
+    # 4: over the rail from the pipe mill into the freight depot.
     m.append(planned(3, ((-300, 300), (-300, 450)), ((-450, 450), (-300, 450)),
-                     ["North Yards depot gate"], ((0, 600), (150, 600)), "pipes",
-                     "the Ironworks pipe mill", "the North Yards depot", 0.2))
+                     ["North Yards depot"], ((0, 600), (150, 600)), "pipes",
+                     "the pipe mill", "the freight depot", 0.2))
     # 5: a boat from the gardens' boatyard to the Downtown showroom.
-    m.append(planned(4, ((-300, -150), (-300, 0)), ((-450, 0), (-300, 0)), ["Elm Gardens fuel"],
-                     ((-150, 300), (0, 300)), "boat", "the Elm Gardens boatyard",
-                     "the Downtown boat showroom", 0.25))
+    m.append(planned(4, ((-300, -150), (-300, 0)), ((-450, 0), (-300, 0)), ["Elm Gardens station"],
+                     ((-150, 300), (0, 300)), "boat", "the boatyard",
+                     "the boat showroom", 0.25))
     # 6: timber from the market's goods yard past the park's fuel station to a building site.
-    m.append(planned(5, ((300, -600), (150, -600)), ((150, -450), (150, -600)), ["Greenway fuel"],
-                     ((450, -150), (300, -150)), "logs", "the Market Square goods yard",
-                     "the Downtown building site", 0.25))
+    m.append(planned(5, ((300, -600), (150, -600)), ((150, -450), (150, -600)), ["Greenway station"],
+                     ((450, -150), (300, -150)), "logs", "the goods yard",
+                     "the office building site", 0.25))
     # 7: the oil terminal's tanker over the rail twice, on the ring and past the
     # station: the north toll, a police check.
     m.append(planned(6, ((450, 150), (600, 150)), ((600, 0), (600, 150)),
-                     [((700, 300), (700, 450)), "North Yards ring toll", ((150, 450), (150, 300)),
-                      "Downtown police"], ((300, 150), (450, 150)),
-                     "fuel_tank", "the harbour oil terminal", "the Downtown filling station", 0.3))
+                     [((700, 300), (700, 450)), "North Yards ring plaza", ((150, 450), (150, 300)),
+                      "Downtown checkpoint"], ((300, 150), (450, 150)),
+                     "fuel_tank", "the oil terminal", "the filling station", 0.3))
     # 8: heavy coils in at the steel works' gate, on to the rail depot.
     m.append(planned(7, ((-600, 0), (-600, 150)), ((-450, 150), (-600, 150)),
-                     ["Steel works gate", "Ironworks fuel"], ((-300, 600), (-150, 600)),
-                     "steel_coils", "the Elm Gardens rail siding", "the Ironworks rail depot", 0.3))
+                     ["the steel works", "Ironworks station"], ((-300, 600), (-150, 600)),
+                     "steel_coils", "the coil sidings", "the rail depot", 0.3))
     # 9: the marina's boat down the ring, through the closed road it opens.
-    m.append(planned(8, ((600, 450), (600, 300)), ((450, 300), (600, 300)), ["Harbour ring toll"],
-                     ((450, -150), (450, -300)), "boat", "the harbour marina",
-                     "the Greenway Park lake", 0.35,
+    m.append(planned(8, ((600, 450), (600, 300)), ((450, 300), (600, 300)), ["Harbour ring plaza"],
+                     ((450, -150), (450, -300)), "boat", "the marina",
+                     "the boat club slipway", 0.35,
                      [wf(), volume("gostraight", [672, -150], 270.0)], closed_ok=True))
     # 10: Downtown crates to the container terminal: fuel, more crates loaded
     # past it, some left at the gate.
     m.append(planned(9, ((450, 150), (450, 0)), ((300, 0), (450, 0)),
-                     ["Harbour fuel", "Container terminal gate"], ((600, -600), (450, -600)),
-                     "crates", "the Downtown market hall", "the container terminal", 0.35,
+                     ["Harbour station", "the container terminal"], ((600, -600), (450, -600)),
+                     "crates", "the market hall", "the container yard", 0.35,
                      [weight("massInc", [600, -420], 180.0), weight("massDec", [600, -580], 180.0)]))
     # 11: hay from the gardens' farm: the west ring's toll, more bales at the fuel stop.
     m.append(planned(10, ((-150, -300), (-300, -300)), ((-300, -450), (-300, -300)),
-                     ["Elm Gardens ring toll", "Elm Gardens fuel"], ((-450, 150), (-450, 300)),
-                     "hay_bales", "the Elm Gardens farm shop", "the Ironworks stables", 0.4,
+                     ["Elm Gardens ring plaza", "Elm Gardens station"], ((-450, 150), (-450, 300)),
+                     "hay_bales", "the farm shop", "the works' horse stables", 0.4,
                      [weight("massInc", [-300, 120], 0.0)]))
     # 12: concrete past the Downtown police and the park's fuel to the gardens.
     m.append(planned(11, ((0, 300), (150, 300)), ((150, 150), (150, 300)),
-                     ["Downtown police", "Greenway fuel"], ((-150, -450), (-300, -450)),
-                     "concrete_blocks", "the Downtown concrete works", "the Elm Gardens building site",
+                     ["Downtown checkpoint", "Greenway station"], ((-150, -450), (-300, -450)),
+                     "concrete_blocks", "the concrete works", "the housing site",
                      0.45))
     # 13: a digger from the rail yards through the depot gate, south to the market.
     m.append(planned(12, ((0, 450), (-150, 450)), ((-150, 300), (-150, 450)),
-                     ["North Yards depot gate", "Market Square police"], ((150, -300), (150, -450)),
-                     "digger", "the North Yards plant hire", "the Market Square roadworks", 0.5))
+                     ["North Yards depot", "Market Square checkpoint"], ((150, -300), (150, -450)),
+                     "digger", "the plant hire yard", "the market roadworks", 0.5))
     # 14: into the steel works, a police check, and a wall raised across a wrong turn.
     m.append(planned(13, ((-450, 600), (-600, 600)), ((-450, 450), (-600, 450)),
-                     ["Ironworks police", "Steel works gate"], ((-150, 150), (150, 150)),
-                     "pipes", "the Ironworks scrap yard", "the Downtown tower site", 0.55))
+                     ["Ironworks checkpoint", "the steel works"], ((-150, 150), (150, 150)),
+                     "pipes", "the scrap yard", "the tower site", 0.55))
     # 15: the park's timber: a police check, market fuel, the west ring's toll.
     m.append(planned(14, ((300, -150), (300, -300)), ((450, -300), (300, -300)),
-                     ["Harbour fuel", "Downtown police", "Elm Gardens ring toll"],
-                     ((-600, -600), (-450, -600)), "logs", "the Greenway Park sawmill",
-                     "the Elm Gardens timber merchant", 0.6))
+                     ["Harbour station", "Downtown checkpoint", "Elm Gardens ring plaza"],
+                     ((-600, -600), (-450, -600)), "logs", "the sawmill",
+                     "the timber merchant", 0.6))
     # 16: across the north of the city: police, fuel, the depot gate, the north toll.
     m.append(planned(15, ((-450, 0), (-600, 0)), ((-600, -150), (-600, 0)),
-                     ["Steel works gate", "Ironworks police", "North Yards depot gate",
-                      "North Yards ring toll"], ((450, 600), (450, 450)), "container_red",
-                     "the Elm Gardens removals firm", "the North Yards freight shed", 0.65))
+                     ["the steel works", "Ironworks checkpoint", "North Yards depot",
+                      "North Yards ring plaza"], ((450, 600), (450, 450)), "container_red",
+                     "the removals firm", "the freight shed", 0.65))
     # 17: from the rail yards down to the container terminal.
     m.append(planned(16, ((300, 600), (300, 450)), ((150, 450), (300, 450)),
-                     ["Downtown police", "Greenway fuel", "Container terminal gate"],
-                     ((600, -600), (700, -600)), "fuel_tank", "the North Yards fuel depot",
-                     "the container terminal's tank farm", 0.7, [rf()]))
+                     ["Downtown checkpoint", "Greenway station", "the container terminal"],
+                     ((600, -600), (700, -600)), "fuel_tank", "the fuel depot",
+                     "the tank farm", 0.7, [rf()]))
     # 18: harbour to the steel works: the east toll, gardens fuel, the works' gate.
     m.append(planned(17, ((300, 450), (450, 450)), ((600, 450), (450, 450)),
-                     ["Harbour ring toll", "Elm Gardens fuel", "Steel works gate"],
-                     ((-700, 450), (-700, 600)), "steel_coils", "the harbour steel quay",
-                     "the Ironworks steel works", 0.8, [wf()]))
+                     ["Harbour ring plaza", "Elm Gardens station", "the steel works"],
+                     ((-700, 450), (-700, 600)), "steel_coils", "the steel store",
+                     "the rolling mill", 0.8, [wf()]))
     # 19: round the west of the city to the north yards: four stops.
     m.append(planned(18, ((0, -150), (0, -300)), ((-150, -300), (0, -300)),
-                     ["Elm Gardens ring toll", "Ironworks police", "Ironworks fuel",
-                      "North Yards depot gate"], ((300, 600), (450, 600)), "concrete_blocks",
-                     "the Market Square builders' merchant", "the North Yards new sheds", 0.9))
+                     ["Elm Gardens ring plaza", "Ironworks checkpoint", "Ironworks station",
+                      "North Yards depot"], ((300, 600), (450, 600)), "concrete_blocks",
+                     "the builders' merchant", "the new sheds", 0.9))
     # 20: the longest haul: a digger from the gardens round the west and the north to
     # Downtown, five stops on the way.
     m.append(planned(19, ((-300, -600), (-450, -600)), ((-450, -450), (-450, -600)),
-                     ["Elm Gardens ring toll", "Elm Gardens fuel", "Steel works gate",
-                      "North Yards ring toll", "Downtown police"], ((450, 150), (450, 300)),
-                     "digger", "the Elm Gardens plant depot", "the Downtown tower site", 1.0))
+                     ["Elm Gardens ring plaza", "Elm Gardens station", "the steel works",
+                      "North Yards ring plaza", "Downtown checkpoint"], ((450, 150), (450, 300)),
+                     "digger", "the plant depot", "the crane base", 1.0))
     return m
 
 

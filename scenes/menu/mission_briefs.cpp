@@ -50,7 +50,8 @@ MissionBrief mission_brief(int mission) {
 }
 
 std::string brief_route(const MissionBrief& b) {
-  if (b.parking) return "Park at " + b.place + ", " + b.to;
+  if (b.parking)
+    return "Park at " + b.place + (b.place.find(b.to) == std::string::npos ? ", " + b.to : "");
   return b.from + "  >  " + b.to;
 }
 
@@ -60,12 +61,12 @@ std::string brief_load(const MissionBrief& b) {
 
 std::string brief_stops(const MissionBrief& b) {
   if (b.parking) return b.stops;
-  std::string out;
+  std::string out = "From " + b.pickup + " to " + b.delivery + "\n";
   size_t at = 0;
   for (int k = 0; at <= b.stops.size(); ++k) {
     size_t next = b.stops.find("; ", at);
     std::string item = b.stops.substr(at, next == std::string::npos ? std::string::npos : next - at);
-    if (k > 0) out += k % 2 ? ";  " : "\n";
+    if (k > 0) out += k % 2 ? ";  " : "\n";  // two to a line
     out += item;
     if (next == std::string::npos) break;
     at = next + 2;

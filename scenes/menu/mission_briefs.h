@@ -27,7 +27,8 @@ inline constexpr int kTrafficLevels = 10;
 MissionBrief mission_brief(int mission);
 
 // The briefing's lines for the job panels: the route ("Harbour  >  Downtown",
-// or the place to park), the load and the stops, two to a line.
+// or the place to park), the load, and the places from and to with the stops
+// two to a line (or how to park).
 std::string brief_route(const MissionBrief& b);
 std::string brief_load(const MissionBrief& b);
 std::string brief_stops(const MissionBrief& b);

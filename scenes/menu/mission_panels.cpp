@@ -53,8 +53,8 @@ void brief_card(UiBuilder& ui, Entity& box, const std::string& prefix, BriefLabe
   ui.picture(box, "RewardIcon", "coin", {-380, top - 290}, {70, 70});
   labels.reward.push_back(ref_to(ui.text(box, prefix + "Reward", "", {40, top - 290}, {760, 70}, 48,
                                          look::kGold, engine::TextAlign::Left)));
-  // Each stop on the way, two to a line (for a parking task, how to park).
-  labels.stops.push_back(ref_to(ui.text(box, prefix + "Stops", "", {0, top - 385}, {860, 110}, 28,
+  // The places, then each stop on the way, two to a line (for a parking task, how to park).
+  labels.stops.push_back(ref_to(ui.text(box, prefix + "Stops", "", {0, top - 380}, {860, 130}, 26,
                                         look::kText, engine::TextAlign::Left)));
 }
 
