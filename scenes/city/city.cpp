@@ -177,6 +177,7 @@ void build_city(engine::Scene& scene) {
   build_city_traffic(shapes, map, roadside);
   build_city_crossings(shapes, map, roadside);
   build_city_people(shapes, map, city, roadside);
+  build_city_street_life(shapes, map);
   std::vector<Entity*> truck_entities;
   for (const Truck& t : trucks) truck_entities.push_back(t.entity);
   build_city_yard(shapes, ui, hud, map, truck_entities, roadside);

@@ -134,6 +134,7 @@ void yards_block(BlockKit& k, const CityBlock& b) {
 void park_block(BlockKit& k, const CityBlock& b) {
   Entity& g = k.s.group(&k.group, "Park");
   glm::vec2 c = b.centre(), size = b.size();
+  k.s.paint(&g, "Lawn", "garden", c, size, 0.0f, 0.012f);
   // Gravel paths across it, benches by them, a pond in some.
   k.s.paint(&g, "Path", "gravel", c, {size.x, 3.0f}, 0.0f, 0.013f);
   k.s.paint(&g, "Path", "gravel", c, {3.0f, size.y}, 0.0f, 0.014f);

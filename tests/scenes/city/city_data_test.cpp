@@ -52,6 +52,17 @@ TEST(CityData, TheDistrictsAreTheAgreedOnesAndCoverTheCity) {
       EXPECT_NE(map.district_at({x, z}), nullptr) << x << ", " << z;
   EXPECT_EQ(map.district_at({760.0f, 0.0f}), nullptr) << "the harbour water is no district";
   EXPECT_EQ(map.district_at({0.0f, 0.0f})->name, "Downtown");
+  // Each its own style and landmark, the landmark inside it and clear of the roads.
+  std::set<std::string> styles, landmarks;
+  for (const auto& d : map.districts) {
+    styles.insert(d.style);
+    landmarks.insert(d.landmark);
+    EXPECT_TRUE(d.contains(d.landmark_at)) << d.name;
+    for (float x : map.x_lines()) EXPECT_GT(std::abs(d.landmark_at.x - x), 40.0f) << d.name;
+    for (float z : map.z_lines()) EXPECT_GT(std::abs(d.landmark_at.y - z), 40.0f) << d.name;
+  }
+  EXPECT_EQ(styles.size(), map.districts.size());
+  EXPECT_EQ(landmarks.size(), map.districts.size());
 }
 
 TEST(CityData, ABrokenMissionFileNamesTheFileTheMissionAndTheField) {

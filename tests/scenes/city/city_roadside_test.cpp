@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/anim/anim_controller.h"
@@ -61,7 +62,19 @@ TEST(CityRoadside, AMissionWithATollACrossingAndAPoliceStopIsDrivenToItsReward) 
   w.open(kMission);
   w.hud().ButtonFunction("EngineStart");
   w.seconds(0.5);
-  EXPECT_GE(moving(w), 20) << "AI traffic on the city's roads";
+  EXPECT_GE(moving(w), 60) << "AI traffic on the city's roads";
+  // Spread over the main roads, both ways: the road line each is on, and its way.
+  std::set<std::pair<int, int>> roads;
+  const auto& map = scenes::CityMap::game();
+  for (auto* f : followers(w)) {
+    glm::vec3 p = f->entity().position(), ahead = f->entity().forward();
+    bool north_south = std::abs(ahead.z) > std::abs(ahead.x);
+    for (float l : north_south ? map.x_lines() : map.z_lines())
+      if (std::abs((north_south ? p.x : p.z) - l) < 6.0f)
+        roads.insert({static_cast<int>(l) * 2 + north_south,
+                      (north_south ? ahead.z : ahead.x) > 0 ? 1 : -1});
+  }
+  EXPECT_GE(roads.size(), 24u) << "roads and ways with traffic on them";
 
   const auto& m = scenes::CityMissions::game().missions[kMission];
   size_t stop = 0;
