@@ -567,8 +567,8 @@ def planned(n, start, trailer_seg, sites, finish, cargo, pickup, delivery, traff
     if tuple(start[1]) == tuple(trailer_seg[1]):
         approach = []
     stops = [s for s in sites if isinstance(s, str)]
-    return haul(n, start, approach, trailer_seg, legs, stops, cargo, pickup, delivery, traffic,
-                extra)
+    return haul(n, start, approach, trailer_seg, legs, stops, cargo, pickup, delivery,
+                round(0.25 + 0.75 * traffic, 3), extra)
 
 
 def hauls():
