@@ -46,8 +46,9 @@ void check_complete(const LevelRecord& l, const CityMission& m) {
     return std::count_if(m.volumes.begin(), m.volumes.end(),
                          [&tag](const CityMission::Volume& v) { return v.tag == tag; });
   };
-  const std::vector<std::string> needed =
-      m.parking ? std::vector<std::string>{"parking"} : std::vector<std::string>{"attach", "complete"};
+  const std::vector<std::string> needed = m.parking
+                                              ? std::vector<std::string>{"parking"}
+                                              : std::vector<std::string>{"attach", "complete"};
   for (const std::string& tag : needed)
     if (count(tag) == 0) l.fail("triggers", "has no \"" + tag + "\" volume");
   for (const CityMission::Volume& v : m.volumes)
@@ -60,7 +61,8 @@ void check_complete(const LevelRecord& l, const CityMission& m) {
       const StopWord* word = nullptr;
       for (const StopWord& w : kStopWords)
         if (item.rfind(std::string(w.word) + " at ", 0) == 0) word = &w;
-      if (!word) l.fail("shows.brief_stops", "\"" + item + "\" is no fuel, toll, police check or gate");
+      if (!word)
+        l.fail("shows.brief_stops", "\"" + item + "\" is no fuel, toll, police check or gate");
       ++briefed[word->tag];
     }
   for (const StopWord& w : kStopWords) {
@@ -94,10 +96,10 @@ std::vector<float> lines(const std::vector<float>& inner, float ring) {
 CityMap CityMap::read(const std::string& file) {
   Layout layout = Layout::read(file);
   const DataNode& doc = layout.top;
-  doc.only({"about", "map", "ground", "road_width", "avenues", "streets", "ring", "sidewalk",
-            "rail", "water", "districts", "avenue_names", "street_names", "ring_name",
-            "traffic_lights", "buildings", "lamps_every", "trees_every", "sites",
-            "parking_lots"});
+  doc.only({"about",     "map",          "ground",       "road_width", "avenues",
+            "streets",   "ring",         "sidewalk",     "rail",       "water",
+            "districts", "avenue_names", "street_names", "ring_name",  "traffic_lights",
+            "buildings", "lamps_every",  "trees_every",  "sites",      "parking_lots"});
   CityMap m;
   DataNode ground = doc.get("ground");
   ground.only({"from", "to", "material"});

@@ -105,7 +105,7 @@ struct CityMission {
   std::string name;
   int reward = 0;  // the game's own table (ControlButton::reward_of), not the file's
   bool parking = false;
-  std::string trailer;       // the load on its trailer
+  std::string trailer;        // the load on its trailer
   float trailer_mass = 0.0f;  // kg, trailer and load
   float traffic = 1.0f;       // the share of the city's traffic that runs with it
   CitySpot truck, trailer_spot, start, end;

@@ -281,9 +281,8 @@ CityAnchors build_city_map(Shapes& s, const CityMap& m) {
     if (site.kind == "fuel") fuel_station(s, sites, site, m.road_width);
     if (site.kind == "police") {
       a.policemen.push_back(&police_checkpoint(s, sites, site, m.road_width));
-      a.police_camera_spots.push_back(&s.group(&sites, "Police camera spot",
-                                               {site.spot.at.x, 0.0f, site.spot.at.y},
-                                               site.spot.heading));
+      a.police_camera_spots.push_back(&s.group(
+          &sites, "Police camera spot", {site.spot.at.x, 0.0f, site.spot.at.y}, site.spot.heading));
     }
     if (site.kind == "gate") a.gates.push_back(depot(s, sites, site, m.road_width));
     if (site.kind == "boundary") a.boundary = &road_closed(s, sites, site, m.road_width);

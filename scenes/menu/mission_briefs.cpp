@@ -65,7 +65,8 @@ std::string brief_stops(const MissionBrief& b) {
   size_t at = 0;
   for (int k = 0; at <= b.stops.size(); ++k) {
     size_t next = b.stops.find("; ", at);
-    std::string item = b.stops.substr(at, next == std::string::npos ? std::string::npos : next - at);
+    std::string item =
+        b.stops.substr(at, next == std::string::npos ? std::string::npos : next - at);
     if (k > 0) out += k % 2 ? ";  " : "\n";  // two to a line
     out += item;
     if (next == std::string::npos) break;

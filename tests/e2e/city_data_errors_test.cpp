@@ -62,7 +62,8 @@ TEST(CityDataErrors, AMissionLackingWhatItsEndNeedsIsNamedAndTheCityIsNotBuilt) 
     EXPECT_EQ(city.status, 1);
     EXPECT_EQ(city.err,
               "fifthwheel: scene 'city' cannot be built: city_missions.json: " + c.said + "\n");
-    GameRun menu = p.run("wait 0.5\nprint-shown MainMenuPanel\n", {"--data", data, "--scene", "Menu"});
+    GameRun menu =
+        p.run("wait 0.5\nprint-shown MainMenuPanel\n", {"--data", data, "--scene", "Menu"});
     EXPECT_EQ(menu.status, 0) << menu.err;
   }
 }
@@ -77,13 +78,14 @@ TEST(CityDataErrors, TheRewardShownAndPaidIsTheGamesTable) {
   Play p;
   ASSERT_TRUE(p.set("privacy", "int", "1"));
   ASSERT_TRUE(p.set("startscene", "int", "1"));
-  std::string script = "wait-scene Menu 10\nwait 0.2\ntap PlayButton\ntap SelectTruckButton\ntap CareerModeButton\n"
-                       "tap Mission" +
-                       std::to_string(mission + 1) +
-                       "\nprint-label JobListReward\ntap AcceptJobButton\ntap StartJobButton\n"
-                       "wait-scene city 10\nwait 0.5\n" +
-                       testing_support::drive_mission(mission, missions[mission], true) +
-                       "print-label LevelCoins\nprint-key coins int\n";
+  std::string script =
+      "wait-scene Menu 10\nwait 0.2\ntap PlayButton\ntap SelectTruckButton\ntap CareerModeButton\n"
+      "tap Mission" +
+      std::to_string(mission + 1) +
+      "\nprint-label JobListReward\ntap AcceptJobButton\ntap StartJobButton\n"
+      "wait-scene city 10\nwait 0.5\n" +
+      testing_support::drive_mission(mission, missions[mission], true) +
+      "print-label LevelCoins\nprint-key coins int\n";
   GameRun run = p.run(script, {"--career", "city"});
   ASSERT_EQ(run.status, 0) << run.err << run.out;
   const std::string r = std::to_string(reward);

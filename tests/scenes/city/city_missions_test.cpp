@@ -175,8 +175,8 @@ TEST(CityMissions, EveryStopIsAtASiteOfItsKindAndEachKindServesSeveralMissionsAt
     for (const auto& v : missions()[i].volumes) {
       if (!is_stop(v.tag)) continue;
       const CityMap::Site* s = site_of(v);
-      ASSERT_NE(s, nullptr) << missions()[i].name << ": " << v.tag << " at " << v.spot.at.x
-                            << ", " << v.spot.at.y << " is at no site of its kind";
+      ASSERT_NE(s, nullptr) << missions()[i].name << ": " << v.tag << " at " << v.spot.at.x << ", "
+                            << v.spot.at.y << " is at no site of its kind";
       sites_used[v.tag].insert(s->name);
       missions_using[v.tag].insert(i);
       used.insert(s->name);
@@ -219,7 +219,7 @@ TEST(CityMissions, EachFailureVolumeLiesBesideTheWayItGuards) {
 
 TEST(CityMissions, YardPropsStandBesideTheTrailersOfTheMissionsThatShowThem) {
   // Which cart each mission shows (the truck's script's table).
-  const std::pair<int, int> shows[] = {{0, 0}, {1, 4}, {2, 7}, {5, 0}, {6, 1},
+  const std::pair<int, int> shows[] = {{0, 0}, {1, 4}, {2, 7},  {5, 0},  {6, 1},
                                        {8, 2}, {9, 3}, {11, 4}, {16, 5}, {17, 6}};
   for (auto [mission, cart] : shows) {
     const CityMission& m = missions()[static_cast<size_t>(mission)];
@@ -267,16 +267,22 @@ TEST(CityMissions, TheParkingTasksAreEachTheirOwnPlaceAndTheLaterOnesBackIntoADo
 }
 
 // The load's name in a briefing for each cargo the trailers carry.
-const std::map<std::string, std::string> kLoadWords = {
-    {"crates", "crates"},         {"hay_bales", "hay"},     {"boat", "boat"},
-    {"container_red", "container"}, {"fuel_tank", "tanker"}, {"pipes", "pipes"},
-    {"logs", "timber"},           {"concrete_blocks", "concrete"},
-    {"steel_coils", "steel coils"}, {"digger", "digger"}};
+const std::map<std::string, std::string> kLoadWords = {{"crates", "crates"},
+                                                       {"hay_bales", "hay"},
+                                                       {"boat", "boat"},
+                                                       {"container_red", "container"},
+                                                       {"fuel_tank", "tanker"},
+                                                       {"pipes", "pipes"},
+                                                       {"logs", "timber"},
+                                                       {"concrete_blocks", "concrete"},
+                                                       {"steel_coils", "steel coils"},
+                                                       {"digger", "digger"}};
 
 TEST(CityMissions, EachBriefingNamesItsDistrictsItsLoadEachStopAndATipAboutWhatItHolds) {
-  const std::map<std::string, std::string> stop_words = {
-      {"fuelfill", "Fuel at "}, {"stop", "Toll at "}, {"police", "Police check at "},
-      {"opndor", "Gate at "}};
+  const std::map<std::string, std::string> stop_words = {{"fuelfill", "Fuel at "},
+                                                         {"stop", "Toll at "},
+                                                         {"police", "Police check at "},
+                                                         {"opndor", "Gate at "}};
   // A tip's words and what the mission must hold for them.
   const std::vector<std::pair<std::string, std::function<bool(const CityMission&)>>> tips = {
       {"gate", [](const CityMission& m) { return holds(m, "opndor"); }},

@@ -80,10 +80,10 @@ TEST(CityRoadside, AMissionWithATollACrossingAndAPoliceStopIsDrivenToItsReward) 
   size_t stop = 0;
   while (stop < m.volumes.size() && m.volumes[stop].tag != "stop") ++stop;
   ASSERT_LT(stop, m.volumes.size());
-  auto& toll = *w.get("Mission6 stop " + std::to_string(stop)).child(0).child(0).get<AnimController>();
+  auto& toll =
+      *w.get("Mission6 stop " + std::to_string(stop)).child(0).child(0).get<AnimController>();
   // The officer of the mission's own checkpoint.
-  auto& officer =
-      *w.truck().entity().get<game::PlayerScript>()->policeman->get<AnimController>();
+  auto& officer = *w.truck().entity().get<game::PlayerScript>()->policeman->get<AnimController>();
   Entity& bag = w.get("Bag");
   std::vector<game::trainsxcript*> crossings;
   for (int k = 0; k < 11; ++k)
