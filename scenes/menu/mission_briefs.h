@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "game/core/progress.h"
+
 namespace scenes {
 
 // What the job panels tell about a city mission, as its own record in the
@@ -19,8 +21,8 @@ struct MissionBrief {
   int reward = 0;
 };
 
-inline constexpr int kCityMissions = 30;
-inline constexpr int kTrafficLevels = 10;
+using game::kCityMissions;
+using game::kTrafficLevels;
 
 // Mission 0 ... 29; anything else is a fault (std::out_of_range). A record
 // lacking a field is a DataError naming the mission and the field.
