@@ -149,9 +149,12 @@ void TrafficFlow::on_update() {
     glm::vec3 p = f->entity().position();
     glm::vec3 to = f->points[std::min(f->next_point(), f->points.size() - 1)] - p;
     glm::vec2 ahead{to.x, to.z};
-    ahead = glm::length(ahead) > 0.01f ? glm::normalize(ahead)
-                                       : glm::vec2(f->entity().forward().x, f->entity().forward().z);
-    seen_[i] = {{p.x, p.z}, ahead, std::fabs(ahead.y) > std::fabs(ahead.x),
+    ahead = glm::length(ahead) > 0.01f
+                ? glm::normalize(ahead)
+                : glm::vec2(f->entity().forward().x, f->entity().forward().z);
+    seen_[i] = {{p.x, p.z},
+                ahead,
+                std::fabs(ahead.y) > std::fabs(ahead.x),
                 f->paused() ? 0.0f : vehicles[i].speed};
   }
   float step = dt();

@@ -115,9 +115,9 @@ const VehicleKind& vehicle_kind(const std::string& name) {
 }
 
 const std::vector<std::string>& vehicle_paints() {
-  static const std::vector<std::string> paints = {
-      "container_blue", "paint_white", "tank_red",        "container_green",
-      "crane_yellow",   "steel_grey",  "container_orange"};
+  static const std::vector<std::string> paints = {"container_blue",  "paint_white",  "tank_red",
+                                                  "container_green", "crane_yellow", "steel_grey",
+                                                  "container_orange"};
   return paints;
 }
 

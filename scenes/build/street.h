@@ -50,8 +50,8 @@ void tree(Shapes& s, engine::Entity& parent, glm::vec2 at, int n);
 void leafy_tree(Shapes& s, engine::Entity& parent, glm::vec2 at, int n, bool solid = true);
 // A plate bearing `text` (a texture of its own) `height` high and as wide as
 // the text needs, centred at `at` and facing `yaw` (on both faces if asked).
-void name_plate(Shapes& s, engine::Entity& parent, const std::string& text, glm::vec3 at,
-                float yaw, float height, glm::vec3 ground, glm::vec3 ink, bool both_faces);
+void name_plate(Shapes& s, engine::Entity& parent, const std::string& text, glm::vec3 at, float yaw,
+                float height, glm::vec3 ground, glm::vec3 ink, bool both_faces);
 // A board on two posts facing `yaw`, bearing `text`.
 engine::Entity& name_sign(Shapes& s, engine::Entity& parent, const std::string& text, glm::vec2 at,
                           float yaw, float board_height, glm::vec3 ground, glm::vec3 ink);

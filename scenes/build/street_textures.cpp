@@ -20,8 +20,7 @@ template <class F>
 engine::Texture paint(const std::string& name, F colour_at) {
   engine::Texture t(name, N, N);
   for (int y = 0; y < N; ++y)
-    for (int x = 0; x < N; ++x)
-      t.set(x, y, colour_at((x + 0.5f) / N, (y + 0.5f) / N));
+    for (int x = 0; x < N; ++x) t.set(x, y, colour_at((x + 0.5f) / N, (y + 0.5f) / N));
   return t;
 }
 
@@ -75,10 +74,10 @@ engine::Texture shopfront() {
   const vec4 glass{0.35f, 0.5f, 0.6f, 1}, frame{0.2f, 0.2f, 0.22f, 1}, band{1, 1, 1, 1},
       goods{0.85f, 0.65f, 0.35f, 1};
   return paint("shopfront", [&](float up, float along) {
-    if (up > 0.72f) return up > 0.78f && up < 0.94f && in_cell(along, 3) > 0.15f &&
-                                   in_cell(along, 3) < 0.85f
-                               ? shade(band, 0.55f)
-                               : band;  // the name band (tinted by the shop's colour)
+    if (up > 0.72f)
+      return up > 0.78f && up < 0.94f && in_cell(along, 3) > 0.15f && in_cell(along, 3) < 0.85f
+                 ? shade(band, 0.55f)
+                 : band;  // the name band (tinted by the shop's colour)
     if (up < 0.06f) return frame;
     float fa = in_cell(along, 3);
     if (fa < 0.04f || fa > 0.96f) return frame;
@@ -166,7 +165,8 @@ float width_of(const engine::FontFace& f, const std::string& text, float px) {
 
 void StreetTextures::add_to(engine::TextureLibrary& library) {
   for (const char* name : kNames)
-    if (!library.has(name)) library.add_source(name, [n = std::string(name)] { return painted(n); });
+    if (!library.has(name))
+      library.add_source(name, [n = std::string(name)] { return painted(n); });
 }
 
 engine::TexturePtr StreetTextures::painted(const std::string& name) {
@@ -205,7 +205,9 @@ engine::TexturePtr StreetTextures::sign(const std::string& text, glm::vec4 groun
       for (int gx = 0; gx < g.width; ++gx) {
         float a = g.coverage[static_cast<size_t>(gy * g.width + gx)] / 255.0f;
         if (a > 0.0f)
-          t.set(static_cast<int>(pen) + g.left + gx, static_cast<int>(base) + g.top + gy,
+          // Stored turned half round: the board's plane shows its picture that way.
+          t.set(width - 1 - (static_cast<int>(pen) + g.left + gx),
+                height - 1 - (static_cast<int>(base) + g.top + gy),
                 ground + (ink - ground) * a);
       }
     pen += font.advance(c, px);

@@ -26,7 +26,8 @@ class StreetTextures {
   static engine::TexturePtr painted(const std::string& name);  // null for an unknown name
 
   // A sign board's face: `text` in `ink` on `ground`, 64 pixels high and as
-  // wide as the text needs (rows from the top, as it is read).
+  // wide as the text needs, stored turned half round (as a plane stood up
+  // facing its reader shows it the right way up).
   static engine::TexturePtr sign(const std::string& text, glm::vec4 ground, glm::vec4 ink);
 };
 

@@ -30,7 +30,7 @@ struct CityMap {
   struct District {
     std::string name;
     glm::vec2 from{0.0f}, to{0.0f};
-    std::string style;  // what its blocks are built as: "harbour", "downtown" ...
+    std::string style;     // what its blocks are built as: "harbour", "downtown" ...
     std::string landmark;  // the kind of the landmark seen from far away
     glm::vec2 landmark_at{0.0f};
     bool contains(glm::vec2 p) const {

@@ -12,14 +12,15 @@ using engine::Primitive;
 
 namespace {
 
-constexpr float kSiteReach = 40.0f;     // what a site keeps clear around it, each way
+constexpr float kSiteReach = 40.0f;      // what a site keeps clear around it, each way
 constexpr float kLandmarkReach = 48.0f;  // and a landmark
 constexpr float kRailReach = 14.0f;
 
 }  // namespace
 
 BlockKit::BlockKit(Shapes& shapes, Entity& g, const CityMap& m) : s(shapes), group(g), map(m) {
-  for (const auto& lot : m.lots) keep_.push_back({lot.at - lot.size * 0.5f, lot.at + lot.size * 0.5f});
+  for (const auto& lot : m.lots)
+    keep_.push_back({lot.at - lot.size * 0.5f, lot.at + lot.size * 0.5f});
   for (const auto& site : m.sites)
     keep_.push_back({site.spot.at - glm::vec2(kSiteReach), site.spot.at + glm::vec2(kSiteReach)});
   for (const auto& d : m.districts)

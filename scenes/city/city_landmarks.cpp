@@ -28,11 +28,13 @@ void gantry(Shapes& s, Entity& g) {
 
 // The steel works: a tall furnace hall and three striped chimneys.
 void chimneys(Shapes& s, Entity& g) {
-  s.solid(&g, "Furnace hall", Primitive::box, "shed_rust", {0, 12.0f, -10.0f}, {60.0f, 24.0f, 30.0f});
+  s.solid(&g, "Furnace hall", Primitive::box, "shed_rust", {0, 12.0f, -10.0f},
+          {60.0f, 24.0f, 30.0f});
   s.mesh(&g, "Hall roof", Primitive::box, "roof_dark", {0, 24.3f, -10.0f}, {61.0f, 0.6f, 31.0f});
   s.mesh(&g, "Blast furnace", Primitive::cylinder, "steel_grey", {-14.0f, 22.0f, 14.0f},
          {12.0f, 44.0f, 12.0f});
-  s.mesh(&g, "Furnace top", Primitive::cone, "pipe_black", {-14.0f, 47.0f, 14.0f}, {12.0f, 6.0f, 12.0f});
+  s.mesh(&g, "Furnace top", Primitive::cone, "pipe_black", {-14.0f, 47.0f, 14.0f},
+         {12.0f, 6.0f, 12.0f});
   int k = 0;
   for (float x : {6.0f, 16.0f, 26.0f}) {
     float h = 72.0f + 8.0f * static_cast<float>(k++);
@@ -53,7 +55,8 @@ void spire(Shapes& s, Entity& g) {
     else
       s.mesh(&g, "Spire tower", Primitive::box, "office_blue", {0, y + h * 0.5f, 0}, {w, h, w});
     y += h;
-    s.mesh(&g, "Setback", Primitive::box, "steel_grey", {0, y + 0.3f, 0}, {w + 0.8f, 0.6f, w + 0.8f});
+    s.mesh(&g, "Setback", Primitive::box, "steel_grey", {0, y + 0.3f, 0},
+           {w + 0.8f, 0.6f, w + 0.8f});
     w *= 0.78f;
   }
   s.mesh(&g, "Needle", Primitive::cone, "steel_grey", {0, y + 22.0f, 0}, {3.0f, 44.0f, 3.0f});
@@ -101,9 +104,10 @@ void wheel(Shapes& s, Entity& g) {
     float a = 360.0f * i / n, rad = glm::radians(a);
     glm::vec3 rim{0, hub + r * std::cos(rad), r * std::sin(rad)};
     float chord = 2.0f * r * std::sin(glm::radians(180.0f / n)) + 0.4f;
-    s.mesh(&g, "Rim", Primitive::box, "paint_white", rim, {0.6f, 0.6f, chord}, {-a - 90.0f, 0, 0});
-    s.mesh(&g, "Spoke", Primitive::box, "steel_grey", {0, hub + r * 0.5f * std::cos(rad), r * 0.5f * std::sin(rad)},
-           {0.2f, r, 0.2f}, {-a, 0, 0});
+    s.mesh(&g, "Rim", Primitive::box, "paint_white", rim, {0.6f, 0.6f, chord}, {a, 0, 0});
+    s.mesh(&g, "Spoke", Primitive::box, "steel_grey",
+           {0, hub + r * 0.5f * std::cos(rad), r * 0.5f * std::sin(rad)}, {0.2f, r, 0.2f},
+           {a, 0, 0});
     if (i % 2 == 0)
       s.mesh(&g, "Gondola", Primitive::box, i % 4 ? "awning_red" : "awning_blue",
              rim - glm::vec3(0, 1.6f, 0), {2.2f, 2.4f, 2.2f});

@@ -108,7 +108,8 @@ void harbour(Shapes& s, Entity& root, const CityMap& m) {
     s.mesh(&crane, "Back stay", Primitive::box, "crane_yellow", {-10.0f, 36.5f, 0},
            {12.0f, 1.6f, 2.0f});
   }
-  s.mesh(&g, "Ship", Primitive::box, "hull_navy", {edge + 40.0f, 4.0f, 0.0f}, {26.0f, 10.0f, 220.0f});
+  s.mesh(&g, "Ship", Primitive::box, "hull_navy", {edge + 40.0f, 4.0f, 0.0f},
+         {26.0f, 10.0f, 220.0f});
   s.mesh(&g, "Bridge house", Primitive::box, "paint_white", {edge + 40.0f, 14.0f, -95.0f},
          {20.0f, 10.0f, 14.0f});
   for (float z = -80.0f; z < 100.0f; z += 26.0f)

@@ -49,7 +49,8 @@ void build_city_signs(Shapes& s, Entity& parent, const CityMap& m) {
     for (size_t j = 0; j < m.streets.size(); ++j) {
       glm::vec2 at{m.avenues[i] + corner, m.streets[j] + corner};
       Entity& post = s.group(&plates, "Street sign", {at.x, 0.0f, at.y});
-      s.mesh(&post, "Sign post", engine::Primitive::cylinder, "post", {0, 1.6f, 0}, {0.12f, 3.2f, 0.12f});
+      s.mesh(&post, "Sign post", engine::Primitive::cylinder, "post", {0, 1.6f, 0},
+             {0.12f, 3.2f, 0.12f});
       street::name_plate(s, post, m.street_names[j], {0, 2.9f, 0}, 0.0f, 0.45f, kStreetGround,
                          kStreetInk, true);
       street::name_plate(s, post, m.avenue_names[i], {0, 2.4f, 0}, 90.0f, 0.45f, kStreetGround,

@@ -20,8 +20,8 @@ using engine::Entity;
 namespace {
 
 constexpr float kParkedEvery = 150.0f / 4.0f;
-const char* const kShirts[] = {"shirt_white", "tank_red", "container_green", "crane_yellow",
-                               "warehouse_blue", "uniform_khaki"};
+const char* const kShirts[] = {"shirt_white",  "tank_red",       "container_green",
+                               "crane_yellow", "warehouse_blue", "uniform_khaki"};
 
 bool town(const CityMap::District* d) {
   return d && (d->style == "downtown" || d->style == "market" || d->style == "houses");
@@ -64,14 +64,16 @@ void walkers(Shapes& s, const CityMap& m) {
     for (size_t j = 0; j + 1 < zs.size(); ++j) {
       glm::vec2 lo{xs[i] + off, zs[j] + off}, hi{xs[i + 1] - off, zs[j + 1] - off};
       if (!town(m.district_at((lo + hi) * 0.5f)) || (i + j) % 2) continue;
-      std::vector<glm::vec3> loop = {{lo.x, 0, lo.y}, {lo.x, 0, hi.y}, {hi.x, 0, hi.y}, {hi.x, 0, lo.y}};
+      std::vector<glm::vec3> loop = {
+          {lo.x, 0, lo.y}, {lo.x, 0, hi.y}, {hi.x, 0, hi.y}, {hi.x, 0, lo.y}};
       for (int k = 0; k < 2; ++k, ++n) {
         if (k == 1) std::reverse(loop.begin(), loop.end());
         // Each starts at its own corner, so they are spread round the block.
         std::rotate(loop.begin(), loop.begin() + (n % 4), loop.end());
         Outfit look{"skin", n % 3 ? "hair_dark" : "luggage_brown", kShirts[n % 6], "trousers_dark",
                     "rubber"};
-        Entity& man = Figures::figure(s, &g, "Walker " + std::to_string(n), loop.back(), 0.0f, look);
+        Entity& man =
+            Figures::figure(s, &g, "Walker " + std::to_string(n), loop.back(), 0.0f, look);
         man.add<engine::AnimController>().add_state("Walk", Figures::walk());
         auto& f = man.add<engine::PathFollower>();
         f.points = loop;

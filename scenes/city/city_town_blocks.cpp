@@ -52,7 +52,8 @@ void around(BlockKit& k, const CityBlock& b, float width, float depth, float bac
 // A shop front on the ground floor of a building `size` across, facing +z.
 void shop_front(BlockKit& k, Entity& g, glm::vec2 size, const CityBlock& b, int slot) {
   const char* shop = k.pick(b, slot + 50, {"shop_red", "shop_blue", "shop_green", "shop_yellow"});
-  k.s.mesh(&g, "Shop front", Primitive::box, shop, {0, 2.4f, 0}, {size.x + 0.3f, 4.8f, size.y + 0.3f});
+  k.s.mesh(&g, "Shop front", Primitive::box, shop, {0, 2.4f, 0},
+           {size.x + 0.3f, 4.8f, size.y + 0.3f});
   if (k.rand(b, slot + 60) > 0.4f) {
     const char* awning = k.pick(b, slot + 70, {"awning_red", "awning_green", "awning_blue"});
     k.s.mesh(&g, "Awning", Primitive::box, awning, {0, 3.6f, size.y * 0.5f + 1.1f},
@@ -84,7 +85,8 @@ void downtown_block(BlockKit& k, const CityBlock& b) {
                  {f.x, kStorey, f.y});
       }
       float top = kStorey * tiers;
-      k.s.mesh(&g, "Roof", Primitive::box, "roof_dark", {0, top + 0.2f, 0}, {f.x + 0.4f, 0.4f, f.y + 0.4f});
+      k.s.mesh(&g, "Roof", Primitive::box, "roof_dark", {0, top + 0.2f, 0},
+               {f.x + 0.4f, 0.4f, f.y + 0.4f});
       k.s.mesh(&g, "Plant room", Primitive::box, "concrete", {f.x * 0.15f, top + 2.0f, 0},
                {f.x * 0.4f, 3.6f, f.y * 0.35f});
       shop_front(k, g, foot, b, slot);
@@ -102,15 +104,18 @@ void market_block(BlockKit& k, const CityBlock& b) {
       for (float z : {b.lo.y + 10.0f, b.lo.y + 22.0f, b.hi.y - 22.0f, b.hi.y - 10.0f}) {
         ++slot;
         const char* roof = k.pick(b, slot, {"awning_red", "awning_green", "awning_blue"});
-        Entity& stall = k.s.group(&sq, "Market stall", {x, 0.0f, z}, z < b.centre().y ? 0.0f : 180.0f);
+        Entity& stall =
+            k.s.group(&sq, "Market stall", {x, 0.0f, z}, z < b.centre().y ? 0.0f : 180.0f);
         k.s.mesh(&stall, "Counter", Primitive::box, "wood", {0, 0.5f, 0}, {4.0f, 1.0f, 1.6f});
-        k.s.mesh(&stall, "Goods", Primitive::box, k.pick(b, slot + 9, {"hay", "tank_red", "cabin_green"}),
-                 {0, 1.15f, 0}, {3.6f, 0.3f, 1.2f});
+        k.s.mesh(&stall, "Goods", Primitive::box,
+                 k.pick(b, slot + 9, {"hay", "tank_red", "cabin_green"}), {0, 1.15f, 0},
+                 {3.6f, 0.3f, 1.2f});
         k.s.mesh(&stall, "Stall roof", Primitive::box, roof, {0, 2.6f, -0.2f}, {4.4f, 0.1f, 2.6f},
                  {-12.0f, 0, 0});
       }
     for (float x : {b.lo.x + 20.0f, b.hi.x - 20.0f})
-      for (float z : {b.centre().y - 12.0f, b.centre().y + 12.0f}) street::bench(k.s, sq, {x, z}, 0.0f);
+      for (float z : {b.centre().y - 12.0f, b.centre().y + 12.0f})
+        street::bench(k.s, sq, {x, z}, 0.0f);
     return;
   }
   around(k, b, 18.0f, 14.0f, 0.0f, [&](glm::vec2 c, float yaw, glm::vec2 foot, int slot) {
@@ -118,8 +123,10 @@ void market_block(BlockKit& k, const CityBlock& b) {
     float h = 13.0f + 5.0f * k.rand(b, slot + 1);
     glm::vec2 f{foot.x - 0.6f, foot.y};
     bool pitched = k.rand(b, slot + 2) > 0.5f;
-    Entity& g = block_building(k, "Shop house", c, {f.x, h, f.y}, yaw, walls, pitched ? "" : "roof_dark");
-    if (pitched) pitched_roof(k, g, f.x, f.y, h, k.pick(b, slot + 3, {"tiles_red", "tiles_grey"}), walls);
+    Entity& g =
+        block_building(k, "Shop house", c, {f.x, h, f.y}, yaw, walls, pitched ? "" : "roof_dark");
+    if (pitched)
+      pitched_roof(k, g, f.x, f.y, h, k.pick(b, slot + 3, {"tiles_red", "tiles_grey"}), walls);
     shop_front(k, g, f, b, slot);
   });
   k.s.paint(&k.group, "Yard", "asphalt", b.centre(), b.size() - glm::vec2(30.0f), 0.0f, 0.012f);
@@ -129,16 +136,21 @@ void houses_block(BlockKit& k, const CityBlock& b) {
   k.s.paint(&k.group, "Gardens", "garden", b.centre(), b.size(), 0.0f, 0.012f);
   around(k, b, 30.0f, 10.0f, 7.0f, [&](glm::vec2 c, float yaw, glm::vec2 plot, int slot) {
     float w = std::min(plot.x - 8.0f, 12.0f), d = 9.0f, h = 6.0f;
-    const char* walls = k.pick(b, slot, {"house_white", "house_yellow", "house_pink", "house_brick"});
+    const char* walls =
+        k.pick(b, slot, {"house_white", "house_yellow", "house_pink", "house_brick"});
     Entity& g = block_building(k, "House", c, {w, h, d}, yaw, walls, "");
-    pitched_roof(k, g, w, d, h, k.pick(b, slot + 1, {"tiles_red", "tiles_grey", "tiles_red"}), walls);
+    pitched_roof(k, g, w, d, h, k.pick(b, slot + 1, {"tiles_red", "tiles_grey", "tiles_red"}),
+                 walls);
     if (k.rand(b, slot + 2) > 0.5f)
-      k.s.mesh(&g, "Chimney", Primitive::box, "bricks", {w * 0.3f, h + 3.6f, -1.0f}, {0.9f, 2.4f, 0.9f});
+      k.s.mesh(&g, "Chimney", Primitive::box, "bricks", {w * 0.3f, h + 3.6f, -1.0f},
+               {0.9f, 2.4f, 0.9f});
     // The front garden's hedge by the pavement, its gate open, and a tree behind.
     for (float side : {-1.0f, 1.0f})
-      k.s.mesh(&g, "Hedge", Primitive::box, "hedge", {side * (plot.x * 0.25f + 1.0f), 0.5f, d * 0.5f + 6.5f},
+      k.s.mesh(&g, "Hedge", Primitive::box, "hedge",
+               {side * (plot.x * 0.25f + 1.0f), 0.5f, d * 0.5f + 6.5f},
                {plot.x * 0.5f - 2.0f, 1.0f, 0.9f});
-    k.s.mesh(&g, "Garden path", Primitive::box, "gravel", {0, 0.03f, d * 0.5f + 3.4f}, {1.4f, 0.04f, 6.2f});
+    k.s.mesh(&g, "Garden path", Primitive::box, "gravel", {0, 0.03f, d * 0.5f + 3.4f},
+             {1.4f, 0.04f, 6.2f});
     street::leafy_tree(k.s, g, {plot.x * 0.3f, -d * 0.5f - 6.0f}, slot, false);
   });
 }

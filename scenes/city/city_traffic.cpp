@@ -25,7 +25,7 @@ namespace {
 using engine::Entity;
 using engine::Primitive;
 
-constexpr float kLane = 3.5f;      // a lane's middle from the road's centre line
+constexpr float kLane = 3.5f;       // a lane's middle from the road's centre line
 constexpr float kSpacing = 380.0f;  // metres of lane per vehicle
 
 // A loop of lanes round a rectangle of roads, keeping right: clockwise seen
@@ -54,10 +54,10 @@ bool passes_gate(const Loop& l, const CityMap& map) {
   for (const auto& site : map.sites) {
     if (site.kind != "gate") continue;
     glm::vec2 p = site.spot.at;
-    bool on_x = (std::fabs(p.x - l.lo.x) < 8 || std::fabs(p.x - l.hi.x) < 8) &&
-                p.y >= l.lo.y - 8 && p.y <= l.hi.y + 8;
-    bool on_z = (std::fabs(p.y - l.lo.y) < 8 || std::fabs(p.y - l.hi.y) < 8) &&
-                p.x >= l.lo.x - 8 && p.x <= l.hi.x + 8;
+    bool on_x = (std::fabs(p.x - l.lo.x) < 8 || std::fabs(p.x - l.hi.x) < 8) && p.y >= l.lo.y - 8 &&
+                p.y <= l.hi.y + 8;
+    bool on_z = (std::fabs(p.y - l.lo.y) < 8 || std::fabs(p.y - l.hi.y) < 8) && p.x >= l.lo.x - 8 &&
+                p.x <= l.hi.x + 8;
     if (on_x || on_z) return true;
   }
   return false;
@@ -111,19 +111,19 @@ TrafficVehicle vehicle(Shapes& s, Entity& parent, const std::string& name, const
   return out;
 }
 
-void loop_traffic(Shapes& s, Entity& group, const std::string& name, const Loop& loop,
-                  float speed, game::TrafficFlow& flow, Roadside& out) {
+void loop_traffic(Shapes& s, Entity& group, const std::string& name, const Loop& loop, float speed,
+                  game::TrafficFlow& flow, Roadside& out) {
   std::vector<glm::vec3> lane = lane_of(loop);
   int count = std::max(2, static_cast<int>(length_of(lane) / kSpacing));
   for (int i = 0; i < count; ++i) {
     // Mostly cars, a van every third, a bus every fifth.
     const VehicleKind& k = vehicle_kind(i % 5 == 4 ? "bus" : (i % 3 == 1 ? "van" : "car"));
-    TrafficVehicle v =
-        vehicle(s, group, name + " " + std::to_string(i), k, lane, speed,
-                (static_cast<float>(i) + 0.37f) / static_cast<float>(count));
+    TrafficVehicle v = vehicle(s, group, name + " " + std::to_string(i), k, lane, speed,
+                               (static_cast<float>(i) + 0.37f) / static_cast<float>(count));
     game::TrafficFlow::Vehicle fv;
     fv.follower = engine::Ref<engine::PathFollower>(*v.follower);
-    for (Entity* w : v.wheels) fv.wheels.push_back(engine::Ref<game::Rotate>(*w->get<game::Rotate>()));
+    for (Entity* w : v.wheels)
+      fv.wheels.push_back(engine::Ref<game::Rotate>(*w->get<game::Rotate>()));
     fv.cruise = speed * k.pace;
     fv.speed = fv.cruise;
     fv.length = k.size.z;
@@ -166,8 +166,9 @@ void traffic_lights(Shapes& s, const CityMap& map, game::TrafficFlow& flow) {
   for (glm::vec2 j : map.traffic_lights) {
     Entity& junction = s.group(&g, "Junction lights", {j.x, 0.0f, j.y});
     // North-south heads, then east-west ones, each facing the traffic it holds.
-    for (auto [at, yaw] : {std::pair{glm::vec2(c, -c), 180.0f}, std::pair{glm::vec2(-c, c), 0.0f},
-                           std::pair{glm::vec2(-c, -c), 270.0f}, std::pair{glm::vec2(c, c), 90.0f}}) {
+    for (auto [at, yaw] :
+         {std::pair{glm::vec2(c, -c), 180.0f}, std::pair{glm::vec2(-c, c), 0.0f},
+          std::pair{glm::vec2(-c, -c), 270.0f}, std::pair{glm::vec2(c, c), 90.0f}}) {
       Entity& post = s.group(&junction, "Signal", {at.x, 0.0f, at.y}, yaw);
       s.mesh(&post, "Signal post", Primitive::cylinder, "post", {0, 2.2f, 0}, {0.22f, 4.4f, 0.22f});
       s.mesh(&post, "Signal head", Primitive::box, "rubber", {0, 4.6f, 0.1f}, {0.55f, 1.7f, 0.3f});
@@ -198,11 +199,13 @@ void build_city_traffic(Shapes& s, const CityMap& map, Roadside& out) {
   // Both ways round the inner squares and four quarters, each clear of the gates.
   Entity& avenues = s.group(nullptr, "Traffic avenues");
   int n = 0;
-  for (const Loop& l : std::initializer_list<Loop>{
-           {{-450, -450}, {450, 450}, true},  {{-300, -300}, {300, 300}, true},
-           {{-150, -150}, {150, 150}, true},  {{-600, -600}, {0, 0}, true},
-           {{0, -600}, {450, 0}, true},       {{-450, 150}, {-150, 600}, true},
-           {{150, 150}, {600, 600}, true}})
+  for (const Loop& l : std::initializer_list<Loop>{{{-450, -450}, {450, 450}, true},
+                                                   {{-300, -300}, {300, 300}, true},
+                                                   {{-150, -150}, {150, 150}, true},
+                                                   {{-600, -600}, {0, 0}, true},
+                                                   {{0, -600}, {450, 0}, true},
+                                                   {{-450, 150}, {-150, 600}, true},
+                                                   {{150, 150}, {600, 600}, true}})
     for (bool way : {true, false}) {
       Loop loop{l.lo, l.hi, way};
       if (passes_gate(loop, map)) continue;

@@ -45,7 +45,8 @@ void rail_sidings(BlockKit& k, const CityBlock& b, bool shed) {
     for (float dz : {-4.6f, 4.6f})
       k.s.mesh(&s, "Shed wall", Primitive::box, "bricks", {0, 4.0f, dz}, {len, 8.0f, 0.5f});
     k.s.mesh(&s, "Shed roof", Primitive::box, "roof_dark", {0, 8.3f, 0}, {len + 1.0f, 0.5f, 10.4f});
-    k.s.mesh(&s, "Locomotive", Primitive::box, "tank_red", {-len * 0.2f, 2.2f, 2.25f}, {15.0f, 3.2f, 3.0f});
+    k.s.mesh(&s, "Locomotive", Primitive::box, "tank_red", {-len * 0.2f, 2.2f, 2.25f},
+             {15.0f, 3.2f, 3.0f});
   }
 }
 
@@ -58,8 +59,9 @@ void harbour_block(BlockKit& k, const CityBlock& b) {
     glm::vec2 foot = b.size() - glm::vec2(16.0f, 40.0f);
     glm::vec2 c = b.centre();
     if (k.free_at(c, foot)) {
-      Entity& g = block_building(k, "Warehouse", c, {foot.x, 12.0f, foot.y}, 0.0f,
-                                 k.pick(b, 1, {"shed_blue", "shed_grey", "shed_white"}), "roof_light");
+      Entity& g =
+          block_building(k, "Warehouse", c, {foot.x, 12.0f, foot.y}, 0.0f,
+                         k.pick(b, 1, {"shed_blue", "shed_grey", "shed_white"}), "roof_light");
       for (float x = -foot.x * 0.5f + 8.0f; x < foot.x * 0.5f - 4.0f; x += 12.0f)
         k.s.mesh(&g, "Roller door", Primitive::box, "door_dark", {x, 2.6f, -foot.y * 0.5f - 0.05f},
                  {6.0f, 5.2f, 0.1f});
@@ -116,8 +118,9 @@ void yards_block(BlockKit& k, const CityBlock& b) {
   glm::vec2 foot{b.size().x - 14.0f, b.size().y * 0.45f};
   glm::vec2 c{b.centre().x, b.hi.y - foot.y * 0.5f - 4.0f};
   if (k.free_at(c, foot)) {
-    Entity& g = block_building(k, "Logistics shed", c, {foot.x, 11.0f, foot.y}, 0.0f,
-                               k.pick(b, 1, {"shed_white", "shed_blue", "shed_grey"}), "roof_light");
+    Entity& g =
+        block_building(k, "Logistics shed", c, {foot.x, 11.0f, foot.y}, 0.0f,
+                       k.pick(b, 1, {"shed_white", "shed_blue", "shed_grey"}), "roof_light");
     // Loading docks along the yard side, a trailer backed on to some.
     int slot = 0;
     for (float x = -foot.x * 0.5f + 6.0f; x < foot.x * 0.5f - 4.0f; x += 8.0f, ++slot) {
