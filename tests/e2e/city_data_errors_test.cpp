@@ -78,6 +78,7 @@ TEST(CityDataErrors, TheRewardShownAndPaidIsTheGamesTable) {
   Play p;
   ASSERT_TRUE(p.set("privacy", "int", "1"));
   ASSERT_TRUE(p.set("startscene", "int", "1"));
+  for (int k = 1; k <= mission; ++k) ASSERT_TRUE(p.set("l" + std::to_string(k), "int", "1"));
   std::string script =
       "wait-scene Menu 10\nwait 0.2\ntap PlayButton\ntap SelectTruckButton\ntap CareerModeButton\n"
       "tap Mission" +

@@ -146,10 +146,12 @@ TEST(Kill, FiftyKillsOfTheCityCareerLeaveNoHalfDonePurchaseOrReward) {
   KillCareer<CityCareer> career;
   career.name = "city kills";
   career.extra = {"--career", "city"};
-  career.fresh = [](Play& p) {
+  career.fresh = [mission](Play& p) {
     ASSERT_TRUE(p.set("privacy", "int", "1"));
     ASSERT_TRUE(p.set("startscene", "int", "1"));
     ASSERT_TRUE(p.set("coins", "int", "130000"));  // two trucks, slots, hoods, tanks and tolls
+    // The missions before it finished, so that it is open.
+    for (int k = 1; k <= mission; ++k) ASSERT_TRUE(p.set("l" + std::to_string(k), "int", "1"));
   };
   career.read = city_career_of;
   career.plan = [&missions, mission](const CityCareer& now) {
