@@ -37,10 +37,13 @@ void lamp(Shapes& s, Entity& parent, glm::vec2 at, bool solid) {
   s.mesh(&parent, "Lamp", Primitive::box, "lamp", {at.x, 7.05f, at.y}, {0.9f, 0.25f, 0.5f});
 }
 
-void tree(Shapes& s, Entity& parent, glm::vec2 at, int n) {
+void tree(Shapes& s, Entity& parent, glm::vec2 at, int n, bool solid) {
   float grow = 0.8f + 0.1f * static_cast<float>(n % 5);
-  s.solid(&parent, "Tree trunk", Primitive::cylinder, "bark", {at.x, 1.5f * grow, at.y},
-          {0.5f, 3.0f * grow, 0.5f});
+  glm::vec3 trunk{at.x, 1.5f * grow, at.y}, size{0.5f, 3.0f * grow, 0.5f};
+  if (solid)
+    s.solid(&parent, "Tree trunk", Primitive::cylinder, "bark", trunk, size);
+  else
+    s.mesh(&parent, "Tree trunk", Primitive::cylinder, "bark", trunk, size);
   s.mesh(&parent, "Tree crown", Primitive::cone, "leaves", {at.x, 5.0f * grow, at.y},
          {4.0f * grow, 6.0f * grow, 4.0f * grow});
 }

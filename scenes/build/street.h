@@ -43,8 +43,8 @@ namespace street {
 
 // A lamp post: a pole (that stops the truck when `solid`) and a glowing head on top.
 void lamp(Shapes& s, engine::Entity& parent, glm::vec2 at, bool solid = true);
-// A conifer, its size varied by `n`; its trunk stops the truck.
-void tree(Shapes& s, engine::Entity& parent, glm::vec2 at, int n);
+// A conifer, its size varied by `n`; its trunk stops the truck when `solid`.
+void tree(Shapes& s, engine::Entity& parent, glm::vec2 at, int n, bool solid = true);
 // A round-crowned broadleaf tree, its size varied by `n`; its trunk stops the
 // truck when `solid` (a street tree, not one in a garden or a park).
 void leafy_tree(Shapes& s, engine::Entity& parent, glm::vec2 at, int n, bool solid = true);

@@ -207,8 +207,7 @@ engine::TexturePtr StreetTextures::sign(const std::string& text, glm::vec4 groun
         if (a > 0.0f)
           // Stored turned half round: the board's plane shows its picture that way.
           t.set(width - 1 - (static_cast<int>(pen) + g.left + gx),
-                height - 1 - (static_cast<int>(base) + g.top + gy),
-                ground + (ink - ground) * a);
+                height - 1 - (static_cast<int>(base) + g.top + gy), ground + (ink - ground) * a);
       }
     pen += font.advance(c, px);
     if (i + 1 < text.size()) pen += font.kerning(c, static_cast<unsigned char>(text[i + 1]), px);

@@ -66,7 +66,7 @@ engine::Entity& block_building(BlockKit& k, const std::string& name, glm::vec2 c
 // at 45 degrees and the gable ends between them.
 void pitched_roof(BlockKit& k, engine::Entity& house, float w, float d, float h,
                   const std::string& tiles, const std::string& walls);
-// A row of containers `rows` long along z, `tiers` high, at c.
+// A row of containers along z, `tiers` high, at c (meshes only: the yard's wall stops the truck).
 void container_stack(BlockKit& k, engine::Entity& parent, glm::vec2 c, int tiers, int slot,
                      const CityBlock& b);
 // A track pair along x from x0 to x1 at z (with sleepers under it).

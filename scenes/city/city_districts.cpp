@@ -81,10 +81,7 @@ void container_stack(BlockKit& k, Entity& parent, glm::vec2 c, int tiers, int sl
         k.pick(b, slot * 7 + t, {"box_red", "box_blue", "box_green", "box_orange", "box_grey"});
     glm::vec3 at{c.x, kTier * (static_cast<float>(t) + 0.5f), c.y};
     glm::vec3 size{kWidth, kTier - 0.05f, kLength};
-    if (t == 0)
-      k.s.solid(&parent, "Containers", Primitive::box, paint, at, size);
-    else
-      k.s.mesh(&parent, "Containers", Primitive::box, paint, at, size);
+    k.s.mesh(&parent, "Containers", Primitive::box, paint, at, size);
   }
 }
 

@@ -3,6 +3,7 @@
 // and sidings, and the park.
 #include <cmath>
 
+#include "engine/physics/box_collider.h"
 #include "engine/runtime/entity.h"
 #include "scenes/build/shapes.h"
 #include "scenes/build/street.h"
@@ -68,15 +69,35 @@ void harbour_block(BlockKit& k, const CityBlock& b) {
       return;
     }
   }
-  // Rows of containers along z, in pairs with a lane for the straddle carriers between.
+  // Rows of containers along z, in pairs with a lane for the straddle carriers
+  // between. One wall round them all stops the truck, or where a lot or a site
+  // lies among them, a wall round each row.
   int slot = 0;
   glm::vec2 lo = inner_lo(b, 6.0f), hi = inner_hi(b, 6.0f);
+  std::vector<glm::vec2> rows;
   for (float x = lo.x + 1.5f; x < hi.x - 1.5f; x += 7.0f)
     for (float z = lo.y + 12.5f; z < hi.y - 12.0f; z += 30.0f, ++slot) {
       if (!k.free_at({x, z}, {3.0f, 25.0f})) continue;
       int tiers = 1 + static_cast<int>(k.rand(b, 100 + slot) * 3.99f);
       container_stack(k, k.group, {x, z}, tiers, slot, b);
+      rows.push_back({x, z});
     }
+  const glm::vec2 half{1.3f, 12.3f};
+  glm::vec2 all_lo(1e9f), all_hi(-1e9f);
+  for (glm::vec2 r : rows) {
+    all_lo = glm::min(all_lo, r - half);
+    all_hi = glm::max(all_hi, r + half);
+  }
+  auto wall = [&](glm::vec2 from, glm::vec2 to) {
+    glm::vec2 c = (from + to) * 0.5f;
+    Entity& w = k.s.group(&k.group, "Container wall", {c.x, 0.0f, c.y});
+    w.add<engine::BoxCollider>(glm::vec3(to.x - from.x, 2.0f, to.y - from.y),
+                               glm::vec3(0, Shapes::kSolidFloor + 1.0f, 0));
+  };
+  if (!rows.empty() && k.free(all_lo, all_hi))
+    wall(all_lo, all_hi);
+  else
+    for (glm::vec2 r : rows) wall(r - half, r + half);
   if (on_rail(k, b)) rail_sidings(k, b, false);
 }
 
@@ -162,7 +183,7 @@ void park_block(BlockKit& k, const CityBlock& b) {
       if (pond && glm::distance(p, pond_at) < pond_r + 3.0f) continue;
       if (!k.free_at(p, {2.0f, 2.0f}) || k.rand(b, 500 + n) < 0.25f) continue;
       if (n % 3 == 0)
-        street::tree(k.s, g, p, n);
+        street::tree(k.s, g, p, n, false);
       else
         street::leafy_tree(k.s, g, p, n, false);
     }
