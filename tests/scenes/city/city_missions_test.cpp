@@ -193,6 +193,25 @@ TEST(CityMissions, EveryStopIsAtASiteOfItsKindAndEachKindServesSeveralMissionsAt
   }
 }
 
+// A gate's doors stay shut but for the missions that open them, and the closed
+// road stays closed but for mission 9, which takes its barrier away: no other
+// route runs through either.
+TEST(CityMissions, NoRouteRunsThroughAGateItDoesNotOpenOrTheClosedRoad) {
+  for (size_t i = 0; i < missions().size(); ++i) {
+    const CityMission& m = missions()[i];
+    for (const auto& s : city().sites) {
+      if (s.kind != "gate" && s.kind != "boundary") continue;
+      if (distance_to(m.route, s.spot.at) > city().road_width) continue;
+      bool held = s.kind == "boundary"
+                      ? i == 8
+                      : std::any_of(m.volumes.begin(), m.volumes.end(), [&](const auto& v) {
+                          return v.tag == "opndor" && site_of(v) == &s;
+                        });
+      EXPECT_TRUE(held) << m.name << " runs through " << s.name;
+    }
+  }
+}
+
 // How far the route comes to a volume's ground plan, turned by its heading.
 float distance_to_box(const std::vector<glm::vec2>& route, const CityMission::Volume& v) {
   float a = glm::radians(v.spot.heading);
