@@ -5,6 +5,8 @@
 
 namespace scenes {
 
+struct Layout;
+
 // A place and the way it faces: a compass heading in degrees, 0 along +Z, 90 along +X.
 struct CitySpot {
   glm::vec2 at{0.0f};
@@ -73,6 +75,8 @@ struct CityMap {
   std::vector<float> x_lines() const;
   std::vector<float> z_lines() const;
   const Site& site(const std::string& kind) const;  // the first of a kind; a fault if none
+  // The site of a kind nearest a point; nullptr when the map has none.
+  const Site* nearest(const std::string& kind, glm::vec2 at) const;
   // The district holding `p` (the first listed where two share an edge); null outside them all.
   const District* district_at(glm::vec2 p) const;
 };
@@ -88,13 +92,30 @@ struct CityMission {
     glm::vec2 wall_at{0.0f};
     glm::vec3 wall_size{0.0f};
   };
+  // What the garage menu's job briefing tells of the mission, as its record
+  // states it: the districts it runs from and to, the places, the load, each
+  // stop on the way (or, for a parking task, how to park) and a tip.
+  struct Brief {
+    std::string from, to, pickup, delivery, load, place, stops, tip;
+  };
+  struct Prop {
+    std::string kind;  // "parked_truck" or "dock"
+    CitySpot spot;
+  };
   std::string name;
-  int reward = 0;  // as the file states it; the HUD pays from its own table
+  int reward = 0;  // the game's own table (ControlButton::reward_of), not the file's
   bool parking = false;
-  std::string trailer;  // the load on its trailer
+  std::string trailer;        // the load on its trailer
+  float trailer_mass = 0.0f;  // kg, trailer and load
+  float traffic = 1.0f;       // the share of the city's traffic that runs with it
   CitySpot truck, trailer_spot, start, end;
   std::vector<glm::vec2> route;  // the way the autopilot drives it, hitching point included
   std::vector<Volume> volumes;
+  std::vector<Prop> props;  // a parking task's parked trucks and loading dock
+  Brief brief;
+
+  // The first volume with the tag; nullptr when it has none.
+  const Volume* volume(const std::string& tag) const;
 };
 
 struct CityMissions {
@@ -110,6 +131,7 @@ struct CityMissions {
   static constexpr size_t kCount = 30;
   static const CityMissions& game();
   static CityMissions read(const std::string& file);
+  static CityMissions from(const Layout& layout);
 };
 
 }  // namespace scenes

@@ -280,17 +280,51 @@ CityAnchors build_city_map(Shapes& s, const CityMap& m) {
   for (const auto& site : m.sites) {
     if (site.kind == "toll") toll_plaza(s, sites, site, m.road_width);
     if (site.kind == "fuel") fuel_station(s, sites, site, m.road_width);
-    if (site.kind == "police") a.policeman = &police_checkpoint(s, sites, site, m.road_width);
-    if (site.kind == "gate") a.doors = depot(s, sites, site, m.road_width);
+    if (site.kind == "police") {
+      a.policemen.push_back(&police_checkpoint(s, sites, site, m.road_width));
+      a.police_camera_spots.push_back(&s.group(
+          &sites, "Police camera spot", {site.spot.at.x, 0.0f, site.spot.at.y}, site.spot.heading));
+    }
+    if (site.kind == "gate") a.gates.push_back(depot(s, sites, site, m.road_width));
     if (site.kind == "boundary") a.boundary = &road_closed(s, sites, site, m.road_width);
     if (site.kind == "ramp") ramp(s, sites, site, m.road_width);
   }
-  if (a.policeman) {
-    const auto& p = m.site("police");
-    a.police_camera_spot =
-        &s.group(&sites, "Police camera spot", {p.spot.at.x, 0.0f, p.spot.at.y}, p.spot.heading);
+  if (!a.policemen.empty()) {
+    a.policeman = a.policemen[0];
+    a.police_camera_spot = a.police_camera_spots[0];
   }
+  if (!a.gates.empty()) a.doors = a.gates[0];
   return a;
+}
+
+namespace {
+
+// The index among the map's sites of a kind of the one nearest a point.
+size_t nearest_of_kind(const CityMap& m, const std::string& kind, glm::vec2 at) {
+  size_t k = 0, best = 0;
+  float best_d = 1e30f;
+  for (const auto& site : m.sites) {
+    if (site.kind != kind) continue;
+    float d = glm::distance(site.spot.at, at);
+    if (d < best_d) {
+      best_d = d;
+      best = k;
+    }
+    ++k;
+  }
+  return best;
+}
+
+}  // namespace
+
+void choose_mission_sites(CityAnchors& a, const CityMap& m, const CityMission& mission) {
+  if (const auto* v = mission.volume("police"); v && !a.policemen.empty()) {
+    size_t k = nearest_of_kind(m, "police", v->spot.at);
+    a.policeman = a.policemen[k];
+    a.police_camera_spot = a.police_camera_spots[k];
+  }
+  if (const auto* v = mission.volume("opndor"); v && !a.gates.empty())
+    a.doors = a.gates[nearest_of_kind(m, "gate", v->spot.at)];
 }
 
 }  // namespace scenes

@@ -12,8 +12,8 @@ namespace {
 using scenes::CityMissions;
 
 // The missions as the game ships them: thirty, hauls then parking tasks, every
-// trigger tag the truck's script answers used by one at least, the rewards the
-// file states the ones the game pays.
+// trigger tag the truck's script answers used by one at least, each mission's
+// reward the one the game's table pays.
 TEST(CityData, TheShippedMissionsUseEveryTagAndPayWhatTheGamePays) {
   const CityMissions& data = CityMissions::game();
   ASSERT_EQ(data.missions.size(), 30u);

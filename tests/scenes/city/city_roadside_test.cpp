@@ -20,8 +20,8 @@ using engine::AnimController;
 using engine::Entity;
 using testing_support::CityWorld;
 
-// Mission 7 (index 6): the toll on the ring, the rail crossed twice, the
-// station stop, the police stop.
+// Mission 7 (index 6): the rail crossed twice (on the ring, and on the avenue
+// past the station stop), the toll, the police stop.
 constexpr int kMission = 6;
 
 struct Watch {
@@ -77,8 +77,13 @@ TEST(CityRoadside, AMissionWithATollACrossingAndAPoliceStopIsDrivenToItsReward) 
   EXPECT_GE(roads.size(), 24u) << "roads and ways with traffic on them";
 
   const auto& m = scenes::CityMissions::game().missions[kMission];
-  auto& toll = *w.get("Mission6 stop 4").child(0).child(0).get<AnimController>();
-  auto& officer = *w.get("Policeman").get<AnimController>();
+  size_t stop = 0;
+  while (stop < m.volumes.size() && m.volumes[stop].tag != "stop") ++stop;
+  ASSERT_LT(stop, m.volumes.size());
+  auto& toll =
+      *w.get("Mission6 stop " + std::to_string(stop)).child(0).child(0).get<AnimController>();
+  // The officer of the mission's own checkpoint.
+  auto& officer = *w.truck().entity().get<game::PlayerScript>()->policeman->get<AnimController>();
   Entity& bag = w.get("Bag");
   std::vector<game::trainsxcript*> crossings;
   for (int k = 0; k < 11; ++k)
