@@ -47,6 +47,8 @@ void marking(Shapes& s, engine::Entity& v, const std::string& kind, glm::vec3 si
       s.paint(&v, "Bay line", "paint_white", {x * size.x * 0.5f, 0.0f}, {0.2f, size.z}, 0.0f,
               0.04f);
     s.paint(&v, "Bay end", "guide_delivery", {0.0f, size.z * 0.5f}, {size.x, 0.3f}, 0.0f, 0.04f);
+  } else if (kind == "closed_line") {
+    s.paint(&v, "Closed line", "hazard", {0.0f, 0.0f}, {size.x, 0.8f}, 0.0f, 0.04f);
   } else if (kind == "weighbridge") {
     s.paint(&v, "Weighbridge plate", "steel_grey", {0.0f, 0.0f}, {size.x * 0.8f, size.z}, 0.0f,
             0.04f);
@@ -70,7 +72,7 @@ const std::vector<std::string>& TrafficTriggers::tags() {
 const std::vector<std::string>& TrafficTriggers::carried() {
   static const std::vector<std::string> all = {
       "toll_barrier", "guard_rail",  "road_arrow", "hitch_arrow", "finish_arch",
-      "fuel_mark",    "police_line", "gate_line",  "weighbridge", "parking_bay"};
+      "fuel_mark",    "police_line", "gate_line",  "weighbridge", "parking_bay", "closed_line"};
   return all;
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/anim/anim_controller.h"
 #include "engine/device/device.h"
@@ -29,6 +30,8 @@ using scenes::TrafficLayouts;
 // The real "trafficmode1" scene, headless, on a fresh save, as the garage
 // menu leaves it: the screen landscape until the scene turns it.
 struct TrafficMode : testing_support::TestWorld {
+  static constexpr float kCityPace = 9.0f;  // m/s: a careful driver's speed through town
+
   TrafficMode() : TestWorld(scenes::scene_list()) { game::reset_class_values(); }
   ~TrafficMode() { game::reset_class_values(); }
 
@@ -48,11 +51,21 @@ struct TrafficMode : testing_support::TestWorld {
     return *get("Truck" + std::to_string(game::store::carNumber)).get<engine::Vehicle>();
   }
   Entity& level(int i) const { return get("Traffic level " + std::to_string(i + 1)); }
-  // Drives to `goal` with the autopilot until `done` or `seconds` are over.
+  // Drives to `goal` with the autopilot until `done` or `seconds` are over;
+  // by way of the markers "way1", "way2" ... of `along`, when given.
   template <class Done>
-  bool drive(Entity& goal, double seconds, Done done) {
+  bool drive(Entity& goal, double seconds, Done done, Entity* along = nullptr) {
     engine::Vehicle& v = truck();
-    v.autopilot().drive_to(goal);
+    if (along) {
+      v.autopilot().cruise_speed = kCityPace;
+      std::vector<glm::vec3> way;
+      for (int k = 1; Entity* e = along->find_child("way" + std::to_string(k)); ++k)
+        way.push_back(e->position());
+      way.push_back(goal.position());
+      v.autopilot().follow(way);
+    } else {
+      v.autopilot().drive_to(goal);
+    }
     v.engage_autopilot(true);
     for (int f = static_cast<int>(seconds * 60); f > 0; --f) {
       frames(1);
@@ -82,8 +95,9 @@ TEST(TrafficMode, EachLevelLoadsUprightAndTheAutopilotReachesItsFinish) {
     EXPECT_TRUE(w.shown("DriveControls"));
 
     Entity& finish = *w.level(i).find_child("finish");
-    bool done = w.drive(finish, 150, [&] { return w.shown("CompletePanel"); });
-    ASSERT_TRUE(done) << "stopped at " << w.truck().entity().position().x << ", "
+    bool done = w.drive(finish, 400, [&] { return w.shown("CompletePanel"); }, &w.level(i));
+    ASSERT_TRUE(done) << (w.shown("FailPanel") ? "off the road at " : "held up at ")
+                      << w.truck().entity().position().x << ", "
                       << w.truck().entity().position().z;
     EXPECT_FALSE(w.shown("FailPanel"));
     EXPECT_FALSE(w.shown("DriveControls"));
