@@ -37,27 +37,27 @@ CORNER_GAP = 10.0             # the edge strips stop this far short of a turn's 
 # name, what it is, the points driven through, cars, their speed (m/s)
 LEVELS = [
     ("West Ring", "north up the ring road over the rail line, right into Street 450",
-     [(-600, -420), (-600, 450), (-330, 450)], 6, 8.0),
+     [(-600, -420), (-600, 450), (-330, 450)], 8, 8.0),
     ("Harbour Road", "along the quay past the cranes, up through the police checkpoint",
-     [(-540, -645), (0, -645), (0, -300), (260, -300)], 9, 8.5),
+     [(-540, -645), (0, -645), (0, -300), (260, -300)], 12, 8.5),
     ("Rail Crossings", "over the rail line and back across it, past the west fuel station",
-     [(-450, -100), (-450, 300), (-300, 300), (-300, -150), (-180, -150)], 12, 9.0),
+     [(-450, -100), (-450, 300), (-300, 300), (-300, -150), (-180, -150)], 16, 9.0),
     ("Park Lane", "round the city park between the avenues",
-     [(-420, 450), (-150, 450), (-150, 150), (0, 150), (0, 420)], 16, 9.5),
+     [(-420, 450), (-150, 450), (-150, 150), (0, 150), (0, 420)], 21, 9.5),
     ("Downtown", "between the towers of the city centre",
-     [(-440, -300), (-150, -300), (-150, 0), (150, 0), (150, -300), (300, -300)], 20, 10.0),
+     [(-440, -300), (-150, -300), (-150, 0), (150, 0), (150, -300), (300, -300)], 26, 10.0),
     ("Depot Run", "from the south streets to the depot gate",
-     [(-60, -450), (150, -450), (150, -150), (450, -150), (450, 330)], 24, 10.5),
+     [(-60, -450), (150, -450), (150, -150), (450, -150), (450, 330)], 31, 10.5),
     ("Toll Plaza", "down the east ring through the toll plaza, back along the ring south",
-     [(380, 150), (600, 150), (600, -450), (300, -450), (300, -600), (60, -600)], 28, 11.0),
+     [(380, 150), (600, 150), (600, -450), (300, -450), (300, -600), (60, -600)], 37, 11.0),
     ("Container Quay", "down to the harbour road, along the container stacks and back up town",
-     [(-300, -380), (-300, -645), (300, -645), (300, -450), (0, -450), (0, -200)], 32, 11.5),
+     [(-300, -380), (-300, -645), (300, -645), (300, -450), (0, -450), (0, -200)], 43, 11.5),
     ("Crosstown", "across the whole city, south-west to north-east",
      [(-540, -450), (-450, -450), (-450, -300), (-150, -300), (-150, 150), (150, 150),
-      (150, 300), (450, 300), (450, 420)], 36, 12.0),
+      (150, 300), (450, 300), (450, 420)], 50, 12.0),
     ("Rush Hour", "the ring north, down through the centre and out through the toll plaza",
      [(-420, 600), (0, 600), (0, 0), (300, 0), (300, -150), (600, -150), (600, -450),
-      (430, -450)], 40, 12.5),
+      (430, -450)], 56, 12.5),
 ]
 
 
@@ -224,34 +224,25 @@ def drive_route(points):
                 a = add(add(q, mul(d, -r)), mul(n, lane(w, True)))
                 b = add(add(q, mul(d2, r)), mul(n2, lane(w2, True)))
                 c = meet(add(q, mul(n, lane(w, False))), d, add(q, mul(n2, lane(w2, False))), d2)
-                for k in range(5):
-                    t = k / 4.0
-                    route.append(add(add(mul(a, (1 - t) ** 2), mul(c, 2 * (1 - t) * t)),
-                                     mul(b, t * t)))
+                route += bezier(a, c, b)
             else:
+                # A left turn from the inner lane to the inner lane, on a curve.
                 here = add(p, mul(n, lane(w, False)))
                 there = add(p2, mul(n2, lane(w2, False)))
-                route.append(meet(here, d, there, d2))
+                c = meet(here, d, there, d2)
+                r = min(TURN_RADIUS, length / 3.0, math.dist(p2, q2) / 3.0)
+                route += bezier(add(c, mul(d, -r)), c, add(c, mul(d2, r)))
         else:
             route.append(at(length, False))
-    return legs, turns, rounded(route)
+    return legs, turns, route
 
 
-def rounded(route, radius=TURN_RADIUS):
-    """The way with each turn a curve a truck can follow (lane changes stay as they are)."""
-    out = [route[0]]
-    for i in range(1, len(route) - 1):
-        a, b, c = route[i - 1], route[i], route[i + 1]
-        d1, d2 = unit(a, b), unit(b, c)
-        if d1[0] * d2[0] + d1[1] * d2[1] > math.cos(math.radians(45)):
-            out.append(b)
-            continue
-        r = min(radius, math.dist(a, b) / 3.0, math.dist(b, c) / 3.0)
-        p, q = add(b, mul(d1, -r)), add(b, mul(d2, r))
-        for k in range(5):
-            t = k / 4.0
-            out.append(add(add(mul(p, (1 - t) ** 2), mul(b, 2 * (1 - t) * t)), mul(q, t * t)))
-    out.append(route[-1])
+def bezier(a, c, b, steps=4):
+    """The curve from a to b about the control point c, as steps + 1 points."""
+    out = []
+    for k in range(steps + 1):
+        t = k / steps
+        out.append(add(add(mul(a, (1 - t) ** 2), mul(c, 2 * (1 - t) * t)), mul(b, t * t)))
     return out
 
 

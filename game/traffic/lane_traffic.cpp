@@ -14,7 +14,8 @@ namespace {
 
 constexpr float kSample = 1.0f;    // metres between the points a car looks at ahead
 constexpr float kBand = 0.4f;      // room either side of a car's own width it keeps clear
-constexpr float kPassing = 12.0f;  // a lane passing this near a junction's middle goes through it
+constexpr float kPassing = 12.0f;
+constexpr float kOverrun = 1.5f;  // a lane passing this near a junction's middle goes through it
 
 glm::vec2 flat(glm::vec3 p) { return {p.x, p.z}; }
 
@@ -183,9 +184,11 @@ LaneTraffic::Seen LaneTraffic::look(size_t i, float reach) const {
     bool behind = glm::dot(d, fwd) < 0.0f && glm::dot(truck_fwd, fwd) > 0.7f &&
                   std::fabs(glm::dot(d, glm::vec2(fwd.y, -fwd.x))) < 6.0f;
     for (size_t k = 0; k < lane.stops.size() && !behind; ++k) {
-      float to = wrap(lane.stops[k] - (c.at + c.half.y), lane.length);
+      // A nose just over the line (braking ends a hair late) still counts as at it.
+      float to = wrap(lane.stops[k] - (c.at + c.half.y) + kOverrun, lane.length) - kOverrun;
       if (to > reach || to >= seen.gap) continue;
-      if (glm::distance(truck_at, lane.junctions[k]) < kJunctionReach) seen = {to, -1};
+      if (glm::distance(truck_at, lane.junctions[k]) < kJunctionReach)
+        seen = {std::max(to, 0.0f), -1};
     }
   }
   return seen;

@@ -22,21 +22,18 @@ int TrafficLevelList::cars(const LevelRecord& level) {
 }
 
 int TrafficLevelList::turns(const std::vector<glm::vec2>& way) {
+  // Headings are taken from the way's straight stretches alone: a curve's
+  // short steps and a lane change (a few degrees out and back) are no turn.
   int n = 0;
-  // Headings are compared over the way's longer stretches, so a lane change
-  // (out and back by a few degrees) never adds up to a turn.
   glm::vec2 last{0.0f};
   for (size_t i = 0; i + 1 < way.size(); ++i) {
     glm::vec2 d = way[i + 1] - way[i];
-    if (glm::length(d) < 1e-3f) continue;
+    if (glm::length(d) < kStretch) continue;
     d = glm::normalize(d);
     if (glm::length(last) > 0.0f &&
-        std::acos(glm::clamp(glm::dot(last, d), -1.0f, 1.0f)) > glm::radians(kTurnDegrees)) {
+        glm::dot(last, d) < std::cos(glm::radians(kTurnDegrees)))
       ++n;
-      last = d;
-    } else if (glm::length(last) == 0.0f) {
-      last = d;
-    }
+    last = d;
   }
   return n;
 }

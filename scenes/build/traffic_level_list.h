@@ -14,6 +14,7 @@ struct TrafficLevelList {
   static constexpr const char* kFile = "traffic_levels.json";
   static constexpr int kMaxCars = 60;
   static constexpr float kTurnDegrees = 45.0f;  // a change of heading this big is a turn
+  static constexpr float kStretch = 15.0f;      // metres: a step this long is a straight stretch
 
   struct Entry {
     std::string name;

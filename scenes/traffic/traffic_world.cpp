@@ -78,8 +78,14 @@ void roads(Shapes& s, Entity& root, const TrafficCity& c) {
       glm::vec2 at = r.from + d * ((a + b) * 0.5f);
       s.paint(&g, r.name, "asphalt", at, {r.width, b - a}, yaw_of(d), 0.02f);
       float line = b - a - 2.0f * r.width;
-      if (line > 4.0f)
+      if (line > 4.0f) {
         s.paint(&g, "Centre line", "paint_white", at, {0.25f, line}, yaw_of(d), 0.035f);
+        // Two lanes each way: the lines between them, thinner.
+        glm::vec2 side{d.y, -d.x};
+        for (float k : {-0.25f, 0.25f})
+          s.paint(&g, "Lane line", "paint_white", at + side * (k * r.width), {0.12f, line},
+                  yaw_of(d), 0.035f);
+      }
     }
   }
   for (glm::vec2 j : junctions) {
