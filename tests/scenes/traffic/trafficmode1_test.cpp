@@ -109,6 +109,27 @@ TEST(TrafficMode, EachLevelLoadsUprightAndTheAutopilotReachesItsFinish) {
   }
 }
 
+// The truck stopped across the kerb lane, where the traffic beside it runs:
+// the cars queue behind it or pass in their lanes, none shoves it, and the
+// run goes on.
+TEST(TrafficMode, TheTrafficNeverShovesAStoppedTruck) {
+  for (int i = 0; i < TrafficLayouts::kLevels; ++i) {
+    SCOPED_TRACE("traffic level " + std::to_string(i + 1));
+    TrafficMode w;
+    w.open(i);
+    const scenes::GroundSpot& start = TrafficLayouts::game().level(i).spot("truckpos");
+    Entity& t = w.truck().entity();
+    t.set_position(glm::vec3(start.offset(0.0f, 2.2f).x, t.position().y,
+                             start.offset(0.0f, 2.2f).y));
+    w.frames(30);  // settled on its wheels
+    glm::vec3 from = t.position();
+    w.frames(60 * 45);
+    EXPECT_LT(glm::distance(glm::vec2(t.position().x, t.position().z), glm::vec2(from.x, from.z)),
+              0.3f);
+    EXPECT_FALSE(w.shown("FailPanel"));
+  }
+}
+
 // Off the road, the run ends on the failure panel: no level is marked, the
 // finish later changes nothing, and retry opens the level afresh.
 TEST(TrafficMode, LeavingTheRoadEndsTheRunOnTheFailurePanel) {
