@@ -49,7 +49,7 @@ void BM_LoadTrafficMode(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadTrafficMode)->Unit(benchmark::kMillisecond);
 
-// One frame of game logic of the busiest traffic level (the last: 56
+// One frame of game logic of the busiest traffic level (the last: 80
 // vehicles), the trains running, the truck standing at its start (no drawing).
 void BM_TrafficModeFrame(benchmark::State& state) {
   TrafficRuntime t(9);

@@ -12,7 +12,7 @@ namespace scenes {
 // turns its way takes, read from scenes/data/traffic_levels.json.
 struct TrafficLevelList {
   static constexpr const char* kFile = "traffic_levels.json";
-  static constexpr int kMaxCars = 60;
+  static constexpr int kMaxCars = 100;
   static constexpr float kTurnDegrees = 45.0f;  // a change of heading this big is a turn
   static constexpr float kStretch = 15.0f;      // metres: a step this long is a straight stretch
 

@@ -198,7 +198,8 @@ TrafficLevelSet TrafficBuilder::levels(Shapes& s, const TrafficLayouts& t,
     // The way's turns and lane changes, in order, for a driver to be taken along.
     const std::vector<glm::vec2>& drive = l.route("drive");
     for (size_t k = 1; k + 1 < drive.size(); ++k)
-      s.group(&root, "way" + std::to_string(k), {drive[k].x, 0.0f, drive[k].y});
+      s.group(&root, "Level" + std::to_string(i + 1) + "Way" + std::to_string(k),
+              {drive[k].x, 0.0f, drive[k].y});
     for (const TriggerBox& b : l.triggers) TrafficTriggers::build(s, &root, b);
     for (const Prop& p : l.props)
       level.barriers.push_back(&vehicle_barrier(s, &root, p.at, p.yaw, kBarrierWidth));

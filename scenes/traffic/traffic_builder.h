@@ -57,7 +57,8 @@ class TrafficBuilder {
   // traffic_levels.json, spread evenly, kinds and paints in turn.
   static std::vector<LaneVehicle> city(Shapes& shapes, engine::Entity* parent,
                                        const TrafficLayouts& traffic, int count);
-  // Every traffic-mode level: its spots, the markers "way1", "way2" ... of
+  // Every traffic-mode level: its spots, the markers "Level1Way1",
+  // "Level1Way2" ... (level 1's; "Level2Way1" ... level 2's) of
   // its way's turns and lane changes, its volumes, barriers and "cars"
   // vehicles spread over its "traffic_..." lanes (closed loops, their corners
   // rounded), driven by the level's LaneTraffic with a stop line before each

@@ -52,14 +52,16 @@ struct TrafficMode : testing_support::TestWorld {
   }
   Entity& level(int i) const { return get("Traffic level " + std::to_string(i + 1)); }
   // Drives to `goal` with the autopilot until `done` or `seconds` are over;
-  // by way of the markers "way1", "way2" ... of `along`, when given.
+  // by way of the markers "Level<n>Way1", "Level<n>Way2" ... of level `along`, when given.
   template <class Done>
-  bool drive(Entity& goal, double seconds, Done done, Entity* along = nullptr) {
+  bool drive(Entity& goal, double seconds, Done done, int along = -1) {
     engine::Vehicle& v = truck();
-    if (along) {
+    if (along >= 0) {
       v.autopilot().cruise_speed = kCityPace;
       std::vector<glm::vec3> way;
-      for (int k = 1; Entity* e = along->find_child("way" + std::to_string(k)); ++k)
+      Entity& root = level(along);
+      std::string prefix = "Level" + std::to_string(along + 1) + "Way";
+      for (int k = 1; Entity* e = root.find_child(prefix + std::to_string(k)); ++k)
         way.push_back(e->position());
       way.push_back(goal.position());
       v.autopilot().follow(way);
@@ -95,7 +97,7 @@ TEST(TrafficMode, EachLevelLoadsUprightAndTheAutopilotReachesItsFinish) {
     EXPECT_TRUE(w.shown("DriveControls"));
 
     Entity& finish = *w.level(i).find_child("finish");
-    bool done = w.drive(finish, 400, [&] { return w.shown("CompletePanel"); }, &w.level(i));
+    bool done = w.drive(finish, 400, [&] { return w.shown("CompletePanel"); }, i);
     ASSERT_TRUE(done) << (w.shown("FailPanel") ? "off the road at " : "held up at ")
                       << w.truck().entity().position().x << ", "
                       << w.truck().entity().position().z;
