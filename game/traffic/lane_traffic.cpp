@@ -12,8 +12,8 @@ namespace game {
 
 namespace {
 
-constexpr float kSample = 1.0f;    // metres between the points a car looks at ahead
-constexpr float kBand = 0.4f;      // room either side of a car's own width it keeps clear
+constexpr float kSample = 1.0f;  // metres between the points a car looks at ahead
+constexpr float kBand = 0.4f;    // room either side of a car's own width it keeps clear
 constexpr float kPassing = 12.0f;
 constexpr float kOverrun = 1.5f;  // a lane passing this near a junction's middle goes through it
 
@@ -70,8 +70,8 @@ glm::vec2 LaneTraffic::point(size_t index, float at) const {
   const Lane& l = lanes.at(index);
   if (l.points.empty()) return glm::vec2(0.0f);
   at = wrap(at, l.length);
-  size_t i = static_cast<size_t>(std::upper_bound(l.along.begin(), l.along.end(), at) -
-                                 l.along.begin());
+  size_t i =
+      static_cast<size_t>(std::upper_bound(l.along.begin(), l.along.end(), at) - l.along.begin());
   i = i == 0 ? 0 : i - 1;
   glm::vec2 a = l.points[i], b = l.points[(i + 1) % l.points.size()];
   float seg = glm::distance(a, b);
@@ -119,7 +119,8 @@ std::vector<glm::vec2> LaneTraffic::footprint(glm::vec2 at, glm::vec2 fwd, glm::
   glm::vec2 side{fwd.y, -fwd.x};
   std::vector<glm::vec2> out;
   for (float a : {-1.0f, 0.0f, 1.0f})
-    for (float s : {-1.0f, 0.0f, 1.0f}) out.push_back(at + fwd * (a * half.y) + side * (s * half.x));
+    for (float s : {-1.0f, 0.0f, 1.0f})
+      out.push_back(at + fwd * (a * half.y) + side * (s * half.x));
   return out;
 }
 
@@ -146,7 +147,8 @@ LaneTraffic::Seen LaneTraffic::look(size_t i, float reach) const {
   glm::vec2 at = point(c.lane, c.at), fwd = heading(c.lane, c.at);
   // The points of the lane ahead, from the car's nose to the reach.
   std::vector<glm::vec2> ahead;
-  for (float u = 0.0f; u <= reach; u += kSample) ahead.push_back(point(c.lane, c.at + c.half.y + u));
+  for (float u = 0.0f; u <= reach; u += kSample)
+    ahead.push_back(point(c.lane, c.at + c.half.y + u));
   auto check = [&](const std::vector<glm::vec2>& pts, int who, float keep) {
     for (size_t k = 0; k < ahead.size(); ++k) {
       float gap = static_cast<float>(k) * kSample - keep;

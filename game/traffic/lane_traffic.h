@@ -30,24 +30,24 @@ class LaneTraffic : public engine::Behaviour, public engine::StepListener {
     engine::Ref<engine::Entity> entity;
     std::vector<engine::Ref<engine::Entity>> wheels;  // spin while it drives
     size_t lane = 0;
-    float at = 0.0f;      // metres along its lane
-    float cruise = 9.0f;  // m/s on a clear road
+    float at = 0.0f;              // metres along its lane
+    float cruise = 9.0f;          // m/s on a clear road
     glm::vec2 half{0.95f, 2.2f};  // half width, half length
     float speed = 0.0f;
   };
 
-  static constexpr float kSideRoom = 0.7f;     // the truck this close alongside stops a car
-  static constexpr float kKeepBack = 3.0f;     // metres kept behind what is ahead
-  static constexpr float kTruckBack = 5.0f;    // and behind the truck
-  static constexpr float kBrake = 5.0f;        // m/s2 it plans to stop with
-  static constexpr float kAccel = 2.5f;        // m/s2 it pulls away with
+  static constexpr float kSideRoom = 0.7f;        // the truck this close alongside stops a car
+  static constexpr float kKeepBack = 3.0f;        // metres kept behind what is ahead
+  static constexpr float kTruckBack = 5.0f;       // and behind the truck
+  static constexpr float kBrake = 5.0f;           // m/s2 it plans to stop with
+  static constexpr float kAccel = 2.5f;           // m/s2 it pulls away with
   static constexpr float kJunctionReach = 40.0f;  // the truck this near a junction holds it
-  static constexpr float kStuck = 5.0f;  // s held by other cars before it edges through them
+  static constexpr float kStuck = 5.0f;        // s held by other cars before it edges through them
   static constexpr float kEdgeThrough = 3.0f;  // s it then pays other cars no heed
-  static constexpr float kLeanedOn = 3.0f;  // s the truck stays alongside before it drives on
+  static constexpr float kLeanedOn = 3.0f;     // s the truck stays alongside before it drives on
 
-  engine::Ref<engine::Entity> player;        // the truck the traffic gives way to
-  glm::vec2 player_half{1.25f, 3.4f};        // its half width and half length
+  engine::Ref<engine::Entity> player;  // the truck the traffic gives way to
+  glm::vec2 player_half{1.25f, 3.4f};  // its half width and half length
   std::vector<Lane> lanes;
   std::vector<Car> cars;
 

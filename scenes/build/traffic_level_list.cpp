@@ -30,9 +30,7 @@ int TrafficLevelList::turns(const std::vector<glm::vec2>& way) {
     glm::vec2 d = way[i + 1] - way[i];
     if (glm::length(d) < kStretch) continue;
     d = glm::normalize(d);
-    if (glm::length(last) > 0.0f &&
-        glm::dot(last, d) < std::cos(glm::radians(kTurnDegrees)))
-      ++n;
+    if (glm::length(last) > 0.0f && glm::dot(last, d) < std::cos(glm::radians(kTurnDegrees))) ++n;
     last = d;
   }
   return n;

@@ -335,8 +335,9 @@ Entity& build_traffic_panel(MenuUi& m) {
     auto& b = ui.button(list, n, "", at, {480, 220}, look::kPanelLight);
     ui.text(b.entity(), "Number", std::to_string(i + 1), {-150, 0}, {140, 120}, 72, look::kGold);
     const TrafficLevelList& levels = TrafficLevelList::game();
-    ui.text(b.entity(), "Name", TrafficLevelList::title(levels.levels.at(static_cast<size_t>(i)).name),
-            {60, 20}, {300, 60}, 32);
+    ui.text(b.entity(), "Name",
+            TrafficLevelList::title(levels.levels.at(static_cast<size_t>(i)).name), {60, 20},
+            {300, 60}, 32);
     ui.text(b.entity(), "Info", levels.info(static_cast<size_t>(i)), {60, -35}, {300, 50}, 26,
             look::kMuted);
     b.on_click_with([mp](int lvl) { mp->Levelselection(lvl); }, i, mp);

@@ -212,12 +212,11 @@ TrafficLevelSet TrafficBuilder::levels(Shapes& s, const TrafficLayouts& t,
 }
 
 std::vector<LaneVehicle> TrafficBuilder::lane_cars(Shapes& s, Entity& root,
-                                                   game::LaneTraffic& traffic,
-                                                   const LevelRecord& l,
+                                                   game::LaneTraffic& traffic, const LevelRecord& l,
                                                    const std::vector<glm::vec2>& junctions) {
-  constexpr float kCorner = 7.0f;   // metres: the radius cars turn the corners with
-  constexpr float kClear = 35.0f;   // no car starts this near the truck
-  constexpr float kApart = 14.0f;   // nor this near another car
+  constexpr float kCorner = 7.0f;  // metres: the radius cars turn the corners with
+  constexpr float kClear = 35.0f;  // no car starts this near the truck
+  constexpr float kApart = 14.0f;  // nor this near another car
   float total = 0.0f;
   for (const std::string& name : TrafficLayouts::lanes(l)) {
     traffic.add_lane(rounded(l.route(name), kCorner), junctions);

@@ -25,7 +25,7 @@ struct LevelRecord;
 struct LaneVehicle {
   engine::Entity* entity = nullptr;
   engine::PathFollower* follower = nullptr;  // none in the traffic mode: its lanes move them
-  std::vector<engine::Entity*> wheels;  // four, six on a bus
+  std::vector<engine::Entity*> wheels;       // four, six on a bus
   std::string kind;
 };
 
@@ -34,7 +34,7 @@ struct TrafficLevelSet {
   struct Level {
     engine::Entity* root = nullptr;  // children "truckpos", "finish", the volumes, the barriers
     std::vector<LaneVehicle> vehicles;
-    game::LaneTraffic* traffic = nullptr;  // drives the vehicles round its lanes
+    game::LaneTraffic* traffic = nullptr;   // drives the vehicles round its lanes
     std::vector<engine::Entity*> barriers;  // for the vehicle barrier script
   };
   std::vector<Level> levels;

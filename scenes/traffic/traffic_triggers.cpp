@@ -71,8 +71,8 @@ const std::vector<std::string>& TrafficTriggers::tags() {
 
 const std::vector<std::string>& TrafficTriggers::carried() {
   static const std::vector<std::string> all = {
-      "toll_barrier", "guard_rail",  "road_arrow", "hitch_arrow", "finish_arch",
-      "fuel_mark",    "police_line", "gate_line",  "weighbridge", "parking_bay", "closed_line"};
+      "toll_barrier", "guard_rail", "road_arrow",  "hitch_arrow", "finish_arch", "fuel_mark",
+      "police_line",  "gate_line",  "weighbridge", "parking_bay", "closed_line"};
   return all;
 }
 

@@ -66,7 +66,8 @@ struct Block {
     auto [ta, tf] = box(*truck);
     auto inside = [](glm::vec2 p, glm::vec2 at, glm::vec2 fwd, glm::vec2 half) {
       glm::vec2 d = p - at;
-      return std::fabs(glm::dot(d, fwd)) < half.y && std::fabs(glm::dot(d, {fwd.y, -fwd.x})) < half.x;
+      return std::fabs(glm::dot(d, fwd)) < half.y &&
+             std::fabs(glm::dot(d, {fwd.y, -fwd.x})) < half.x;
     };
     auto points = [](glm::vec2 at, glm::vec2 fwd, glm::vec2 half) {
       std::vector<glm::vec2> out;

@@ -173,9 +173,9 @@ TEST(TrafficLevels, TurnsAreCountedOnTheStraightStretches) {
            Case{"straight", {{0, 0}, {0, 500}}, 0},
            Case{"a lane change", {{0, 0}, {0, 200}, {3.5f, 230}, {3.5f, 500}}, 0},
            Case{"a right turn on a curve",
-                {{0, 0}, {0, 190}, {2, 196}, {5, 199}, {10, 200}, {300, 200}}, 1},
-           Case{"right, then left",
-                {{0, 0}, {0, 200}, {200, 200}, {200, 400}}, 2},
+                {{0, 0}, {0, 190}, {2, 196}, {5, 199}, {10, 200}, {300, 200}},
+                1},
+           Case{"right, then left", {{0, 0}, {0, 200}, {200, 200}, {200, 400}}, 2},
        }) {
     SCOPED_TRACE(c.way);
     EXPECT_EQ(TrafficLevelList::turns(c.points), c.turns);

@@ -97,10 +97,10 @@ TEST(TrafficMode, EachLevelLoadsUprightAndTheAutopilotReachesItsFinish) {
     EXPECT_TRUE(w.shown("DriveControls"));
 
     Entity& finish = *w.level(i).find_child("finish");
-    bool done = w.drive(finish, 400, [&] { return w.shown("CompletePanel"); }, i);
+    bool done = w.drive(
+        finish, 400, [&] { return w.shown("CompletePanel"); }, i);
     ASSERT_TRUE(done) << (w.shown("FailPanel") ? "off the road at " : "held up at ")
-                      << w.truck().entity().position().x << ", "
-                      << w.truck().entity().position().z;
+                      << w.truck().entity().position().x << ", " << w.truck().entity().position().z;
     EXPECT_FALSE(w.shown("FailPanel"));
     EXPECT_FALSE(w.shown("DriveControls"));
     EXPECT_FALSE(finish.shown()) << "reached, put away: the drive's goal is done";
@@ -121,8 +121,8 @@ TEST(TrafficMode, TheTrafficNeverShovesAStoppedTruck) {
     w.open(i);
     const scenes::GroundSpot& start = TrafficLayouts::game().level(i).spot("truckpos");
     Entity& t = w.truck().entity();
-    t.set_position(glm::vec3(start.offset(0.0f, 2.2f).x, t.position().y,
-                             start.offset(0.0f, 2.2f).y));
+    t.set_position(
+        glm::vec3(start.offset(0.0f, 2.2f).x, t.position().y, start.offset(0.0f, 2.2f).y));
     w.frames(30);  // settled on its wheels
     glm::vec3 from = t.position();
     w.frames(60 * 45);
