@@ -393,7 +393,7 @@ def arrows(legs, turns, route_lanes):
         outer = t == 1
         at = add(add(q, mul(d, -ARROW_BEFORE)), mul(right_of(d), lane(w, outer)))
         out.append({"tag": "turnright" if t == 1 else "turnleft", "at": pt(at),
-                    "size": [3, 1, 3], "yaw": yaw_of(legs[i + 1][2]), "carries": ["road_arrow"]})
+                    "size": [3, 1, 8], "yaw": yaw_of(d), "carries": ["turn_arrow"]})
     return out
 
 

@@ -25,7 +25,8 @@ class Shapes;
 //                          box collider off until the truck enters the volume
 //            road_arrow, hitch_arrow, finish_arch, fuel_mark, police_line,
 //            gate_line, weighbridge, parking_bay, closed_line (striped
-//            across a way out a traffic level does not take)   markings and markers
+//            across a way out a traffic level does not take), turn_arrow
+//            (bent the way a "turnleft" or "turnright" volume turns)   markings
 // A volume stands on the ground from Shapes::kSolidFloor up; its size is
 // [across, high, along] facing its yaw.
 class TrafficTriggers {
