@@ -124,6 +124,13 @@ std::vector<glm::vec2> LaneTraffic::footprint(glm::vec2 at, glm::vec2 fwd, glm::
   return out;
 }
 
+bool LaneTraffic::in_knot(size_t i) const {
+  int j = held_by_[i];
+  for (size_t n = 0; n < cars.size() && j >= 0; ++n, j = held_by_[static_cast<size_t>(j)])
+    if (static_cast<size_t>(j) == i) return true;
+  return false;
+}
+
 bool LaneTraffic::truck_alongside(size_t i) const {
   const engine::Entity* truck = player.get();
   if (!truck || !truck->shown()) return false;
@@ -228,11 +235,15 @@ void LaneTraffic::step(float dt) {
     }
     want[i] = target;
     held_by_[i] = seen.gap < reach ? seen.car : -2;
-    // Held by other cars for long (a knot at a junction), it edges through them.
+  }
+  // Cars each held by the next all the way round (a knot at a junction): after
+  // a while one edges through the others. A queue that ends at the truck or a
+  // junction's line is no knot: it waits.
+  for (size_t i = 0; i < cars.size(); ++i) {
     if (ghost_[i] > 0.0f) {
       ghost_[i] -= dt;
     } else {
-      held_for_[i] = seen.car >= 0 && target < 0.5f ? held_for_[i] + dt : 0.0f;
+      held_for_[i] = want[i] < 0.5f && in_knot(i) ? held_for_[i] + dt : 0.0f;
       if (held_for_[i] > kStuck) {
         ghost_[i] = kEdgeThrough;
         held_for_[i] = 0.0f;

@@ -78,6 +78,7 @@ class LaneTraffic : public engine::Behaviour, public engine::StepListener {
   };
   Seen look(size_t i, float reach) const;
   bool truck_alongside(size_t i) const;
+  bool in_knot(size_t i) const;  // held by a car that, car after car, is held by this one
   std::vector<glm::vec2> footprint(glm::vec2 at, glm::vec2 fwd, glm::vec2 half) const;
 
   std::vector<int> held_by_;

@@ -166,13 +166,17 @@ TEST(LaneTraffic, ACarGivesWayToTheTruckAtAJunctionUnlessTheTruckFollowsIt) {
            Case{"behind the car, in its lane", {38.0f, 0.0f}, 270.0f, false},
        }) {
     SCOPED_TRACE(c.truck);
-    Block b({770.0f}, {8.0f}, c.at, c.yaw);
-    b.w.frames(60 * 8);
+    // A second car 18 m behind the first.
+    Block b({770.0f, 752.0f}, {8.0f, 8.0f}, c.at, c.yaw);
+    b.w.frames(60 * 15);
     float at = b.traffic->cars[0].at;
     if (c.waits) {
       EXPECT_GT(at, 700.0f);
       EXPECT_LT(at + 2.2f, 800.0f - LaneTraffic::kStopBefore + 0.5f) << "stopped at the line";
       EXPECT_LT(b.speed(0), 0.01f);
+      // The car behind queues, however long the wait: a queue is no knot to edge through.
+      EXPECT_LT(b.speed(1), 0.01f);
+      EXPECT_GT(at - b.traffic->cars[1].at, 4.4f + LaneTraffic::kKeepBack * 0.5f);
     } else {
       EXPECT_LT(at, 400.0f) << "through the junction and on";
       EXPECT_GT(b.speed(0), 7.0f);
