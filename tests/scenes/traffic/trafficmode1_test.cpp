@@ -11,6 +11,7 @@
 #include "engine/runtime/scene.h"
 #include "engine/store/store.h"
 #include "engine/ui/label.h"
+#include "game/city/trainsxcript.h"
 #include "game/class_values.h"
 #include "game/core/keys.h"
 #include "game/customization/store.h"
@@ -72,9 +73,28 @@ struct TrafficMode : testing_support::TestWorld {
     for (int f = static_cast<int>(seconds * 60); f > 0; --f) {
       frames(1);
       if (done()) return true;
+      if (along >= 0) v.autopilot().cruise_speed = red_ahead() ? 0.0f : kCityPace;
     }
     return false;
   }
+  // As a driver does: a level crossing showing red, far enough ahead to stop
+  // short of the rails, holds the truck; one turning red closer is driven over
+  // (the train is still seconds away).
+  bool red_ahead() const {
+    const Entity& t = truck().entity();
+    glm::vec3 f = t.rotation() * glm::vec3(0, 0, 1);
+    glm::vec2 fwd = glm::normalize(glm::vec2(f.x, f.z));
+    for (const auto& e : rt.scene().entities()) {
+      auto* x = e->get<game::trainsxcript>();
+      if (!x || !x->trafficlightred->shown_self()) continue;
+      glm::vec3 d3 = e->position() - t.position();
+      glm::vec2 d{d3.x, d3.z};
+      float ahead = glm::dot(d, fwd), side = std::fabs(glm::dot(d, glm::vec2(fwd.y, -fwd.x)));
+      if (ahead > kStopShort && ahead < kStopShort + 25.0f && side < 12.0f) return true;
+    }
+    return false;
+  }
+  static constexpr float kStopShort = 20.0f;  // m: nearer than this, it is too late to stop
 };
 
 // Each level opens upright with its own layout alone, the chosen truck at its
