@@ -161,6 +161,23 @@ TEST(TrafficLevels, TheListCountsEachLevelsCarsAndTheyRiseLevelByLevel) {
   EXPECT_EQ(list.info(0), std::to_string(list.levels[0].cars) + " CARS, 1 TURN");
 }
 
+// Each level drives its own part of the city: no two share most of their way.
+TEST(TrafficLevels, NoTwoLevelsShareMostOfTheirWay) {
+  std::vector<std::vector<glm::vec2>> ways;
+  for (int i = 0; i < TrafficLayouts::kLevels; ++i)
+    ways.push_back(walk(TrafficLayouts::game().level(i).route("drive")));
+  for (size_t a = 0; a < ways.size(); ++a)
+    for (size_t b = 0; b < ways.size(); ++b) {
+      if (a == b) continue;
+      size_t shared = 0;
+      for (glm::vec2 p : ways[a])
+        shared += std::any_of(ways[b].begin(), ways[b].end(),
+                              [&](glm::vec2 q) { return glm::distance(p, q) < 5.0f; });
+      EXPECT_LT(static_cast<double>(shared) / static_cast<double>(ways[a].size()), 0.5)
+          << "level " << a + 1 << " drives along level " << b + 1;
+    }
+}
+
 // Turns are counted on the way's straight stretches: a curve's short steps
 // and a lane change are none.
 TEST(TrafficLevels, TurnsAreCountedOnTheStraightStretches) {
