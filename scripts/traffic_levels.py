@@ -34,7 +34,8 @@ RIGHT_TURN = 12.0             # and right from this far before the junction's mi
 EXIT_OUT = 9.0
 CORNER_GAP = 10.0             # the edge strips stop this far short of a turn's junction                # exits not taken are closed this far past the road's edge
 
-# name, what it is, the points driven through, cars, their speed (m/s)
+# name, what it is (for the reader of this list), the points driven through,
+# cars, their speed (m/s)
 LEVELS = [
     ("West Ring", "north up the ring road over the rail line, right into Street 450",
      [(-600, -420), (-600, 450), (-330, 450)], 8, 8.0),
@@ -414,7 +415,6 @@ def level(name, about, points, cars, speed):
     return {
         "name": name,
         "reward": 0,
-        "shows": {"about": about},
         "values": {"cars": cars, "speed": speed},
         "spots": {"truckpos": {"at": pt(route[0]), "yaw": yaw_of(d)},
                   "finish": {"at": pt(finish), "yaw": yaw_of(d_end)}},
