@@ -12,6 +12,7 @@
 #include "game/traffic/lane_traffic.h"
 #include "scenes/build/barriers.h"
 #include "scenes/build/shapes.h"
+#include "scenes/build/street.h"
 #include "scenes/traffic/traffic_levels.h"
 #include "scenes/traffic/traffic_triggers.h"
 
@@ -22,28 +23,9 @@ namespace {
 using engine::Entity;
 using engine::Primitive;
 
-struct Kind {
-  const char* name;
-  glm::vec3 size;  // body: width, height, length
-  float cabin;     // cabin height on top, 0 for a box body
-  int axles;
-  float speed;  // its share of the lane's speed
-};
-constexpr Kind kKinds[] = {{"car", {1.9f, 0.8f, 4.4f}, 0.6f, 2, 1.0f},
-                           {"van", {2.1f, 2.0f, 5.4f}, 0.0f, 2, 0.92f},
-                           {"bus", {2.5f, 2.7f, 11.5f}, 0.0f, 3, 0.85f}};
-const char* kPaints[] = {"container_blue", "paint_white", "tank_red",        "container_green",
-                         "marker",         "steel_grey",  "container_orange"};
-
-// A vehicle barrier spans its own lane alone (a level's lanes lie 4 m
-// apart): its arm, down, stops short of the truck's lane beside it.
+// A vehicle barrier spans its own lane alone (a lane is 3.5 to 4.5 m wide):
+// its arm, down, stops short of the lane beside it.
 constexpr float kBarrierWidth = 3.6f;
-
-const Kind& kind_of(const std::string& name) {
-  for (const Kind& k : kKinds)
-    if (name == k.name) return k;
-  throw engine::Fault("no traffic vehicle is a \"" + name + "\"");
-}
 
 // The loop `points` begun `fraction` of its length round (closing back to where it started).
 std::vector<glm::vec3> from_fraction(const std::vector<glm::vec3>& points, float fraction) {
@@ -74,34 +56,12 @@ const std::vector<std::string>& TrafficBuilder::kinds() {
 
 std::vector<Entity*> TrafficBuilder::model(Shapes& s, Entity& parent, const std::string& kind,
                                            const std::string& paint) {
-  const Kind& k = kind_of(kind);
-  constexpr float kWheel = 0.7f, kRide = 0.35f;
-  float base = kRide + kWheel * 0.5f;
-  s.mesh(&parent, "Body", Primitive::box, paint, {0, base + k.size.y * 0.5f - 0.2f, 0}, k.size);
-  if (k.cabin > 0)
-    s.mesh(&parent, "Cabin", Primitive::box, "glass",
-           {0, base + k.size.y + k.cabin * 0.5f - 0.2f, -0.3f},
-           {k.size.x - 0.2f, k.cabin, k.size.z * 0.5f});
-  else
-    s.mesh(&parent, "Windows", Primitive::box, "glass",
-           {0, base + k.size.y * 0.7f, k.size.z * 0.05f},
-           {k.size.x + 0.04f, k.size.y * 0.3f, k.size.z * 0.85f});
-  s.mesh(&parent, "Headlights", Primitive::box, "headlight",
-         {0, base + 0.1f, k.size.z * 0.5f + 0.01f}, {k.size.x * 0.8f, 0.15f, 0.04f});
-  std::vector<Entity*> wheels;
-  for (int a = 0; a < k.axles; ++a) {
-    float z = k.size.z * (0.36f - 0.72f * a / (k.axles - 1));
-    for (float x : {-1.0f, 1.0f})
-      wheels.push_back(&s.mesh(&parent, "Wheel", Primitive::wheel, "rubber",
-                               {x * (k.size.x * 0.5f - 0.1f), kWheel * 0.5f, z},
-                               glm::vec3(kWheel)));
-  }
-  return wheels;
+  return vehicle_model(s, parent, vehicle_kind(kind), paint);
 }
 
 LaneVehicle TrafficBuilder::body(Shapes& s, Entity* parent, const std::string& name,
                                  const std::string& kind, glm::vec3 at, float yaw) {
-  const Kind& k = kind_of(kind);
+  const VehicleKind& k = vehicle_kind(kind);
   Entity& v = s.group(parent, name, at, yaw);
   v.set_tag("Car");
   v.add<engine::Body>(kind == "bus" ? 9000.0f : 1500.0f).set_kinematic(true);
@@ -114,17 +74,17 @@ LaneVehicle TrafficBuilder::body(Shapes& s, Entity* parent, const std::string& n
   LaneVehicle out;
   out.entity = &v;
   out.kind = kind;
-  out.wheels = model(s, v, kind, kPaints[std::hash<std::string>()(name) % 7]);
+  out.wheels = vehicle_model(s, v, k, vehicle_paint(name));
   for (Entity* w : out.wheels) w->add<game::Rotate>();
   return out;
 }
 
 glm::vec2 TrafficBuilder::footprint(const std::string& kind) {
-  const Kind& k = kind_of(kind);
+  const VehicleKind& k = vehicle_kind(kind);
   return {k.size.x * 0.5f, k.size.z * 0.5f};
 }
 
-float TrafficBuilder::pace(const std::string& kind) { return kind_of(kind).speed; }
+float TrafficBuilder::pace(const std::string& kind) { return vehicle_kind(kind).pace; }
 
 LaneVehicle TrafficBuilder::vehicle(Shapes& s, Entity* parent, const std::string& name,
                                     const std::string& kind, const std::vector<glm::vec2>& path,
