@@ -16,6 +16,7 @@ class Vehicle;
 namespace scenes {
 
 struct CityMap;
+class MinimapView;
 class UiBuilder;
 
 // The city mission's driving screen, anchored to the screen's edges so it
@@ -34,6 +35,11 @@ struct CityHud {
   engine::Entity* kmh = nullptr;
   engine::Entity* kph = nullptr;
   engine::Label* level_text = nullptr;
+  engine::Label* distance = nullptr;  // the way's remaining length
+  engine::Label* mode_caption = nullptr;
+  engine::Label* notice = nullptr;  // a word to the driver, shown for a while
+  engine::Entity* hitch_message = nullptr;  // "TRAILER ATTACHED"
+  scenes::MinimapView* minimap_view = nullptr;
   engine::Entity* signs[3] = {nullptr, nullptr, nullptr};  // left, right, straight
   engine::Entity* fuel_gauge = nullptr;
   engine::Entity* mirror_frames[2] = {nullptr, nullptr};  // right, left
@@ -56,10 +62,13 @@ struct CityHud {
   engine::Entity* pause_panel = nullptr;
   engine::Entity* toll_panel = nullptr;
   engine::Label* toll_coins = nullptr;
+  engine::Label* toll_message = nullptr;
   engine::Entity* fuel_panel = nullptr;
   engine::Entity* fuel_panel_gauge = nullptr;
   engine::Label* fuel_coins = nullptr;
+  engine::Label* fuel_message = nullptr;
   engine::Entity* fail_panel = nullptr;
+  engine::Label* fail_reason = nullptr;
   engine::Entity* complete_panel = nullptr;
   engine::Entity* complete_box = nullptr;  // the panel's box, for what the scene adds
   engine::Label* reward = nullptr;

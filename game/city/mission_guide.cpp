@@ -1,0 +1,40 @@
+#include "game/city/mission_guide.h"
+
+#include "engine/kit/hitch_notice.h"
+#include "engine/kit/minimap.h"
+#include "engine/kit/trailer.h"
+#include "game/garage/menu_scene.h"
+
+namespace game {
+
+void MissionGuide::on_start() {
+  const int level = MenuScene::LevelNo;
+  if (map) {
+    map->guides.clear();
+    map->guides.push_back(approach[level]);
+    map->guides.push_back(delivery[level]);
+  }
+  if (notice)
+    if (auto* coupling = Trailer[level]->get<engine::Trailer>())
+      notice->trailer = engine::Ref<engine::Trailer>(*coupling);
+  on_update();
+}
+
+bool MissionGuide::haul() const {
+  const int level = MenuScene::LevelNo;
+  return !approach[level]->children().empty() && Trailer[level]->get<engine::Trailer>();
+}
+
+bool MissionGuide::hitched() const {
+  return Trailer[MenuScene::LevelNo]->get<engine::Trailer>()->hitched();
+}
+
+void MissionGuide::on_update() {
+  const int level = MenuScene::LevelNo;
+  bool fetching = haul() && !hitched();
+  approach[level]->set_shown(fetching);
+  delivery[level]->set_shown(!fetching);
+  if (map) map->set_destination(fetching ? Trailer[level].get() : endpoint[level].get());
+}
+
+}  // namespace game
