@@ -1,14 +1,14 @@
 #include "game/city/mission_guide.h"
 
-#include "engine/kit/hitch_notice.h"
+#include "game/career/hitch_notice.h"
 #include "engine/kit/minimap.h"
 #include "engine/kit/trailer.h"
-#include "game/garage/menu_scene.h"
+#include "game/core/hand_over.h"
 
 namespace game {
 
 void MissionGuide::on_start() {
-  const int level = MenuScene::LevelNo;
+  const int level = MenuChoices::LevelNo;
   if (map) {
     map->guides.clear();
     map->guides.push_back(approach[level]);
@@ -21,16 +21,16 @@ void MissionGuide::on_start() {
 }
 
 bool MissionGuide::haul() const {
-  const int level = MenuScene::LevelNo;
+  const int level = MenuChoices::LevelNo;
   return !approach[level]->children().empty() && Trailer[level]->get<engine::Trailer>();
 }
 
 bool MissionGuide::hitched() const {
-  return Trailer[MenuScene::LevelNo]->get<engine::Trailer>()->hitched();
+  return Trailer[MenuChoices::LevelNo]->get<engine::Trailer>()->hitched();
 }
 
 void MissionGuide::on_update() {
-  const int level = MenuScene::LevelNo;
+  const int level = MenuChoices::LevelNo;
   bool fetching = haul() && !hitched();
   approach[level]->set_shown(fetching);
   delivery[level]->set_shown(!fetching);

@@ -4,11 +4,12 @@
 #include "engine/runtime/ref.h"
 
 namespace engine {
-class HitchNotice;
 class Minimap;
 }  // namespace engine
 
 namespace game {
+
+class HitchNotice;
 
 // Shows the running mission's way: the guide arrows to its trailer until the
 // trailer is coupled, then the arrows on to the finish, with the minimap's
@@ -23,7 +24,7 @@ class MissionGuide : public engine::Behaviour {
   engine::List<engine::Ref<engine::Entity>> Trailer;   // one per mission
   engine::List<engine::Ref<engine::Entity>> endpoint;  // one per mission
   engine::Ref<engine::Minimap> map;
-  engine::Ref<engine::HitchNotice> notice;
+  engine::Ref<HitchNotice> notice;
 
   void on_start() override;
   void on_update() override;

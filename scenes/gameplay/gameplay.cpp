@@ -2,7 +2,6 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_source.h"
-#include "engine/kit/hitch_notice.h"
 #include "engine/kit/minimap.h"
 #include "engine/kit/trailer.h"
 #include "engine/kit/vehicle.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/label.h"
 #include "game/career/audio_system_set.h"
 #include "game/career/game_manager.h"
+#include "game/career/hitch_notice.h"
 #include "game/career/levels_data.h"
 #include "game/career/player.h"
 #include "game/career/vehicle_selection.h"
@@ -160,7 +160,7 @@ void build_gameplay(engine::Scene& scene) {
   for (auto* r : records)
     if (Entity* f = r->entity().find_child(r->entity().name() + "Finish"))
       moment.finishes.push_back(ref_to(*f));
-  auto& notice = scene.create("HitchNotice").add<engine::HitchNotice>();
+  auto& notice = scene.create("HitchNotice").add<game::HitchNotice>();
   notice.trailer = ref_to(*trailer.trailer);
   notice.message = ref_to(*hud.attached_message);
   notice.sound = ref_to(effects);

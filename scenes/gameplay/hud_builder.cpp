@@ -14,11 +14,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/portrait_place.h"
 #include "engine/ui/rect.h"
+#include "scenes/build/dashboard_view.h"
 #include "scenes/build/loading_panels.h"
+#include "scenes/build/minimap_view.h"
 #include "scenes/build/ui_builder.h"
-#include "scenes/gameplay/dashboard_view.h"
 #include "scenes/gameplay/district_layout.h"
-#include "scenes/gameplay/minimap_view.h"
 
 namespace scenes {
 
