@@ -1,8 +1,12 @@
 #include "game/city/mission_guide.h"
 
+#include <cmath>
+#include <string>
+
 #include "game/career/hitch_notice.h"
 #include "engine/kit/minimap.h"
 #include "engine/kit/trailer.h"
+#include "engine/ui/label.h"
 #include "game/core/hand_over.h"
 
 namespace game {
@@ -34,7 +38,10 @@ void MissionGuide::on_update() {
   bool fetching = haul() && !hitched();
   approach[level]->set_shown(fetching);
   delivery[level]->set_shown(!fetching);
-  if (map) map->set_destination(fetching ? Trailer[level].get() : endpoint[level].get());
+  if (!map) return;
+  map->set_destination(fetching ? Trailer[level].get() : endpoint[level].get());
+  if (distance)
+    distance->text = std::to_string(static_cast<int>(std::lround(map->distance()))) + " m";
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/runtime/ref.h"
 
 namespace engine {
+class Label;
 class Minimap;
 }  // namespace engine
 
@@ -24,6 +25,9 @@ class MissionGuide : public engine::Behaviour {
   engine::List<engine::Ref<engine::Entity>> Trailer;   // one per mission
   engine::List<engine::Ref<engine::Entity>> endpoint;  // one per mission
   engine::Ref<engine::Minimap> map;
+  // The way's remaining length, written every frame (also where the map
+  // panel is not shown).
+  engine::Ref<engine::Label> distance;
   engine::Ref<HitchNotice> notice;
 
   void on_start() override;

@@ -58,10 +58,7 @@ struct Builder {
                         glm::vec4 colour = look::kPanel) {
     engine::Button& b = ui.icon_button(parent, name + "Button", icon, {0, 0}, size, colour);
     pin(b.entity(), anchor, offset, {size, size});
-    Entity& caption = ui.node(b.entity(), "Word", {0, -size * 0.5f - 17}, {size + 40, 30});
-    caption.add<engine::Image>("pill").colour = look::kPanel;
-    caption.get<engine::Image>()->catches_pointer = false;
-    ui.text(caption, "Text", word, {0, 0}, {size + 36, 30}, 22);
+    word_under(ui, b.entity(), word, size);
     hud.buttons.push_back({name, &b});
     hud.faded.push_back(&b.entity());
     return b;
@@ -88,10 +85,11 @@ struct Builder {
 
 Entity& pedal(UiBuilder& ui, Entity& parent, const char* name, const char* picture,
               glm::vec2 anchor, glm::vec2 offset, glm::vec2 size, engine::Vehicle& truck,
-              engine::Pedal which, glm::vec4 colour = look::kText) {
+              engine::Pedal which, glm::vec4 colour = look::kText, const char* word = nullptr) {
   Entity& e = ui.node(parent, name, {0, 0}, size);
   pin(e, anchor, offset, size);
   e.add<engine::Image>(picture).colour = colour;
+  if (word) word_under(ui, e, word, size.y);
   auto& p = e.add<engine::PedalButton>();
   p.vehicle = engine::Ref<engine::Vehicle>(truck);
   p.pedal = which;
@@ -109,9 +107,9 @@ Entity& control_layout(UiBuilder& ui, Entity& parent, int n, engine::Vehicle& tr
   Entity& steer = ui.node(c, "SteerButtons", {0, 0}, {420, 200});
   pin(steer, steer_corner, {sx * 30, 40}, {420, 200});
   pedal(ui, steer, "SteerLeft", "arrow_left", kCentre, {-105, 0}, {180, 180}, truck,
-        engine::Pedal::kLeft);
+        engine::Pedal::kLeft, look::kText, "LEFT");
   pedal(ui, steer, "SteerRight", "arrow_right", kCentre, {105, 0}, {180, 180}, truck,
-        engine::Pedal::kRight);
+        engine::Pedal::kRight, look::kText, "RIGHT");
   Entity& wheel = ui.node(c, "SteeringWheel", {0, 0}, {340, 340});
   pin(wheel, steer_corner, {sx * 40, 40}, {340, 340});
   wheel.add<engine::Image>("steering_wheel");
@@ -123,11 +121,11 @@ Entity& control_layout(UiBuilder& ui, Entity& parent, int n, engine::Vehicle& tr
   ui.text(tilt, "Text", "TILT TO STEER", {0, 0}, {400, 100}, 40, look::kText);
   tilt.set_shown(false);
   pedal(ui, c, "BrakePedal", "pedal_brake", pedal_corner, {px * 230, 40}, {160, 230}, truck,
-        engine::Pedal::kBrake);
+        engine::Pedal::kBrake, look::kText, "BRAKE");
   pedal(ui, c, "GasPedal", "pedal_gas", pedal_corner, {px * 30, 40}, {170, 290}, truck,
-        engine::Pedal::kGas);
-  Entity& handbrake = pedal(ui, c, "Handbrake", "circle", pedal_corner, {px * 255, 280}, {110, 110},
-                            truck, engine::Pedal::kHandbrake, look::kStop);
+        engine::Pedal::kGas, look::kText, "GAS");
+  Entity& handbrake = pedal(ui, c, "Handbrake", "circle", pedal_corner, {px * 255, 300}, {110, 110},
+                            truck, engine::Pedal::kHandbrake, look::kStop, "HANDBRAKE");
   ui.text(handbrake, "Text", "P", {0, 0}, {110, 110}, 56);
   auto& view = c.add<DashboardView>();
   view.vehicle = engine::Ref<engine::Vehicle>(truck);
@@ -176,7 +174,6 @@ void minimap(Builder& b, Entity& screen, engine::Vehicle& truck, const std::vect
   view.map = engine::Ref<engine::Minimap>(mm);
   view.layer = engine::Ref<Entity>(*map.find_child("Map layer"));
   view.marker = engine::Ref<Entity>(marker.entity());
-  b.hud.minimap_view = &view;
   b.hud.map_panel = &panel;
   b.hud.minimap = &mm;
 }
@@ -205,19 +202,20 @@ void game_buttons(Builder& b, Entity& screen) {
   CityHud& hud = b.hud;
   Entity& c = ui.screen(screen, "ControlButtons");
   hud.control_buttons = &c;
-  b.round(c, "Pause", "pause", "PAUSE", kTopLeft, {30, -20}, 90);
+  b.round(c, "Pause", "pause", "PAUSE", kTopLeft, {40, -20}, 80);
   // The steering control in use, named on the button: a tap moves to the next.
-  engine::Button& mode = b.button(c, "InputMode", "BUTTONS", kTopLeft, {150, -25}, {230, 80},
+  engine::Button& mode = b.button(c, "InputMode", "BUTTONS", kTopLeft, {160, -20}, {290, 80},
                                   look::kPanel, "steering_wheel");
   hud.faded.push_back(&mode.entity());
   hud.mode_caption = mode.entity().find_child("Text")->get<engine::Label>();
-  b.round(c, "sidemirror", "camera", "MIRRORS", kTopLeft, {30, -150}, 80);
-  b.round(c, "music", "music", "MUSIC", kTopLeft, {150, -150}, 80);
-  hud.map_button = &b.round(c, "Map", "marker", "MAP", kTopLeft, {270, -150}, 80).entity();
+  b.round(c, "sidemirror", "camera", "MIRRORS", kTopLeft, {40, -140}, 80);
+  b.round(c, "music", "music", "MUSIC", kTopLeft, {170, -140}, 80);
+  hud.map_button = &b.round(c, "Map", "marker", "MAP", kTopLeft, {300, -140}, 80).entity();
 
-  b.round(c, "EngineStop", "power", "ENGINE OFF", kTopRight, {-40, -110}, 80, look::kStop);
-  b.round(c, "DragUp", "chevron_down", "SLOW", kTopRight, {-170, -110}, 80);
-  b.round(c, "DragDown", "chevron_up", "NORMAL", kTopRight, {-300, -110}, 80);
+  // Top right, beside the handbrake the yard adds at -430.
+  b.round(c, "EngineStop", "power", "ENGINE OFF", kTopRight, {-40, -100}, 80, look::kStop);
+  b.round(c, "DragUp", "chevron_down", "SLOW", kTopRight, {-170, -100}, 80);
+  b.round(c, "DragDown", "chevron_up", "NORMAL", kTopRight, {-300, -100}, 80);
 
   // The fuel gauge: a bar filling from the left.
   Entity& fuel = ui.node(c, "FuelHolder", {0, 0}, {330, 56});
@@ -234,12 +232,13 @@ void game_buttons(Builder& b, Entity& screen) {
 void direction_signs(Builder& b, Entity& screen) {
   const char* names[3] = {"SignLeft", "SignRight", "SignStraight"};
   const char* icons[3] = {"arrow_left", "arrow_right", "arrow_up"};
-  const float xs[3] = {-150, 150, 0};
+  // One is lit at a time, the junction ahead's: they share a place.
+  const float xs[3] = {0, 0, 0};
   for (int k = 0; k < 3; ++k) {
     Entity& e = b.ui.node(screen, names[k], {0, 0}, {120, 120});
-    pin(e, kTop, {xs[k], -250}, {120, 120});
+    pin(e, kTop, {xs[k], -25}, {110, 110});
     e.add<engine::Image>("circle").colour = look::kCalm;
-    b.ui.picture(e, "Arrow", icons[k], {0, 0}, {80, 80});
+    b.ui.picture(e, "Arrow", icons[k], {0, 0}, {74, 74});
     e.set_shown(false);
     b.hud.signs[k] = &e;
   }
@@ -350,6 +349,15 @@ void panels(Builder& b, engine::Scene& scene) {
 
 }  // namespace
 
+void word_under(UiBuilder& ui, Entity& button, const std::string& word, float size) {
+  constexpr float kWide = 124.0f;
+  Entity& caption = ui.node(button, "Word", {0, -size * 0.5f - 16}, {kWide, 28});
+  auto& back = caption.add<engine::Image>("pill");
+  back.colour = look::kPanel;
+  back.catches_pointer = false;
+  ui.text(caption, "Text", word, {0, 0}, {kWide - 6, 28}, 20);
+}
+
 engine::Button* CityHud::button(const std::string& name) const {
   for (const auto& [n, b] : buttons)
     if (n == name) return b;
@@ -364,8 +372,10 @@ CityHud build_city_hud(UiBuilder& ui, engine::Vehicle& truck, const std::vector<
   Entity& canvas = engine::CanvasRoot::create(scene, "HUD");
   Entity& screen = ui.screen(canvas, "DrivingScreen");
 
+  // The mission and the way still to go, on the left under the game's buttons:
+  // the top's middle stays free for the turn sign in either orientation.
   Entity& badge = ui.node(screen, "LevelBadge", {0, 0}, {280, 90});
-  pin(badge, kTop, {0, -30}, {280, 90});
+  pin(badge, kTopLeft, {40, -350}, {280, 90});
   badge.add<engine::Image>("pill").colour = look::kPanel;
   ui.text(badge, "Caption", words.level, {-45, 0}, {170, 70}, 34, look::kMuted);
   hud.level_text = &ui.text(badge, "LevelText", "", {85, 0}, {90, 80}, 52, look::kAccent);
@@ -377,9 +387,9 @@ CityHud build_city_hud(UiBuilder& ui, engine::Vehicle& truck, const std::vector<
   // panel's dashboard.
   hud.kph = &readout(ui, drive, "Kph", kBottom, {0, 30}, {260, 90}, truck);
 
-  // How far the way still runs, under the mission's badge.
+  // How far the way still runs.
   Entity& to_go = ui.node(screen, "DistanceBadge", {0, 0}, {300, 64});
-  pin(to_go, kTop, {0, -130}, {300, 64});
+  pin(to_go, kTopLeft, {30, -450}, {300, 64});
   to_go.add<engine::Image>("pill").colour = look::kPanel;
   ui.picture(to_go, "Icon", "marker", {-110, 0}, {44, 44}, look::kGold);
   hud.distance = &ui.text(to_go, "Distance", "", {25, 0}, {220, 60}, 38);
@@ -391,14 +401,14 @@ CityHud build_city_hud(UiBuilder& ui, engine::Vehicle& truck, const std::vector<
   mode_view.vehicle = engine::Ref<engine::Vehicle>(truck);
   mode_view.mode = engine::Ref<engine::Label>(*hud.mode_caption);
   // Clear of the truck, which stands in the middle of the view.
-  engine::Button& start = b.button(screen, "EngineStart", "START", kBottomLeft, {30, 270},
-                                   {320, 110}, look::kGo, "power");
+  engine::Button& start = b.button(screen, "EngineStart", "START", kBottomLeft, {30, 255},
+                                   {300, 95}, look::kGo, "power");
   hud.engine_start = &start.entity();
 
   // A word to the driver over the road, and the coupling's own.
   for (int k = 0; k < 2; ++k) {
     Entity& n = ui.node(screen, k == 0 ? "Notice" : "TrailerAttached", {0, 0}, {760, 100});
-    pin(n, kTop, {0, -380}, {760, 100});
+    pin(n, kTop, {0, -260}, {760, 100});
     n.add<engine::Image>("pill").colour = k == 0 ? look::kStop : look::kGo;
     auto& text = ui.text(n, "Text", k == 0 ? "" : "TRAILER ATTACHED", {0, 0}, {720, 90}, 50);
     n.set_shown(false);
@@ -422,7 +432,6 @@ CityHud build_city_hud(UiBuilder& ui, engine::Vehicle& truck, const std::vector<
   }
 
   panels(b, scene);
-  hud.minimap_view->distance = engine::Ref<engine::Label>(*hud.distance);
   // The second read-out: the pause panel's dashboard.
   Entity& pbox = *hud.pause_panel->find_child("Box");
   hud.kmh = &readout(ui, pbox, "Kmh", kBottom, {0, 20}, {260, 70}, truck);

@@ -15,7 +15,6 @@ class Vehicle;
 
 namespace scenes {
 
-class MinimapView;
 class UiBuilder;
 
 // The city mission's driving screen, anchored to the screen's edges so it
@@ -38,7 +37,6 @@ struct CityHud {
   engine::Label* mode_caption = nullptr;
   engine::Label* notice = nullptr;  // a word to the driver, shown for a while
   engine::Entity* hitch_message = nullptr;  // "TRAILER ATTACHED"
-  scenes::MinimapView* minimap_view = nullptr;
   engine::Entity* signs[3] = {nullptr, nullptr, nullptr};  // left, right, straight
   engine::Entity* fuel_gauge = nullptr;
   engine::Entity* mirror_frames[2] = {nullptr, nullptr};  // right, left
@@ -95,6 +93,9 @@ struct HudWords {
   bool coins = true;           // the finish panel's reward and total rows
   bool mission_unlock = true;  // the finish panel carries the career's unlock marker
 };
+
+// The word a player reads under a round icon button of the driving screen.
+void word_under(UiBuilder& ui, engine::Entity& button, const std::string& word, float size);
 
 CityHud build_city_hud(UiBuilder& ui, engine::Vehicle& truck, const std::vector<MapRect>& map,
                        const HudWords& words);

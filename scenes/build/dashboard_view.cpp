@@ -17,7 +17,7 @@ void DashboardView::on_update() {
   if (engine::Label* g = gear.get()) {
     const engine::Body* b = v->entity().get<engine::Body>();
     bool held = !v->engine_on() || (b && b->kinematic());
-    g->text = v->drivetrain.reversing() ? "R" : held ? "N" : "D";
+    g->text = held ? "N" : v->drivetrain.reversing() ? "R" : "D";
   }
   engine::InputMode m = v->input_mode();
   if (engine::Label* l = mode.get())

@@ -30,6 +30,12 @@ TEST_P(CityRoute, TheAutopilotDrivesItToItsReward) {
   EXPECT_EQ(w.store->get_int("l" + std::to_string(mission + 1)), 1);
   auto* trailer = w.get("Trailer" + std::to_string(mission)).get<engine::Trailer>();
   EXPECT_EQ(trailer->hitched(), !data.parking);
+  if (!data.parking) {
+    // Backed under the trailer's nose: the help only nudged it onto the pose.
+    const game::PlayerScript& p = *game::PlayerScript::Instance;
+    EXPECT_LE(p.lastShift, 1.0f);
+    EXPECT_LE(p.lastTurn, 15.0f);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, CityRoute, ::testing::Range(0, 30),
