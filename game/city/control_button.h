@@ -131,7 +131,7 @@ class ControlButton : public engine::Behaviour, public MissionExit {
   void set_drag(float drag) const;
   void show_coins(engine::Ref<engine::Label>& label) const;
 
-  bool map_moved_ = false;  // the map button's state: false until its first tap
+  bool map_moved_ = false;    // the map button's state: false until its first tap
   float idle_volume_ = 0.0f;  // the truck's idle hum as the scene made it, for a restart
 };
 

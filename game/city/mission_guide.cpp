@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "game/career/hitch_notice.h"
 #include "engine/kit/minimap.h"
 #include "engine/kit/trailer.h"
 #include "engine/ui/label.h"
+#include "game/career/hitch_notice.h"
 #include "game/core/hand_over.h"
 
 namespace game {

@@ -10,8 +10,7 @@ inline constexpr int kTollPrice = 500;  // the barrier of a toll plaza
 
 // The refusal a panel shows when `have` coins are short of `price`.
 inline std::string coins_short(int price, int have) {
-  return "NOT ENOUGH COINS: " + std::to_string(price) + " NEEDED, YOU HAVE " +
-         std::to_string(have);
+  return "NOT ENOUGH COINS: " + std::to_string(price) + " NEEDED, YOU HAVE " + std::to_string(have);
 }
 
 }  // namespace game

@@ -179,8 +179,8 @@ void minimap(Builder& b, Entity& screen, engine::Vehicle& truck, const std::vect
 }
 
 // The speed in km/h with the gearbox's D / N / R mark beside it.
-Entity& readout(UiBuilder& ui, Entity& parent, const char* name, glm::vec2 anchor,
-                glm::vec2 offset, glm::vec2 size, engine::Vehicle& truck) {
+Entity& readout(UiBuilder& ui, Entity& parent, const char* name, glm::vec2 anchor, glm::vec2 offset,
+                glm::vec2 size, engine::Vehicle& truck) {
   Entity& e = ui.node(parent, name, {0, 0}, size);
   pin(e, anchor, offset, size);
   e.add<engine::Image>("pill").colour = look::kPanel;
@@ -269,10 +269,8 @@ void panels(Builder& b, engine::Scene& scene) {
   b.in_box(pbox, "PauseRestart", "RESTART", {0, 55}, {460, 90}, look::kCalm, "restart");
   b.in_box(pbox, "PauseHome", "HOME", {0, -50}, {460, 90}, look::kPlain, "home");
   // The see-through buttons: the first tap hands their opacity to the slider.
-  engine::Button& fade = b.in_box(pbox, "Opacity", "BUTTONS SEE-THROUGH", {-110, -150},
-                                  {420, 70}, look::kPanelLight, "settings");
-  (void)fade;
-  hud.opacity = &ui.slider(pbox, "OpacitySlider", {220, -150}, {200, 50}, 1.0f);
+  b.in_box(pbox, "Opacity", "SEE-THROUGH", {-135, -150}, {330, 70}, look::kPanelLight, "settings");
+  hud.opacity = &ui.slider(pbox, "OpacitySlider", {170, -150}, {220, 44}, 1.0f);
   // The maker's pages, off the driving screen: the site, its truck games, its bus games.
   b.in_box(pbox, "Site", "MORE", {-210, -260}, {190, 70}, look::kCalm);
   b.in_box(pbox, "Trucks", "TRUCKS", {0, -260}, {190, 70}, look::kCalm);
@@ -304,8 +302,8 @@ void panels(Builder& b, engine::Scene& scene) {
   ui.picture(fbox, "CoinIcon", "coins", {20, 60}, {56, 56}, look::kGold);
   hud.fuel_coins = &ui.text(fbox, "FuelCoins", "0", {150, 60}, {200, 70}, 46, look::kGold);
   hud.fuel_message = &ui.text(fbox, "FuelMessage", "", {0, 0}, {700, 50}, 28, look::kStop);
-  b.in_box(fbox, "FuelBuy", "FULL TANK " + std::to_string(game::kTankPrice), {0, -80},
-           {500, 100}, look::kGo, "fuel");
+  b.in_box(fbox, "FuelBuy", "FULL TANK " + std::to_string(game::kTankPrice), {0, -80}, {500, 100},
+           look::kGo, "fuel");
   b.in_box(fbox, "FuelFree", "FREE REFILL", {-130, -200}, {300, 90}, look::kCalm, "fuel");
   b.in_box(fbox, "FuelClose", "CLOSE", {170, -200}, {220, 90}, look::kPlain, "close");
   hud.fuel_panel = &fuel;

@@ -35,7 +35,7 @@ struct CityHud {
   engine::Label* level_text = nullptr;
   engine::Label* distance = nullptr;  // the way's remaining length
   engine::Label* mode_caption = nullptr;
-  engine::Label* notice = nullptr;  // a word to the driver, shown for a while
+  engine::Label* notice = nullptr;          // a word to the driver, shown for a while
   engine::Entity* hitch_message = nullptr;  // "TRAILER ATTACHED"
   engine::Entity* signs[3] = {nullptr, nullptr, nullptr};  // left, right, straight
   engine::Entity* fuel_gauge = nullptr;

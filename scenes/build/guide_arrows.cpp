@@ -40,8 +40,8 @@ void guide_arrows(Shapes& s, engine::Entity& parent, const std::string& name,
   }
 }
 
-std::vector<glm::vec2> turn_round(glm::vec2 trailer, glm::vec2 h, glm::vec2 before,
-                                  glm::vec2 last, float width) {
+std::vector<glm::vec2> turn_round(glm::vec2 trailer, glm::vec2 h, glm::vec2 before, glm::vec2 last,
+                                  float width) {
   glm::vec2 in = last - before, right{h.y, -h.x};
   // The turn swings out the way the truck is heading as it comes in.
   float across = glm::dot(in, right);

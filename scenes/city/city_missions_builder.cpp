@@ -46,7 +46,8 @@ void toll_barrier(Shapes& s, Entity& volume, const CityMission::Volume& v) {
 
 // Why a "fail" volume ends the mission, from where it lies on the map.
 std::string fail_reason(const CityMission::Volume& v, const CityMap& map) {
-  glm::vec2 lo = glm::min(map.water_from, map.water_to), hi = glm::max(map.water_from, map.water_to);
+  glm::vec2 lo = glm::min(map.water_from, map.water_to),
+            hi = glm::max(map.water_from, map.water_to);
   if (glm::all(glm::greaterThanEqual(v.spot.at, lo)) && glm::all(glm::lessThanEqual(v.spot.at, hi)))
     return "YOU DROVE INTO THE HARBOUR";
   for (const auto& site : map.sites)
@@ -65,8 +66,8 @@ void danger_marks(Shapes& s, Entity& e, const CityMission::Volume& v, const City
     float edge = -v.size.x * 0.5f;
     s.paint(&e, "Quay edge", "hazard", {edge - 1.0f, 0}, {2.0f, v.size.z}, 0.0f, ground);
     for (float z = -v.size.z * 0.5f + 10.0f; z < v.size.z * 0.5f; z += 24.0f)
-      s.mesh(&e, "Quay bollard", Primitive::cylinder, "tank_red",
-             {edge - 1.0f, -lift + 0.5f, z}, {0.5f, 1.0f, 0.5f});
+      s.mesh(&e, "Quay bollard", Primitive::cylinder, "tank_red", {edge - 1.0f, -lift + 0.5f, z},
+             {0.5f, 1.0f, 0.5f});
     return;
   }
   s.paint(&e, "No entry", "hazard", {0, 0}, {v.size.x, v.size.z}, 0.0f, ground);
@@ -202,8 +203,7 @@ void guidance(Shapes& s, Entity& layout, int n, const CityMission& m, const City
     std::vector<glm::vec2> way(m.route.begin(), m.route.begin() + hitch);
     glm::vec2 before = way.size() > 1 ? way[way.size() - 2] : way.back() - heading_of(m.truck);
     glm::vec2 h = heading_of(m.trailer_spot);
-    std::vector<glm::vec2> turn =
-        turn_round(m.trailer_spot.at, h, before, way.back(), kStreetTurn);
+    std::vector<glm::vec2> turn = turn_round(m.trailer_spot.at, h, before, way.back(), kStreetTurn);
     // A level crossing's posts stand in the way of a turn across the rail:
     // then the turn is made beyond it.
     if (std::abs(h.y) > 0.5f) {

@@ -16,13 +16,13 @@ std::vector<CityPlan> city_missions() {
     p.legs = static_cast<int>(route.size()) - 1;
     p.reward = level.at("reward").get<int>();
     const auto& start = level.at("spots").contains("start") ? level.at("spots").at("start").at("at")
-                                                           : nlohmann::json();
+                                                            : nlohmann::json();
     bool haul = false;
     for (const auto& t : level.at("triggers")) haul = haul || t.at("tag") == "attach";
     for (int k = 1; haul && !start.is_null() && k <= p.legs; ++k)
-      if (p.hitch < 0 && std::hypot(route[size_t(k)][0].get<double>() - start[0].get<double>(),
-                                    route[size_t(k)][1].get<double>() - start[1].get<double>()) <
-                             0.5)
+      if (p.hitch < 0 &&
+          std::hypot(route[size_t(k)][0].get<double>() - start[0].get<double>(),
+                     route[size_t(k)][1].get<double>() - start[1].get<double>()) < 0.5)
         p.hitch = k;
     // A stop's volume stands on the route point its leg ends at.
     for (const auto& t : level.at("triggers")) {
@@ -49,7 +49,8 @@ std::string drive_legs(int index, const CityPlan& mission, int from, int to) {
   for (int k = from; k <= to; ++k) {
     if (k == mission.hitch) {
       // Round in front of the trailer, then back under its nose until it is on.
-      for (int t = 1; t <= 6; ++t) s += "drive-to " + name + "TurnArrow" + std::to_string(t) + " 60\n";
+      for (int t = 1; t <= 6; ++t)
+        s += "drive-to " + name + "TurnArrow" + std::to_string(t) + " 60\n";
       s += "drive-to " + name + "TrailerMarker 90\nwait 1.5\n";
     } else {
       s += "drive-to " + name + "Way" + std::to_string(k) + " 90\n";

@@ -10,7 +10,7 @@ namespace testing_support {
 struct CityPlan {
   int legs = 0;  // route markers "MissionNWay1" ... "MissionNWay<legs>"
   int reward = 0;
-  int hitch = -1;  // the leg that ends on the coupled pose; -1 for a parking task
+  int hitch = -1;                    // the leg that ends on the coupled pose; -1 for a parking task
   std::set<int> fuel, toll, police;  // the legs that end at such a stop
 };
 std::vector<CityPlan> city_missions();

@@ -33,10 +33,11 @@ TEST_P(CityGuidance, TheDistanceReadOutFollowsTheWayFromTheStart) {
   w.open(mission);
   const std::string way = "Mission" + std::to_string(mission) + (haul ? "Approach" : "Delivery");
   EXPECT_TRUE(w.shown(way + "Way"));
-  EXPECT_FALSE(w.shown("Mission" + std::to_string(mission) + (haul ? "DeliveryWay" : "ApproachWay")));
-  engine::Entity& target =
-      haul ? w.get("Trailer" + std::to_string(mission))
-           : *w.get("Mission" + std::to_string(mission)).find_child("Endpoint");
+  EXPECT_FALSE(
+      w.shown("Mission" + std::to_string(mission) + (haul ? "DeliveryWay" : "ApproachWay")));
+  engine::Entity& target = haul
+                               ? w.get("Trailer" + std::to_string(mission))
+                               : *w.get("Mission" + std::to_string(mission)).find_child("Endpoint");
   EXPECT_TRUE(w.shown("Distance"));
   auto& distance = w.get("Distance").get<engine::Label>()->text;
   glm::vec3 from = w.truck().entity().position();

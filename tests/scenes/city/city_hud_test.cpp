@@ -20,7 +20,8 @@ std::string text_of(CityWorld& w, const std::string& name) {
   return w.get(name).get<engine::Label>()->text;
 }
 
-void words_and_icons(const Entity& e, std::vector<std::string>& words, std::vector<std::string>& icons) {
+void words_and_icons(const Entity& e, std::vector<std::string>& words,
+                     std::vector<std::string>& icons) {
   if (auto* l = e.get<engine::Label>())
     if (l->text.size() >= 2) words.push_back(l->text);
   if (e.name() == "Icon")
