@@ -17,21 +17,26 @@
 #include "engine/window/frame_pacer.h"
 #include "engine/window/game_window.h"
 #include "engine/window/gamepads.h"
+#include "engine/window/letterbox.h"
 
 namespace app {
 
 namespace {
 
-// The canvas, the device and the renderer follow the window's pixel size.
-void sync_size(engine::Runtime& rt, const engine::GameWindow& win, engine::GlRenderer& renderer,
-               engine::EventFeed& feed, glm::ivec2& last) {
+// The canvas, the device and the renderer follow the game's screen: the
+// window's pixels, or the letterbox in them a scene the other way up gets.
+engine::Letterbox sync_size(engine::Runtime& rt, const engine::GameWindow& win,
+                            engine::GlRenderer& renderer, engine::EventFeed& feed, bool upright,
+                            glm::ivec2& last) {
   glm::ivec2 px = win.drawable_size();
-  feed.set_geometry(win.size(), px);
-  if (px == last) return;
-  last = px;
-  renderer.set_frame_size(px);
-  rt.service<engine::Canvas>().set_screen_size(glm::vec2(px));
-  rt.service<engine::Device>().set_screen_size(px.x, px.y);
+  engine::Letterbox box = engine::Letterbox::fit(px, upright);
+  feed.set_geometry(win.size(), px, box.origin);
+  if (box.size == last) return box;
+  last = box.size;
+  renderer.set_frame_size(box.size);
+  rt.service<engine::Canvas>().set_screen_size(glm::vec2(box.size));
+  rt.service<engine::Device>().set_screen_size(box.size.x, box.size.y);
+  return box;
 }
 
 double since(std::chrono::steady_clock::time_point t) {
@@ -69,10 +74,12 @@ int run_window(engine::Runtime& rt, const Options& o, ScriptRunner* script,
   device.set_has_tilt_sensor(engine::GameWindow::has_accelerometer());
   if (!shot && !audio.open_device(rt.log()))
     std::fprintf(stderr, "fifthwheel: no sound device: playing without sound\n");
-  engine::GameWindow* w = win.get();
-  device.on_orientation = [w](engine::Orientation want) {
-    glm::ivec2 s = w->size();
-    if ((s.y > s.x) != (want == engine::Orientation::portrait)) w->set_size({s.y, s.x});
+  // The window keeps the size the player gave it: a scene that turns the
+  // screen is drawn that way up inside it.
+  // (A first scene built already may have turned it.)
+  bool upright = o.portrait || device.orientation() == engine::Orientation::portrait;
+  device.on_orientation = [&upright](engine::Orientation want) {
+    upright = want == engine::Orientation::portrait;
   };
 
   engine::EventFeed feed(input);
@@ -81,9 +88,12 @@ int run_window(engine::Runtime& rt, const Options& o, ScriptRunner* script,
   bool vsync = !shot && win->set_swap_interval(1);
   long limit = frame_limit(o);
   if (shot && limit < 0 && !script) limit = 1;
+  // Where the game's screen is in the window: pictures show the window.
+  engine::Letterbox box = engine::Letterbox::fit(win->drawable_size(), upright);
+  glm::ivec2 window_px = win->drawable_size();
   if (script)
-    script->screenshot = [&renderer](engine::Runtime&, const std::string& file) {
-      return renderer->write_png(file);
+    script->screenshot = [&](engine::Runtime&, const std::string& file) {
+      return renderer->write_png(file, window_px, box.origin);
     };
 
   int status = 0;
@@ -112,7 +122,8 @@ int run_window(engine::Runtime& rt, const Options& o, ScriptRunner* script,
       continue;
     }
     if (paused) audio.set_paused(paused = false);
-    sync_size(rt, *win, *renderer, feed, size);
+    box = sync_size(rt, *win, *renderer, feed, upright, size);
+    window_px = win->drawable_size();
 
     if (script && script->state() == ScriptRunner::State::Running) {
       auto state = script->before_frame(rt);
@@ -144,12 +155,12 @@ int run_window(engine::Runtime& rt, const Options& o, ScriptRunner* script,
       rt.log().write(line);
     }
     if (!shot) {
-      renderer->present(win->drawable_size());
+      renderer->present(win->drawable_size(), box.origin, box.size);
       win->swap();
       pacer.wait();
     }
   }
-  if (shot && status == 0 && !renderer->write_png(o.screenshot)) {
+  if (shot && status == 0 && !renderer->write_png(o.screenshot, window_px, box.origin)) {
     std::fprintf(stderr, "fifthwheel: cannot write the screenshot '%s'\n", o.screenshot.c_str());
     status = 1;
   }

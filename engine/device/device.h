@@ -64,9 +64,13 @@ class Device {
   void set_has_tilt_sensor(bool on) { has_tilt_sensor_ = on; }
   bool has_tilt_sensor() const { return has_tilt_sensor_; }
 
-  // Only http and https addresses are opened; anything else is refused and
-  // logged. Without a window the address is written to the log instead.
+  // Only http and https addresses, and the local pages allowed below, are
+  // opened; anything else is refused and logged. Without a window the address
+  // is written to the log instead.
   bool open_link(const std::string& url);
+  // A page the game installed with its data (a "file://" address it built
+  // itself): open_link opens that address, and no other local one.
+  void allow_local_page(const std::string& file_url);
   void quit();
 
  private:
@@ -81,6 +85,7 @@ class Device {
   bool keep_awake_ = false;
   bool has_window_ = false;
   bool has_tilt_sensor_ = false;
+  std::vector<std::string> local_pages_;
 };
 
 }  // namespace engine

@@ -26,14 +26,10 @@ namespace {
 
 using engine::Entity;
 
-// Where an element goes on a portrait screen (1080 wide, 1920 tall): an
-// anchor and an offset from it. The landscape row along the top would crowd
-// a portrait screen's width, so its pieces come down under the minimap.
-void portrait(Entity& e, glm::vec2 anchor, glm::vec2 offset) {
-  auto& p = e.add<engine::PortraitPlace>();
-  p.anchor = anchor;
-  p.position = offset;
-}
+// Where an element goes on a portrait screen (1080 wide, 1920 tall). The
+// landscape row along the top would crowd a portrait screen's width, so its
+// pieces come down under the minimap.
+void portrait(Entity& e, glm::vec2 anchor, glm::vec2 offset) { portrait_place(e, anchor, offset); }
 constexpr glm::vec2 kTopLeft{0.0f, 1.0f}, kBottomMiddle{0.5f, 0.0f};
 
 constexpr int kPanelsOrder = 10;  // over the driving screen, under the loading curtain
@@ -148,7 +144,8 @@ void drive_controls(UiBuilder& ui, Hud& hud, Entity& screen, engine::Vehicle& tr
   portrait(hud.right_indicator->entity(), kTopLeft, {710, -530});
   portrait(hud.horn->entity(), kTopLeft, {850, -530});
 
-  Entity& dial = ui.node(c, "Speedometer", ref(960, 95), {260, 130});
+  // Under the level box, clear of the truck the camera has at the bottom middle.
+  Entity& dial = ui.node(c, "Speedometer", ref(760, 890), {260, 130});
   portrait(dial, kBottomMiddle, {0, 540});  // over the pedals and the steering
   dial.add<engine::Image>("pill").colour = look::kPanel;
   auto& speed = ui.text(dial, "Speed", "0", {-35, 0}, {160, 120}, 72);

@@ -1,16 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
-#include <iostream>
-#include <map>
-#include <random>
 #include <set>
 
-#include "engine/store/store.h"
 #include "tests/e2e/city_script.h"
-#include "tests/e2e/kill_seed.h"
-#include "tests/support/play.h"
+#include "tests/e2e/kill_harness.h"
 
 namespace {
 
@@ -20,7 +13,7 @@ using namespace testing_support;
 struct CityCareer {
   long long coins = 0;
   std::set<int> finished;       // missions whose "l" key (1-based) is 1
-  std::set<std::string> owned;  // "car1" ... "car4" (trucks and paint slots), hood locks
+  std::set<std::string> owned;  // "car1" ... "car4", "paintslot2" ... "paintslot5", hood locks
   bool operator==(const CityCareer&) const = default;
 };
 
@@ -38,6 +31,7 @@ constexpr int kSlotPrice = 3000;
 constexpr int kHoods = 4;  // hood n costs 100 n coins
 
 std::string car_key(int truck) { return "car" + std::to_string(truck - 1); }
+std::string paint_key(int slot) { return "paintslot" + std::to_string(slot); }
 std::string hood_key(int item, int truck) {
   return std::to_string(item - 1) + "_hoodLockTruck_" + std::to_string(truck - 1);
 }
@@ -49,6 +43,7 @@ CityCareer city_career_of(const SaveReader& save) {
     if (save.get_int("l" + std::to_string(m)) == 1) c.finished.insert(m);
   for (int k = 2; k <= kTrucks; ++k) {
     if (save.get_int(car_key(k)) == 1) c.owned.insert(car_key(k));
+    if (save.get_int(paint_key(k)) == 1) c.owned.insert(paint_key(k));
   }
   for (int t = 1; t <= kTrucks; ++t) {
     for (int i = 1; i <= kHoods; ++i)
@@ -57,10 +52,7 @@ CityCareer city_career_of(const SaveReader& save) {
   return c;
 }
 
-struct RunPlan {
-  std::string script;
-  std::vector<CityCareer> states;  // every state a save may be left in, in order
-};
+using RunPlan = KillPlan<CityCareer>;
 
 // In the garage menu's store: the next truck the coins buy (the store then
 // shows it, and still does back from the garage), a paint slot not yet
@@ -72,7 +64,7 @@ void shop(RunPlan& plan, CityCareer& c) {
   for (int k = 2; k <= kTrucks; ++k) {
     if (c.owned.count(car_key(k)) || c.coins < kTruckPrices[k]) continue;
     for (int i = 1; i < k; ++i) plan.script += "tap StoreRightButton\n";
-    plan.script += "tap BuyTruckButton\n";
+    plan.script += "tap BuyTruckButton\ntap TruckConfirmYes\n";
     c.coins -= kTruckPrices[k];
     c.owned.insert(car_key(k));
     plan.states.push_back(c);
@@ -80,12 +72,12 @@ void shop(RunPlan& plan, CityCareer& c) {
     break;
   }
   for (int k = 2; k <= kTrucks; ++k) {
-    if (c.owned.count(car_key(k)) || c.coins < kSlotPrice) continue;
+    if (c.owned.count(paint_key(k)) || c.coins < kSlotPrice) continue;
     std::string n = std::to_string(k);
     plan.script += "tap PaintShopButton\ntap PaintSlot" + n + "\ntap BuyPaint" + n +
                    "\ntap PaintCloseButton\n";
     c.coins -= kSlotPrice;
-    c.owned.insert(car_key(k));
+    c.owned.insert(paint_key(k));
     plan.states.push_back(c);
     break;
   }
@@ -136,80 +128,28 @@ RunPlan plan_run(const CityCareer& now, const std::vector<CityPlan>& missions) {
 // save. After every kill the save opens as it is and holds the state before or after each purchase,
 // payment and reward, never one half done, never a reward twice.
 TEST(Kill, FiftyKillsOfTheCityCareerLeaveNoHalfDonePurchaseOrReward) {
-  constexpr int kKills = 50;
-  constexpr int kKillsACareer = 10;
-  const unsigned seed = kill_seed();
-  SCOPED_TRACE("FW_KILL_SEED=" + std::to_string(seed));
-  std::mt19937 random(seed);
   const std::vector<CityPlan> missions = city_missions();
   ASSERT_EQ(missions.size(), 30u);
   // The run pays one tank and one toll.
   ASSERT_EQ(missions[0].fuel.size(), 1u);
   ASSERT_EQ(missions[0].toll.size(), 1u);
-
-  int kills = 0, runs = 0, inconsistent = 0;
-  std::map<size_t, int> landed;  // kills by how many of their run's states came before
-  double longest = 0;            // seconds of the longest whole run so far
-  for (int career = 1; kills < kKills; ++career) {
-    Play p;
+  KillCareer<CityCareer> career;
+  career.name = "city kills";
+  career.extra = {"--career", "city"};
+  career.fresh = [](Play& p) {
     ASSERT_TRUE(p.set("privacy", "int", "1"));
     ASSERT_TRUE(p.set("startscene", "int", "1"));
     ASSERT_TRUE(p.set("coins", "int", "130000"));  // two trucks, slots, hoods, tanks and tolls
-    CityCareer now = city_career_of(p.read());
-    for (int career_kills = 0; career_kills < kKillsACareer && kills < kKills;) {
-      ASSERT_LT(runs, 3 * kKills) << "runs keep ending before their kill";
-      RunPlan plan = plan_run(now, missions);
-      ++runs;
-      SCOPED_TRACE("career " + std::to_string(career) + ", run " + std::to_string(runs) + " from " +
-                   describe(now));
-      auto started = GameProcess::Clock::now();
-      GameProcess game(p.args(plan.script, {"--career", "city"}));
-      GameRun run;
-      if (longest == 0) {
-        run = game.finish();  // the first run of all is whole: it times the others
-      } else {
-        std::uniform_real_distribution<double> moment(0.0, longest);
-        run = game.kill_at(started + std::chrono::duration_cast<GameProcess::Clock::duration>(
-                                         std::chrono::duration<double>(moment(random))));
-      }
-      std::chrono::duration<double> took = GameProcess::Clock::now() - started;
-      if (run.killed) {
-        ++kills;
-        ++career_kills;
-      } else {
-        EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(lines_with(run.out, "CompletePanel shown"), 1) << run.out;
-        longest = std::max(longest, took.count());
-      }
-      EXPECT_EQ(lines_with(run.err, "save:"), 0) << run.err;
-
-      SaveReader saved = p.read();
-      EXPECT_EQ(saved.integrity(), "ok");
-      CityCareer after = city_career_of(saved);
-      auto at = std::find(plan.states.begin(), plan.states.end(), after);
-      bool whole = at != plan.states.end() && (run.killed || at + 1 == plan.states.end());
-      if (!whole) {
-        ++inconsistent;
-        ADD_FAILURE() << "left " << describe(after) << (run.killed ? " after a kill" : "");
-      } else if (run.killed) {
-        ++landed[static_cast<size_t>(at - plan.states.begin())];
-      }
-      std::string message;
-      auto store = engine::Store::open(p.save, &message);
-      ASSERT_TRUE(store) << message;
-      EXPECT_EQ(message, "");
-      EXPECT_EQ(store->get_int("coins"), after.coins);
-      now = after;
-    }
-  }
-  std::string where;
-  for (auto [states, n] : landed)
-    where += " " + std::to_string(n) + " at step " + std::to_string(states);
-  std::cout << "city kills: " << kills << " in " << runs << " runs (seed " << seed
-            << "); inconsistent saves: " << inconsistent << "; kills by saved steps:" << where
-            << "\n";
-  EXPECT_EQ(kills, kKills);
-  EXPECT_EQ(inconsistent, 0);
+  };
+  career.read = city_career_of;
+  career.plan = [&missions](const CityCareer& now) { return plan_run(now, missions); };
+  career.describe = describe;
+  career.finished = [](const std::string& out) {
+    return lines_with(out, "CompletePanel shown") == 1;
+  };
+  career.money_key = "coins";
+  career.money = [](const CityCareer& c) { return c.coins; };
+  fifty_kills(career);
 }
 
 }  // namespace
