@@ -391,6 +391,8 @@ CityHud build_city_hud(UiBuilder& ui, engine::Vehicle& truck, const std::vector<
   to_go.add<engine::Image>("pill").colour = look::kPanel;
   ui.picture(to_go, "Icon", "marker", {-110, 0}, {44, 44}, look::kGold);
   hud.distance = &ui.text(to_go, "Distance", "", {25, 0}, {220, 60}, 38);
+  hud.distance_badge = &to_go;
+  to_go.set_shown(false);
 
   minimap(b, screen, truck, map);
   game_buttons(b, screen);

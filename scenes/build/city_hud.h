@@ -33,7 +33,8 @@ struct CityHud {
   engine::Entity* kmh = nullptr;
   engine::Entity* kph = nullptr;
   engine::Label* level_text = nullptr;
-  engine::Label* distance = nullptr;  // the way's remaining length
+  engine::Label* distance = nullptr;         // the way's remaining length
+  engine::Entity* distance_badge = nullptr;  // hidden until a scene has a way to show
   engine::Label* mode_caption = nullptr;
   engine::Label* notice = nullptr;          // a word to the driver, shown for a while
   engine::Entity* hitch_message = nullptr;  // "TRAILER ATTACHED"

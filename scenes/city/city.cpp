@@ -262,6 +262,7 @@ void build_city(engine::Scene& scene) {
   for (Entity* e : layouts.endpoints) guide.endpoint.push_back(ref_to(*e));
   guide.map = ref_to(*hud.minimap);
   guide.distance = ref_to(*hud.distance);
+  hud.distance_badge->set_shown(true);
   guide.notice = ref_to(notice);
 
   // Buttons: the HUD's to the first controller, the input modes to the truck.

@@ -49,8 +49,8 @@ TEST(KeyboardSource, SteeringEasesInAndOutAndPedalsAreFull) {
 // as quickly at any speed; a controller's stick steers as far as it is pushed.
 TEST(KeyboardSource, HeldKeysSteerSofterAtSpeedAndTheStickInProportion) {
   struct Case {
-    float speed;     // m/s
-    float at_half;   // the steer after half a second held
+    float speed;    // m/s
+    float at_half;  // the steer after half a second held
   };
   float before = 2.0f;
   for (Case c : {Case{0.0f, 1.0f}, Case{5.6f, 0.52f}, Case{20.0f, 0.2f}}) {
