@@ -264,12 +264,16 @@ engine::Routine PlayerScript::attachcall() {
   set_drag(kHitching);
   engine::Entity& spot = *Startposition[MenuChoices::LevelNo];
   take_pose(entity(), spot);
-  // Standing on the spot, not still sliding in from the slant it came in at.
+  // Standing on the spot, not still sliding in from the slant it came in at,
+  // nor pushed on under the trailer by a foot still on the pedal: held there
+  // until the coupling can take it.
   body().set_velocity(glm::vec3(0.0f));
   body().set_angular_velocity(glm::vec3(0.0f));
+  body().set_kinematic(true);
   co_await engine::wait(1);
   set_drag(kDriving);
   required<engine::Body>(*Trailer[MenuChoices::LevelNo]).set_kinematic(false);
+  if (ControlButton::enginestart) body().set_kinematic(false);
   hitching_ = false;
 }
 

@@ -32,6 +32,7 @@ TEST_P(CityRoute, TheAutopilotDrivesItToItsReward) {
   EXPECT_EQ(trailer->hitched(), !data.parking);
   if (!data.parking) {
     // Backed under the trailer's nose: the help only nudged it onto the pose.
+    EXPECT_TRUE(w.trailer_attached_shown);
     const game::PlayerScript& p = *game::PlayerScript::Instance;
     EXPECT_LE(p.lastShift, 1.0f);
     EXPECT_LE(p.lastTurn, 15.0f);

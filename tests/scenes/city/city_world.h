@@ -44,6 +44,8 @@ class CityWorld : public TestWorld {
   engine::Vehicle& truck() const {
     return *get("Truck" + std::to_string(game::store::carNumber)).get<engine::Vehicle>();
   }
+  bool trailer_attached_shown = false;  // "TRAILER ATTACHED" as the hitch was made
+
   game::ControlButton& hud() const { return *get("HUD1").get<game::ControlButton>(); }
 
   // Drives the mission's route with the autopilot, answering the toll, fuel and
@@ -81,6 +83,13 @@ class CityWorld : public TestWorld {
     while (goal.shown() && !v.autopilot().arrived() && frames_left-- > 0) frames(1);
     v.autopilot().stop();
     v.engage_autopilot(false);
+    // The trailer backed toward goes from the way once it is coupled, which
+    // is said on screen; the coupling may take a moment after the truck is set.
+    if (name.find("TrailerMarker") != std::string::npos)
+      for (int f = 0; f < 180 && !trailer_attached_shown; ++f) {
+        frames(1);
+        trailer_attached_shown = shown("TrailerAttached");
+      }
     if (frames_left <= 0) {
       if (where) {
         glm::vec3 p = v.entity().position(), g = goal.position();
