@@ -70,6 +70,8 @@ void StoreWriter::run() {
     bool ok = file_->commit(batch, &error);
     lock.lock();
     busy_ = false;
+    news_.failure = file_->failure();
+    news_.failure_error = error;
     if (ok) {
       ++news_.commits;
       news_.failed = false;
