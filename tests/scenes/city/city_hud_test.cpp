@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -143,22 +144,39 @@ TEST(CityHud, TollAndFuelSayWhyTheyRefuseAndShowTheCoinsOfNow) {
 }
 
 // A place that fails the mission says why on the failure panel: the harbour
-// past the quay edge, the one-way ramp.
+// past the quay edge, the one-way ramp (in the first mission that has each).
 TEST(CityHud, AFailureSaysWhy) {
-  struct Case {
-    int mission;
-    glm::vec2 at;
-    const char* why;
+  const scenes::CityMap& map = scenes::CityMap::game();
+  const glm::vec2 ramp = map.site("ramp").spot.at;
+  auto in_water = [&](glm::vec2 p) {
+    glm::vec2 lo = glm::min(map.water_from, map.water_to),
+              hi = glm::max(map.water_from, map.water_to);
+    return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y;
   };
-  for (Case c : {Case{0, {771, 0}, "YOU DROVE INTO THE HARBOUR"},
-                 Case{5, {716, -600}, "WRONG WAY: THAT RAMP IS ONE-WAY"}}) {
+  struct Case {
+    const char* why;
+    std::function<bool(glm::vec2)> here;
+  };
+  for (const Case& c : {Case{"YOU DROVE INTO THE HARBOUR", in_water},
+                        Case{"WRONG WAY: THAT RAMP IS ONE-WAY",
+                             [&](glm::vec2 p) { return glm::length(p - ramp) < 1.0f; }}}) {
     SCOPED_TRACE(c.why);
+    int mission = -1;
+    glm::vec2 at{0.0f};
+    const auto& all = scenes::CityMissions::game().missions;
+    for (size_t i = 0; i < all.size() && mission < 0; ++i)
+      for (const auto& v : all[i].volumes)
+        if (v.tag == "fail" && c.here(v.spot.at)) {
+          mission = static_cast<int>(i);
+          at = v.spot.at;
+        }
+    ASSERT_GE(mission, 0) << "no mission has such a place";
     CityWorld w;
-    w.open(c.mission);
+    w.open(mission);
     Entity* volume = nullptr;
     for (const auto& e : w.rt.scene().entities()) {
       glm::vec3 p = e->position();
-      if (e->tag() == "fail" && e->shown() && glm::length(glm::vec2(p.x, p.z) - c.at) < 1.0f)
+      if (e->tag() == "fail" && e->shown() && glm::length(glm::vec2(p.x, p.z) - at) < 1.0f)
         volume = e.get();
     }
     ASSERT_NE(volume, nullptr);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/physics/body.h"
 #include "engine/ui/label.h"
 #include "tests/scenes/city/city_world.h"
 
@@ -37,6 +38,43 @@ TEST_P(CityRoute, TheAutopilotDrivesItToItsReward) {
     EXPECT_LE(p.lastShift, 1.0f);
     EXPECT_LE(p.lastTurn, 15.0f);
   }
+}
+
+// The load is felt: from the hitch, the same straight 103 m with the lightest
+// trailer and with the heaviest takes the heavy one longer, the truck pulling
+// what it carries; and each trailer weighs what its mission says.
+TEST(CityLoad, AHeavyTrailerPullsHarderThanALightOne) {
+  auto seconds_to_pull = [](int mission) {
+    const auto& m = scenes::CityMissions::game().missions[static_cast<size_t>(mission)];
+    CityWorld w;
+    w.open(mission);
+    w.hud().ButtonFunction("EngineStart");
+    w.seconds(0.5);
+    engine::Vehicle& v = w.truck();
+    auto leg = [&](int k) {
+      v.autopilot().drive_to(w.get(scenes::route_marker(mission, k)));
+      v.engage_autopilot(true);
+      int frames = 0;
+      while (!v.autopilot().arrived() && frames < 60 * 120) {
+        w.frames(1);
+        ++frames;
+      }
+      v.autopilot().stop();
+      v.engage_autopilot(false);
+      return frames / 60.0;
+    };
+    const int hitch = scenes::hitch_leg(m);
+    for (int k = 1; k < hitch; ++k) leg(k);
+    // The hitch: round in front of the trailer and back under its nose.
+    for (const std::string& goal : CityWorld::leg_goals(mission, hitch)) w.drive_to(goal);
+    w.seconds(2);
+    auto* trailer = w.get("Trailer" + std::to_string(mission)).get<engine::Trailer>();
+    EXPECT_TRUE(trailer->hitched());
+    EXPECT_FLOAT_EQ(trailer->entity().get<engine::Body>()->mass(), m.trailer_mass);
+    return leg(hitch + 1);
+  };
+  double light = seconds_to_pull(1), heavy = seconds_to_pull(7);  // 3 t of hay, 18 t of coils
+  EXPECT_GT(heavy, light * 1.1) << "light " << light << " s, heavy " << heavy << " s";
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, CityRoute, ::testing::Range(0, 30),
