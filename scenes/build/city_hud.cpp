@@ -407,10 +407,11 @@ CityHud build_city_hud(UiBuilder& ui, engine::Vehicle& truck, const std::vector<
 
   // A word to the driver over the road, and the coupling's own.
   for (int k = 0; k < 2; ++k) {
-    Entity& n = ui.node(screen, k == 0 ? "Notice" : "TrailerAttached", {0, 0}, {760, 100});
-    pin(n, kTop, {0, -260}, {760, 100});
+    // Below the minimap's lowest edge, so it covers no button in either orientation.
+    Entity& n = ui.node(screen, k == 0 ? "Notice" : "TrailerAttached", {0, 0}, {640, 90});
+    pin(n, kTop, {0, -560}, {640, 90});
     n.add<engine::Image>("pill").colour = k == 0 ? look::kStop : look::kGo;
-    auto& text = ui.text(n, "Text", k == 0 ? "" : "TRAILER ATTACHED", {0, 0}, {720, 90}, 50);
+    auto& text = ui.text(n, "Text", k == 0 ? "" : "TRAILER ATTACHED", {0, 0}, {610, 84}, 44);
     n.set_shown(false);
     if (k == 0) hud.notice = &text;
     if (k == 1) hud.hitch_message = &n;
