@@ -107,7 +107,15 @@ int run(const std::vector<std::string>& args, engine::SceneList scenes) {
     return 2;
   }
 
+#ifdef __EMSCRIPTEN__
+  // In a browser the frames go on after run() has returned: the game, and the
+  // script it plays, live as long as the page.
+  engine::Runtime& rt = *new engine::Runtime(std::move(scenes), o.seed_given ? o.seed : 1);
+  ScriptRunner* runner = script.release();
+#else
   engine::Runtime rt(std::move(scenes), o.seed_given ? o.seed : 1);
+  ScriptRunner* runner = script.get();
+#endif
   rt.log().set_echo(o.log);
   int start = first_scene(rt, o, &error);
   if (!error.empty()) {
@@ -135,8 +143,8 @@ int run(const std::vector<std::string>& args, engine::SceneList scenes) {
   }
   rt.load_scene(start);
   // A screenshot needs the renderer, so it never runs headless.
-  int status = o.headless && o.screenshot.empty() ? run_headless(rt, o, script.get())
-                                                  : run_window(rt, o, script.get(), started);
+  int status = o.headless && o.screenshot.empty() ? run_headless(rt, o, runner)
+                                                  : run_window(rt, o, runner, started);
   if (o.dump && rt.has_scene()) std::printf("%s", dump_scene(rt.scene()).c_str());
   return status;
 }

@@ -78,6 +78,11 @@ void ClipLibrary::make_all() {
 }
 
 void ClipLibrary::make_in_background(std::vector<std::string> names) {
+#ifdef __EMSCRIPTEN__
+  // A page has no threads: each clip is made when it is first played.
+  (void)names;
+  return;
+#endif
   wait_for_background();
   worker_ = std::jthread([this, names = std::move(names)](std::stop_token stop) {
     for (const auto& name : names) {

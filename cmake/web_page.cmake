@@ -1,0 +1,25 @@
+# The browser build's page: fifthwheel.html (web/page.html), its .js, its .wasm
+# and the data package (the game's data folder and its font).
+set_target_properties(fifthwheel PROPERTIES SUFFIX ".html")
+set(FW_PAGE ${CMAKE_SOURCE_DIR}/web/page.html)
+set(FW_PAGE_SCRIPT ${CMAKE_SOURCE_DIR}/web/page.js)
+set(FW_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+target_link_options(fifthwheel PRIVATE
+  -fexceptions
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=64MB
+  -sMIN_WEBGL_VERSION=2
+  -sMAX_WEBGL_VERSION=2
+  -sENVIRONMENT=web
+  -sFORCE_FILESYSTEM=1
+  -lidbfs.js
+  -sEXPORTED_FUNCTIONS=_main,_fw_probe
+  -sEXPORTED_RUNTIME_METHODS=ccall
+  --shell-file ${FW_PAGE}
+  --pre-js ${FW_PAGE_SCRIPT}
+  --preload-file ${CMAKE_SOURCE_DIR}/scenes/data@/data
+  --exclude-file *.md
+  --preload-file ${FW_FONT}@${FW_FONT})
+set_property(TARGET fifthwheel APPEND PROPERTY LINK_DEPENDS ${FW_PAGE} ${FW_PAGE_SCRIPT})
+file(GLOB FW_PAGE_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scenes/data/*)
+set_property(TARGET fifthwheel APPEND PROPERTY LINK_DEPENDS ${FW_PAGE_DATA})
