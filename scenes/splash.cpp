@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_root.h"
 #include "engine/ui/image.h"
+#include "engine/device/device.h"
 #include "game/career/splash.h"
 #include "scenes/build/links.h"
 #include "scenes/build/loading_panels.h"
@@ -48,6 +49,7 @@ void build_splash(engine::Scene& scene) {
   auto& accept =
       ui.button(box, "AcceptButton", "ACCEPT", {380, -200}, {300, 110}, look::kGo, "check");
   exit.on_click([&splash] { splash.exit(); }, &splash);
+  exit.entity().set_shown(engine::Device::can_quit());
   privacy.on_click([&splash] { splash.Privacy(); }, &splash);
   accept.on_click([&splash] { splash.Welcome(); }, &splash);
   splash.WelcomePanel = engine::Ref<engine::Entity>(welcome);

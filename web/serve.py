@@ -2,7 +2,7 @@
 import argparse
 import functools
 import http.server
-import socket
+import subprocess
 import sys
 
 
@@ -20,14 +20,13 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         super().end_headers()
 
 
-def lan_address():
-    # The address other machines reach this one by (no packet is sent).
-    with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as s:
-        try:
-            s.connect(("192.0.2.1", 9))
-            return s.getsockname()[0]
-        except OSError:
-            return None
+def lan_addresses():
+    # This machine's own addresses, as the system names them (nothing is sent).
+    try:
+        names = subprocess.run(["hostname", "-I"], capture_output=True, text=True, check=True)
+        return [a for a in names.stdout.split() if "." in a and not a.startswith("127.")]
+    except (OSError, subprocess.CalledProcessError):
+        return []
 
 
 def main():
@@ -44,8 +43,8 @@ def main():
         sys.exit(f"web: cannot serve on {host}:{o.port}: {e.strerror} (try --port N)")
     print(f"web: open http://127.0.0.1:{o.port}/fifthwheel.html", flush=True)
     if o.lan:
-        address = lan_address()
-        where = f"http://{address}:{o.port}/fifthwheel.html" if address else "this machine's address"
+        places = [f"http://{a}:{o.port}/fifthwheel.html" for a in lan_addresses()]
+        where = " or ".join(places) if places else "this machine's address, port " + str(o.port)
         print(f"web: on a phone on the same network, open {where}", flush=True)
     print("web: Ctrl+C stops", flush=True)
     try:

@@ -97,6 +97,8 @@ bool Device::open_link(const std::string& url) {
   return true;
 }
 
-void Device::quit() { runtime_.request_quit(); }
+void Device::quit() {
+  if (can_quit()) runtime_.request_quit();
+}
 
 }  // namespace engine

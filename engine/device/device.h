@@ -63,6 +63,15 @@ class Device {
   // Only http and https addresses are opened; anything else is refused and
   // logged. Without a window the address is written to the log instead.
   bool open_link(const std::string& url);
+  // A page cannot close its own tab: in a browser the game has no quit (its
+  // exit buttons are not shown, and quit() does nothing).
+  static constexpr bool can_quit() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return true;
+#endif
+  }
   void quit();
 
  private:

@@ -17,6 +17,7 @@
 #include "engine/ui/portrait_place.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
+#include "engine/device/device.h"
 #include "game/cameras/portrait_framing.h"
 #include "game/career/audio_system.h"
 #include "game/career/main_menu.h"
@@ -181,8 +182,9 @@ void build_main_menu(engine::Scene& scene) {
       .on_click([&menu] { menu.MoreGames(); }, &menu);
   ui.button(column, "PrivacyButton", "PRIVACY", row(254), {520, 105}, look::kPlain, "privacy")
       .on_click([&menu] { menu.Privacy(); }, &menu);
-  ui.button(column, "ExitButton", "EXIT", row(136), {520, 105}, look::kStop, "power")
-      .on_click([&menu] { menu.exit(); }, &menu);
+  auto& exit = ui.button(column, "ExitButton", "EXIT", row(136), {520, 105}, look::kStop, "power");
+  exit.on_click([&menu] { menu.exit(); }, &menu);
+  exit.entity().set_shown(engine::Device::can_quit());
   {
     auto& promo = ui.button(main, "PromotionButton", "", ref(260, 160), {420, 220}, look::kCalm);
     Entity& e = promo.entity();

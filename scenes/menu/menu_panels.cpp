@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_listener.h"
 #include "engine/ui/slider.h"
+#include "engine/device/device.h"
 #include "game/career/audio_system.h"
 #include "game/garage/bg.h"
 #include "game/garage/menu_scene.h"
@@ -124,8 +125,9 @@ Entity& build_main_panel(MenuUi& m, Entity& help) {
     help_ref->set_shown(false);
     panel_ref->set_shown(true);
   });
-  ui.button(column, "ExitButton", "EXIT", {0, -185}, {440, 105}, look::kStop, "power")
-      .on_click([menu] { menu->Exit(); }, menu);
+  auto& exit = ui.button(column, "ExitButton", "EXIT", {0, -185}, {440, 105}, look::kStop, "power");
+  exit.on_click([menu] { menu->Exit(); }, menu);
+  exit.entity().set_shown(engine::Device::can_quit());
   Entity& links = ui.node(column, "Links", {0, -330}, {440, 120});
   ui.icon_button(links, "RateButton", "star", {-150, 0}, 110, look::kCalm)
       .on_click_with([menu](const std::string& f) { menu->ButtonFunction(f); }, "rate", menu);
