@@ -1,6 +1,8 @@
 #include "app/number_text.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 
 namespace app {
@@ -39,9 +41,19 @@ bool spelt_as_number(const std::string& text, bool whole) {
 NumberRead read_real(const std::string& text, double least, double most, double& out) {
   if (!spelt_as_number(text, false)) return NumberRead::NotANumber;
   double value = 0;
+#ifdef __EMSCRIPTEN__
+  // The page's standard library has no from_chars for doubles; the text is a
+  // plain decimal number by now, which strtod reads alike.
+  errno = 0;
+  char* end = nullptr;
+  value = std::strtod(text.c_str(), &end);
+  if (errno == ERANGE) return NumberRead::OutOfRange;
+  if (end != text.c_str() + text.size()) return NumberRead::NotANumber;
+#else
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec == std::errc::result_out_of_range) return NumberRead::OutOfRange;
   if (ec != std::errc() || end != text.data() + text.size()) return NumberRead::NotANumber;
+#endif
   if (!std::isfinite(value) || value < least || value > most) return NumberRead::OutOfRange;
   out = value;
   return NumberRead::Ok;

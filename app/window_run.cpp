@@ -218,7 +218,7 @@ int run_window(engine::Runtime& rt, const Options& o, ScriptRunner* script,
   auto loop = std::make_unique<WindowLoop>(rt, o, script, started);
   if (int status = loop->open(); status != 0) return status;
 #ifdef __EMSCRIPTEN__
-  web_frames(rt, loop->pacer, [l = loop.release()] {
+  web_frames(rt, [l = loop.release()] {
     if (l->frame()) return true;
     l->finish();
     return false;

@@ -26,3 +26,8 @@ add_library(OpenGL::GL INTERFACE IMPORTED)
 
 # The game reports failures by exception.
 add_compile_options(-fexceptions)
+
+# Where the page's standard library is older than C++20 in name only (web/compat).
+include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/web/compat)
+add_compile_options(-include ${CMAKE_SOURCE_DIR}/web/compat/cxx20.h
+                    -Wno-deprecated-experimental-coroutine)

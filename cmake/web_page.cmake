@@ -11,15 +11,16 @@ target_link_options(fifthwheel PRIVATE
   -sMIN_WEBGL_VERSION=2
   -sMAX_WEBGL_VERSION=2
   -sENVIRONMENT=web
+  -sMINIFY_HTML=0
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
   -sEXPORTED_FUNCTIONS=_main,_fw_probe
   -sEXPORTED_RUNTIME_METHODS=ccall
-  --shell-file ${FW_PAGE}
-  --pre-js ${FW_PAGE_SCRIPT}
-  --preload-file ${CMAKE_SOURCE_DIR}/scenes/data@/data
-  --exclude-file *.md
-  --preload-file ${FW_FONT}@${FW_FONT})
+  "SHELL:--shell-file ${FW_PAGE}"
+  "SHELL:--pre-js ${FW_PAGE_SCRIPT}"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/scenes/data@/data"
+  "SHELL:--exclude-file *.md"
+  "SHELL:--preload-file ${FW_FONT}@${FW_FONT}")
 set_property(TARGET fifthwheel APPEND PROPERTY LINK_DEPENDS ${FW_PAGE} ${FW_PAGE_SCRIPT})
 file(GLOB FW_PAGE_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scenes/data/*)
 set_property(TARGET fifthwheel APPEND PROPERTY LINK_DEPENDS ${FW_PAGE_DATA})
