@@ -16,6 +16,8 @@ target_link_options(fifthwheel PRIVATE
   -lidbfs.js
   -sEXPORTED_FUNCTIONS=_main,_fw_probe
   -sEXPORTED_RUNTIME_METHODS=ccall
+  # What SDL's sound calls from its JavaScript (a file: the names start with "$").
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/sdl_calls.json
   "SHELL:--shell-file ${FW_PAGE}"
   "SHELL:--pre-js ${FW_PAGE_SCRIPT}"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/scenes/data@/data"
