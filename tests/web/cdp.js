@@ -94,7 +94,12 @@ class Browser {
     }
     this.child.kill('SIGKILL');
     await this.closed;
-    fs.rmSync(this.profile, { recursive: true, force: true });
+    // Its helper processes may still be writing there for a moment.
+    try {
+      fs.rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+    } catch (e) {
+      console.log(`# left the browser's profile ${this.profile}: ${e.message}`);
+    }
   }
 }
 
