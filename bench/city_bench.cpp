@@ -12,7 +12,7 @@
 #include "game/city/control_button.h"
 #include "game/class_values.h"
 #include "game/customization/store.h"
-#include "game/garage/menu_scene.h"
+#include "game/menu/menu_scene.h"
 #include "scenes/city/city_data.h"
 #include "scenes/scene_list.h"
 

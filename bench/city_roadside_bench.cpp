@@ -15,7 +15,7 @@
 #include "game/city/player_script.h"
 #include "game/city/police_men.h"
 #include "game/class_values.h"
-#include "game/garage/menu_scene.h"
+#include "game/menu/menu_scene.h"
 #include "scenes/scene_list.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/clip_library.h"
-#include "engine/audio/synth/sound_bank.h"
+#include "scenes/build/sounds/sound_bank.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void BM_MakeClip(benchmark::State& state, const std::string& name) {
   size_t bytes = 0;
   for (auto _ : state) {
     engine::ClipLibrary lib;
-    engine::SoundBank::add_to(lib);
+    scenes::SoundBank::add_to(lib);
     bytes = lib.get(name)->bytes();
   }
   state.counters["MB"] = static_cast<double>(bytes) / 1e6;
@@ -30,7 +30,7 @@ void BM_MakeEverySound(benchmark::State& state) {
   size_t bytes = 0;
   for (auto _ : state) {
     engine::ClipLibrary lib;
-    engine::SoundBank::add_to(lib);
+    scenes::SoundBank::add_to(lib);
     lib.make_all();
     bytes = 0;
     for (const auto& n : lib.names()) bytes += lib.get(n)->bytes();
@@ -42,7 +42,7 @@ BENCHMARK(BM_MakeEverySound)->Unit(benchmark::kMillisecond);
 // One device buffer (1024 frames, 23 ms of sound) with n voices playing.
 void BM_MixBuffer(benchmark::State& state) {
   engine::ClipLibrary lib;
-  engine::SoundBank::add_to(lib);
+  scenes::SoundBank::add_to(lib);
   engine::VoiceTable voices;
   engine::VoiceSettings loop;
   loop.loop = true;
@@ -59,7 +59,7 @@ BENCHMARK(BM_MixBuffer)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMicrosecond);
 
 const int registered = [] {
   engine::ClipLibrary lib;
-  engine::SoundBank::add_to(lib);
+  scenes::SoundBank::add_to(lib);
   for (const auto& n : lib.names())
     benchmark::RegisterBenchmark(("BM_MakeClip/" + n).c_str(), BM_MakeClip, n)
         ->Unit(benchmark::kMillisecond);

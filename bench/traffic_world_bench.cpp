@@ -5,7 +5,7 @@
 #include "engine/runtime/scene.h"
 #include "engine/store/store.h"
 #include "game/class_values.h"
-#include "game/garage/menu_scene.h"
+#include "game/menu/menu_scene.h"
 #include "scenes/traffic/traffic_city.h"
 #include "scenes/traffic/traffic_levels.h"
 #include "scenes/traffic/trafficmode1.h"

@@ -8,11 +8,12 @@
 #include "game/city/fuelbar.h"
 #include "game/city/player_script.h"
 #include "game/city/police_men.h"
+#include "game/core/hand_over.h"
 #include "game/customization/customizationscript.h"
 #include "game/customization/store.h"
 #include "game/customization/store1.h"
 #include "game/customization/trucks_custom.h"
-#include "game/garage/menu_scene.h"
+#include "game/menu/menu_scene.h"
 
 namespace game {
 
@@ -48,6 +49,7 @@ void reset_class_values() {
     *n = 0;
   ControlButton::Instance = nullptr;
   ControlButton::main = false;
+  GarageExit::pending = false;
   ControlButton::enginestart = false;
   ControlButton::fuelfull = false;
   ControlButton::rewardedvideoGame = false;

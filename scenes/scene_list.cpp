@@ -1,6 +1,8 @@
 #include "scenes/scene_list.h"
 
 #include "scenes/build/level_card_painter.h"
+#include "scenes/build/pictures/game_pictures.h"
+#include "scenes/build/sounds/sound_bank.h"
 #include "scenes/build/ui_builder.h"
 #include "scenes/city/city.h"
 #include "scenes/gameplay/gameplay.h"
@@ -15,6 +17,9 @@
 namespace scenes {
 
 engine::SceneList scene_list() {
+  // The game's own pictures and sounds, before anything paints or plays them.
+  add_game_pictures();
+  SoundBank::add_to_stock();
   add_level_cards();
   add_portraits();
   engine::SceneList list;

@@ -5,13 +5,12 @@
 
 #include "engine/audio/null_mixer.h"
 #include "engine/audio/sdl_mixer.h"
-#include "engine/audio/synth/sound_bank.h"
 #include "engine/runtime/runtime.h"
 
 namespace engine {
 
 Audio::Audio(std::unique_ptr<Mixer> mixer) {
-  SoundBank::add_to(clips_);
+  clips_.add_stock_recipes();
   set_mixer(std::move(mixer));
 }
 

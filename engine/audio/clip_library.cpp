@@ -26,6 +26,24 @@ void ClipLibrary::add_recipe(const std::string& name, Recipe recipe) {
   recipes_[name] = std::move(recipe);
 }
 
+namespace {
+std::mutex stock_mutex;
+std::map<std::string, ClipLibrary::Recipe>& stock() {
+  static std::map<std::string, ClipLibrary::Recipe> all;
+  return all;
+}
+}  // namespace
+
+void ClipLibrary::add_stock(const std::string& name, Recipe recipe) {
+  std::lock_guard lock(stock_mutex);
+  stock()[name] = std::move(recipe);
+}
+
+void ClipLibrary::add_stock_recipes() {
+  std::lock_guard lock(stock_mutex);
+  for (const auto& [name, recipe] : stock()) add_recipe(name, recipe);
+}
+
 bool ClipLibrary::has(const std::string& name) const {
   std::lock_guard lock(mutex_);
   return clips_.count(name) || recipes_.count(name) || making_.count(name);

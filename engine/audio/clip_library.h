@@ -26,6 +26,10 @@ class ClipLibrary {
 
   void add(ClipPtr clip);
   void add_recipe(const std::string& name, Recipe recipe);
+  // Recipes every new library starts with: the game adds its own sounds here
+  // at start-up, before the first sound service is made.
+  static void add_stock(const std::string& name, Recipe recipe);
+  void add_stock_recipes();
   bool has(const std::string& name) const;
   // Null when unknown. Waits if the worker is making this very clip.
   ClipPtr find(const std::string& name);

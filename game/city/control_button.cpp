@@ -9,16 +9,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/core/hand_over.h"
 #include "game/core/keys.h"
 #include "game/core/required.h"
 #include "game/customization/store.h"
-#include "game/garage/menu_scene.h"
 #include "game/shared/saved_coins.h"
 
 namespace game {
 
 ControlButton* ControlButton::Instance = nullptr;
-bool ControlButton::main = false;
 bool ControlButton::enginestart = false;
 bool ControlButton::fuelfull = false;
 bool ControlButton::rewardedvideoGame = false;
@@ -56,7 +55,7 @@ void ControlButton::on_start() {
   show_coins(Coinspnltxt);
   show_coins(fuelpnlcoins);
   start_routine(soundcall());
-  if (MenuScene::LevelNo >= 20) {
+  if (MenuChoices::LevelNo >= 20) {
     kph->set_shown(false);
     kmh->set_shown(false);
     traffic[0]->set_shown(false);
@@ -154,7 +153,7 @@ void ControlButton::resume() {
   clock().set_time_scale(1);
   audio().set_master_volume(1);
   pausepnl->set_shown(false);
-  mapbtn->set_shown(MenuScene::LevelNo < 20);
+  mapbtn->set_shown(MenuChoices::LevelNo < 20);
 }
 
 void ControlButton::ButtonClick() {

@@ -4,6 +4,7 @@
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/list.h"
 #include "engine/runtime/ref.h"
+#include "game/core/hand_over.h"
 
 namespace engine {
 class Body;
@@ -18,10 +19,9 @@ namespace game {
 // The city mission's driving HUD: engine, mirrors, music, pause, map, drag,
 // button opacity and input mode; the toll and fuel panels; the mission's
 // outcome and its reward.
-class ControlButton : public engine::Behaviour {
+class ControlButton : public engine::Behaviour, public MissionExit {
  public:
   static ControlButton* Instance;  // the HUD of the running mission
-  static bool main;                // the mission was left by its home button
   static bool enginestart;         // the truck's engine runs
   static bool fuelfull;            // a refill is under way
   static bool rewardedvideoGame;   // a free refill is pending

@@ -9,9 +9,9 @@
 #include "engine/ui/label.h"
 #include "game/city/control_button.h"
 #include "game/city/player_script.h"
+#include "game/core/hand_over.h"
 #include "game/core/keys.h"
 #include "game/core/required.h"
-#include "game/garage/menu_scene.h"
 #include "game/shared/capped_sum.h"
 
 namespace game {
@@ -100,7 +100,7 @@ void ControlButton::complete() {
   mapbtn->set_shown(false);
   drvcanvas->set_shown(false);
 
-  int level = MenuScene::LevelNo;
+  int level = MenuChoices::LevelNo;
   if (level >= 0 && level < static_cast<int>(kRewards.size())) {
     int reward = reward_of(level);
     if (!levelpaid) {
@@ -132,8 +132,8 @@ void ControlButton::next() {
 engine::Routine ControlButton::nextcall() {
   co_await engine::wait(3);
   co_await engine::wait(1);
-  MenuScene::LevelNo += 1;
-  load_scene(MenuScene::LevelNo >= 29 ? "Menu" : "city");
+  MenuChoices::LevelNo += 1;
+  load_scene(MenuChoices::LevelNo >= 29 ? "Menu" : "city");
 }
 
 void ControlButton::Home() {

@@ -12,9 +12,9 @@
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "game/city/control_button.h"
+#include "game/core/hand_over.h"
 #include "game/core/required.h"
 #include "game/customization/store.h"
-#include "game/garage/menu_scene.h"
 
 namespace game {
 
@@ -57,7 +57,7 @@ void PlayerScript::both_huds(F&& call) {
 }
 
 void PlayerScript::on_start() {
-  const int level = MenuScene::LevelNo;
+  const int level = MenuChoices::LevelNo;
   device().set_target_frame_rate(0);
   clock().set_time_scale(1);
   coins = false;
@@ -69,7 +69,7 @@ void PlayerScript::on_start() {
   if (level == 10) map[10]->set_shown(true);
   if (level >= 20) mapnl->set_shown(false);
 
-  switch (MenuScene::camfar) {
+  switch (MenuChoices::camfar) {
     case 0:
       myCamera->set_far_clip(150);
       break;
@@ -85,8 +85,8 @@ void PlayerScript::on_start() {
     default:
       break;
   }
-  if (MenuScene::controlNumber == 0 || MenuScene::controlNumber == 1) {
-    bool first = MenuScene::controlNumber == 0;
+  if (MenuChoices::controlNumber == 0 || MenuChoices::controlNumber == 1) {
+    bool first = MenuChoices::controlNumber == 0;
     control[0]->set_shown(first);
     control[1]->set_shown(!first);
   }
@@ -126,7 +126,7 @@ void PlayerScript::on_start() {
 }
 
 void PlayerScript::on_update() {
-  i = MenuScene::LevelNo + 1;
+  i = MenuChoices::LevelNo + 1;
   leveltext->text = std::to_string(i);
 }
 
@@ -171,9 +171,9 @@ void PlayerScript::on_trigger_enter(engine::Entity& other) {
   } else if (tag == "Collider") {
     required<engine::BoxCollider>(other.child(0)).set_enabled(true);
   } else if (tag == "massDec") {
-    required<engine::Body>(*Trailer[MenuScene::LevelNo]).set_mass(3000);
+    required<engine::Body>(*Trailer[MenuChoices::LevelNo]).set_mass(3000);
   } else if (tag == "massInc") {
-    required<engine::Body>(*Trailer[MenuScene::LevelNo]).set_mass(5000);
+    required<engine::Body>(*Trailer[MenuChoices::LevelNo]).set_mass(5000);
   } else if (tag == "fail") {
     both_huds([](ControlButton& hud) { hud.fail(); });
   } else if (tag == "attach") {
@@ -210,21 +210,21 @@ engine::Routine PlayerScript::attachcall() {
   attachsound->play();
   co_await engine::wait(0.1);
   set_drag(kHitching);
-  engine::Entity& spot = *Startposition[MenuScene::LevelNo];
+  engine::Entity& spot = *Startposition[MenuChoices::LevelNo];
   take_pose(entity(), spot);
   // Standing on the spot, not still sliding in from the slant it came in at.
   body().set_velocity(glm::vec3(0.0f));
   body().set_angular_velocity(glm::vec3(0.0f));
   co_await engine::wait(1);
   set_drag(kDriving);
-  required<engine::Body>(*Trailer[MenuScene::LevelNo]).set_kinematic(false);
+  required<engine::Body>(*Trailer[MenuChoices::LevelNo]).set_kinematic(false);
 }
 
 engine::Routine PlayerScript::completecal() {
   controlbtns->set_shown(false);
   co_await engine::wait(0.5);
   set_drag(kFinish);
-  endpoint[MenuScene::LevelNo]->set_shown(false);
+  endpoint[MenuChoices::LevelNo]->set_shown(false);
   co_await engine::wait(3);
   victorypnl->set_shown(false);
   both_huds([](ControlButton& hud) { hud.complete(); });

@@ -1,7 +1,7 @@
 #include "scenes/build/app_icon_painter.h"
 
-#include "engine/render/pictures/icon_painter.h"
 #include "engine/render/pictures/picture_canvas.h"
+#include "scenes/build/pictures/icon_painter.h"
 #include "scenes/build/ui_builder.h"
 
 namespace scenes {
@@ -19,7 +19,7 @@ engine::Picture app_icon(int size) {
   c.fill(C::box({0.5f, 0.13f}, {0.36f, 0.025f}, 0.025f), look::kPanel);
   engine::Picture icon = c.finish("app_icon");
   // The truck symbol laid over the tile (both premultiplied).
-  engine::Picture truck = engine::IconPainter::truck_sized(size);
+  engine::Picture truck = IconPainter::truck_sized(size);
   for (size_t i = 0; i < icon.pixels.size(); i += 4) {
     unsigned keep = 255u - truck.pixels[i + 3];
     for (size_t k = 0; k < 4; ++k)

@@ -9,10 +9,17 @@
 #include "engine/runtime/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/portrait_place.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
 
 namespace scenes {
+
+void portrait_place(engine::Entity& e, glm::vec2 anchor, glm::vec2 position) {
+  auto& p = e.add<engine::PortraitPlace>();
+  p.anchor = anchor;
+  p.position = position;
+}
 
 namespace {
 

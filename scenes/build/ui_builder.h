@@ -38,6 +38,9 @@ inline constexpr glm::vec4 kGold{1.0f, 0.84f, 0.3f, 1.0f};
 inline glm::vec2 ref(float x, float y) { return {x - 960.0f, y - 540.0f}; }
 // The same on the 1080×1920 reference screen of a scene played in portrait.
 inline glm::vec2 ref_portrait(float x, float y) { return {x - 540.0f, y - 960.0f}; }
+// A second place for an element on a portrait screen: an anchor on the
+// 1080×1920 reference and an offset from it (see engine::PortraitPlace).
+void portrait_place(engine::Entity& e, glm::vec2 anchor, glm::vec2 position);
 
 // Pins every interface tree of a scene laid out on the landscape reference to
 // the screen's edges (engine::pin_to_edges), so it fits either orientation.

@@ -6,7 +6,6 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/clip_library.h"
 #include "engine/audio/sound_source.h"
-#include "engine/audio/synth/sound_bank.h"
 #include "engine/kit/minimap.h"
 #include "engine/kit/vehicle.h"
 #include "engine/kit/vehicle_camera.h"
@@ -25,19 +24,21 @@
 #include "game/city/player_script.h"
 #include "game/customization/store.h"
 #include "scenes/build/back_key.h"
+#include "scenes/build/city_hud.h"
 #include "scenes/build/city_trucks.h"
 #include "scenes/build/links.h"
 #include "scenes/build/palette.h"
+#include "scenes/build/player_truck.h"
 #include "scenes/build/shapes.h"
+#include "scenes/build/sounds/sound_bank.h"
 #include "scenes/build/truck_builder.h"
 #include "scenes/build/truck_parts.h"
 #include "scenes/build/ui_builder.h"
 #include "scenes/city/city_data.h"
-#include "scenes/city/city_hud.h"
 #include "scenes/city/city_map_builder.h"
+#include "scenes/city/city_map_rects.h"
 #include "scenes/city/city_missions_builder.h"
 #include "scenes/city/city_roadside.h"
-#include "scenes/city/player_truck.h"
 
 namespace scenes {
 
@@ -108,7 +109,7 @@ void build_city(engine::Scene& scene) {
 
   auto& audio = rt.service<engine::Audio>();
   // The playlist's tracks, made off the frame the first time the city opens.
-  std::vector<std::string> tracks = engine::SoundBank::music_names();
+  std::vector<std::string> tracks = SoundBank::music_names();
   tracks.resize(std::min<size_t>(tracks.size(), 4));
   std::vector<std::string> to_make;
   for (const auto& t : tracks)
@@ -161,7 +162,7 @@ void build_city(engine::Scene& scene) {
   UiBuilder ui(scene);
   Entity& click = scene.create("ClickSound", &sounds);
   ui.set_click_sound(&click.add<engine::SoundSource>());
-  CityHud hud = build_city_hud(ui, *chosen.vehicle, map);
+  CityHud hud = build_city_hud(ui, *chosen.vehicle, city_map_rects(map), HudWords{});
   Entity& effect = finish_effect(shapes, *chosen.entity);
 
   // The roadside: traffic, the train and its crossings, people, the yard's props.

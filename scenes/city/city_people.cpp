@@ -2,7 +2,7 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/runtime/scene.h"
-#include "game/ambience/move.h"
+#include "game/city/move.h"
 #include "game/city/police_men.h"
 #include "game/city/policeman.h"
 #include "scenes/build/figures.h"

@@ -16,10 +16,10 @@
 #include "game/city/moving_arrows.h"
 #include "game/city/tractor_point.h"
 #include "scenes/build/barriers.h"
+#include "scenes/build/city_hud.h"
 #include "scenes/build/shapes.h"
 #include "scenes/build/ui_builder.h"
 #include "scenes/city/city_data.h"
-#include "scenes/city/city_hud.h"
 #include "scenes/city/city_roadside.h"
 
 namespace scenes {

@@ -14,11 +14,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/portrait_place.h"
 #include "engine/ui/rect.h"
+#include "scenes/build/dashboard_view.h"
 #include "scenes/build/loading_panels.h"
+#include "scenes/build/minimap_view.h"
 #include "scenes/build/ui_builder.h"
-#include "scenes/gameplay/dashboard_view.h"
 #include "scenes/gameplay/district_layout.h"
-#include "scenes/gameplay/minimap_view.h"
 
 namespace scenes {
 
@@ -26,14 +26,10 @@ namespace {
 
 using engine::Entity;
 
-// Where an element goes on a portrait screen (1080 wide, 1920 tall): an
-// anchor and an offset from it. The landscape row along the top would crowd
-// a portrait screen's width, so its pieces come down under the minimap.
-void portrait(Entity& e, glm::vec2 anchor, glm::vec2 offset) {
-  auto& p = e.add<engine::PortraitPlace>();
-  p.anchor = anchor;
-  p.position = offset;
-}
+// Where an element goes on a portrait screen (1080 wide, 1920 tall). The
+// landscape row along the top would crowd a portrait screen's width, so its
+// pieces come down under the minimap.
+void portrait(Entity& e, glm::vec2 anchor, glm::vec2 offset) { portrait_place(e, anchor, offset); }
 constexpr glm::vec2 kTopLeft{0.0f, 1.0f}, kBottomMiddle{0.5f, 0.0f};
 
 constexpr int kPanelsOrder = 10;  // over the driving screen, under the loading curtain

@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "game/customization/customizationscript.h"
 #include "game/customization/trucks_custom.h"
+#include "scenes/build/back_from_garage.h"
 #include "scenes/build/back_key.h"
 #include "scenes/build/menu_stage.h"
 #include "scenes/build/ui_builder.h"
@@ -19,7 +20,6 @@
 #include "scenes/garage/parts_shop_panel.h"
 #include "scenes/garage/selected_truck.h"
 #include "scenes/garage/shop_stage.h"
-#include "scenes/menu/back_from_garage.h"
 
 namespace scenes {
 

@@ -17,7 +17,7 @@
 #include "game/customization/store.h"
 #include "game/customization/truck_obj.h"
 #include "scenes/build/city_trucks.h"
-#include "scenes/garage/garage_lens.h"
+#include "scenes/build/garage_lens.h"
 
 namespace scenes {
 

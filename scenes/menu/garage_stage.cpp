@@ -11,8 +11,8 @@
 #include "engine/render/sky_material.h"
 #include "engine/runtime/scene.h"
 #include "scenes/build/city_trucks.h"
+#include "scenes/build/garage_lens.h"
 #include "scenes/build/materials.h"
-#include "scenes/garage/garage_lens.h"
 #include "scenes/menu/camera_flight.h"
 #include "scenes/menu/turntable.h"
 

@@ -4,7 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
-#include "game/garage/menu_scene.h"
+#include "game/menu/menu_scene.h"
 
 namespace scenes {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/canvas_root.h"
 #include "engine/ui/image.h"
 #include "game/career/loading.h"
-#include "game/garage/menu_scene.h"
+#include "game/menu/menu_scene.h"
 #include "scenes/menu/menu_ui.h"
 #include "scenes/menu/mission_briefs.h"
 

@@ -5,9 +5,9 @@
 #include "engine/runtime/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "game/garage/menu_scene.h"
-#include "game/garage/name_field.h"
-#include "game/garage/profile.h"
+#include "game/menu/menu_scene.h"
+#include "game/menu/name_field.h"
+#include "game/menu/profile.h"
 #include "scenes/menu/menu_ui.h"
 
 namespace scenes {

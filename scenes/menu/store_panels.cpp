@@ -10,7 +10,7 @@
 #include "engine/ui/image.h"
 #include "game/customization/store.h"
 #include "game/customization/store1.h"
-#include "game/garage/menu_scene.h"
+#include "game/menu/menu_scene.h"
 #include "scenes/build/city_trucks.h"
 #include "scenes/build/message_panel.h"
 #include "scenes/menu/garage_stage.h"

@@ -1,16 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
-#include <iostream>
-#include <map>
-#include <random>
 #include <set>
 
-#include "engine/store/store.h"
 #include "tests/e2e/city_script.h"
-#include "tests/e2e/kill_seed.h"
-#include "tests/support/play.h"
+#include "tests/e2e/kill_harness.h"
 
 namespace {
 
@@ -57,10 +50,7 @@ CityCareer city_career_of(const SaveReader& save) {
   return c;
 }
 
-struct RunPlan {
-  std::string script;
-  std::vector<CityCareer> states;  // every state a save may be left in, in order
-};
+using RunPlan = KillPlan<CityCareer>;
 
 // In the garage menu's store: the next truck the coins buy (the store then
 // shows it, and still does back from the garage), a paint slot not yet
@@ -136,80 +126,28 @@ RunPlan plan_run(const CityCareer& now, const std::vector<CityPlan>& missions) {
 // save. After every kill the save opens as it is and holds the state before or after each purchase,
 // payment and reward, never one half done, never a reward twice.
 TEST(Kill, FiftyKillsOfTheCityCareerLeaveNoHalfDonePurchaseOrReward) {
-  constexpr int kKills = 50;
-  constexpr int kKillsACareer = 10;
-  const unsigned seed = kill_seed();
-  SCOPED_TRACE("FW_KILL_SEED=" + std::to_string(seed));
-  std::mt19937 random(seed);
   const std::vector<CityPlan> missions = city_missions();
   ASSERT_EQ(missions.size(), 30u);
   // The run pays one tank and one toll.
   ASSERT_EQ(missions[0].fuel.size(), 1u);
   ASSERT_EQ(missions[0].toll.size(), 1u);
-
-  int kills = 0, runs = 0, inconsistent = 0;
-  std::map<size_t, int> landed;  // kills by how many of their run's states came before
-  double longest = 0;            // seconds of the longest whole run so far
-  for (int career = 1; kills < kKills; ++career) {
-    Play p;
+  KillCareer<CityCareer> career;
+  career.name = "city kills";
+  career.extra = {"--career", "city"};
+  career.fresh = [](Play& p) {
     ASSERT_TRUE(p.set("privacy", "int", "1"));
     ASSERT_TRUE(p.set("startscene", "int", "1"));
     ASSERT_TRUE(p.set("coins", "int", "130000"));  // two trucks, slots, hoods, tanks and tolls
-    CityCareer now = city_career_of(p.read());
-    for (int career_kills = 0; career_kills < kKillsACareer && kills < kKills;) {
-      ASSERT_LT(runs, 3 * kKills) << "runs keep ending before their kill";
-      RunPlan plan = plan_run(now, missions);
-      ++runs;
-      SCOPED_TRACE("career " + std::to_string(career) + ", run " + std::to_string(runs) + " from " +
-                   describe(now));
-      auto started = GameProcess::Clock::now();
-      GameProcess game(p.args(plan.script, {"--career", "city"}));
-      GameRun run;
-      if (longest == 0) {
-        run = game.finish();  // the first run of all is whole: it times the others
-      } else {
-        std::uniform_real_distribution<double> moment(0.0, longest);
-        run = game.kill_at(started + std::chrono::duration_cast<GameProcess::Clock::duration>(
-                                         std::chrono::duration<double>(moment(random))));
-      }
-      std::chrono::duration<double> took = GameProcess::Clock::now() - started;
-      if (run.killed) {
-        ++kills;
-        ++career_kills;
-      } else {
-        EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(lines_with(run.out, "CompletePanel shown"), 1) << run.out;
-        longest = std::max(longest, took.count());
-      }
-      EXPECT_EQ(lines_with(run.err, "save:"), 0) << run.err;
-
-      SaveReader saved = p.read();
-      EXPECT_EQ(saved.integrity(), "ok");
-      CityCareer after = city_career_of(saved);
-      auto at = std::find(plan.states.begin(), plan.states.end(), after);
-      bool whole = at != plan.states.end() && (run.killed || at + 1 == plan.states.end());
-      if (!whole) {
-        ++inconsistent;
-        ADD_FAILURE() << "left " << describe(after) << (run.killed ? " after a kill" : "");
-      } else if (run.killed) {
-        ++landed[static_cast<size_t>(at - plan.states.begin())];
-      }
-      std::string message;
-      auto store = engine::Store::open(p.save, &message);
-      ASSERT_TRUE(store) << message;
-      EXPECT_EQ(message, "");
-      EXPECT_EQ(store->get_int("coins"), after.coins);
-      now = after;
-    }
-  }
-  std::string where;
-  for (auto [states, n] : landed)
-    where += " " + std::to_string(n) + " at step " + std::to_string(states);
-  std::cout << "city kills: " << kills << " in " << runs << " runs (seed " << seed
-            << "); inconsistent saves: " << inconsistent << "; kills by saved steps:" << where
-            << "\n";
-  EXPECT_EQ(kills, kKills);
-  EXPECT_EQ(inconsistent, 0);
+  };
+  career.read = city_career_of;
+  career.plan = [&missions](const CityCareer& now) { return plan_run(now, missions); };
+  career.describe = describe;
+  career.finished = [](const std::string& out) {
+    return lines_with(out, "CompletePanel shown") == 1;
+  };
+  career.money_key = "coins";
+  career.money = [](const CityCareer& c) { return c.coins; };
+  fifty_kills(career);
 }
 
 }  // namespace

@@ -1,17 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdlib>
-#include <iostream>
-#include <map>
-#include <random>
 #include <set>
 
-#include "engine/store/store.h"
 #include "tests/e2e/career_script.h"
-#include "tests/e2e/kill_seed.h"
-#include "tests/support/play.h"
+#include "tests/e2e/kill_harness.h"
 
 namespace {
 
@@ -47,10 +40,7 @@ Career career_of(const SaveReader& save) {
 // the cash allows, on to the current level, finish it and go home. Each
 // purchase and each reward is one saved step, spread over the run, so a save
 // the run leaves is in one of the states listed, in order.
-struct RunPlan {
-  std::string script;
-  std::vector<Career> states;
-};
+using RunPlan = KillPlan<Career>;
 
 void visit_showroom(RunPlan& plan, Career& c) {
   plan.script += kToTheShowroom;
@@ -113,78 +103,23 @@ RunPlan plan_run(const Career& now, const std::vector<LevelPlan>& levels) {
 // the save opens as it is, and holds the state before or after each purchase
 // and each reward, never one half done.
 TEST(Kill, FiftyKillsLeaveNoHalfDonePurchaseOrReward) {
-  constexpr int kKills = 50;
-  constexpr int kKillsACareer = 10;
-  const unsigned seed = kill_seed();
-  SCOPED_TRACE("FW_KILL_SEED=" + std::to_string(seed));
-  std::mt19937 random(seed);
   const std::vector<LevelPlan> levels = semi_levels();
   ASSERT_EQ(levels.size(), 10u);
-
-  int kills = 0, runs = 0, inconsistent = 0;
-  std::map<size_t, int> landed;  // kills by how many of their run's states came before
-  double longest = 0;            // seconds of the longest whole run so far
-  for (int career = 1; kills < kKills; ++career) {
-    Play p;
+  KillCareer<Career> career;
+  career.name = "kills";
+  career.fresh = [](Play& p) {
     ASSERT_TRUE(p.set("one", "int", "1"));
     ASSERT_TRUE(p.set("TotalCash", "int", "150000"));  // enough for every item
-    Career now = career_of(p.read());
-    for (int career_kills = 0; career_kills < kKillsACareer && kills < kKills;) {
-      // Runs that end before their kill do not count; a script that keeps failing would.
-      ASSERT_LT(runs, 3 * kKills) << "runs keep ending before their kill";
-      RunPlan plan = plan_run(now, levels);
-      ++runs;
-      SCOPED_TRACE("career " + std::to_string(career) + ", run " + std::to_string(runs) + " from " +
-                   describe(now));
-      auto started = GameProcess::Clock::now();
-      GameProcess game(p.args(plan.script));
-      GameRun run;
-      if (longest == 0) {
-        run = game.finish();  // the first run of all is whole: it times the others
-      } else {
-        std::uniform_real_distribution<double> moment(0.0, longest);
-        run = game.kill_at(started + std::chrono::duration_cast<GameProcess::Clock::duration>(
-                                         std::chrono::duration<double>(moment(random))));
-      }
-      std::chrono::duration<double> took = GameProcess::Clock::now() - started;
-      if (run.killed) {
-        ++kills;
-        ++career_kills;
-      } else {
-        EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_NE(run.out.find("CompletePanel shown"), std::string::npos) << run.out;
-        longest = std::max(longest, took.count());
-      }
-      EXPECT_EQ(lines_with(run.err, "save:"), 0) << run.err;
-
-      SaveReader saved = p.read();
-      EXPECT_EQ(saved.integrity(), "ok");
-      Career after = career_of(saved);
-      auto at = std::find(plan.states.begin(), plan.states.end(), after);
-      bool whole = at != plan.states.end() && (run.killed || at + 1 == plan.states.end());
-      if (!whole) {
-        ++inconsistent;
-        ADD_FAILURE() << "left " << describe(after) << (run.killed ? " after a kill" : "");
-      } else if (run.killed) {
-        ++landed[static_cast<size_t>(at - plan.states.begin())];
-      }
-      // The game's own store opens it as it is: nothing to move aside.
-      std::string message;
-      auto store = engine::Store::open(p.save, &message);
-      ASSERT_TRUE(store) << message;
-      EXPECT_EQ(message, "");
-      EXPECT_EQ(store->get_int("TotalCash"), after.cash);
-      now = after;
-    }
-  }
-  std::string where;
-  for (auto [states, n] : landed)
-    where += " " + std::to_string(n) + " at step " + std::to_string(states);
-  std::cout << "kills: " << kills << " in " << runs << " runs (seed " << seed
-            << "); inconsistent saves: " << inconsistent << "; kills by saved steps:" << where
-            << "\n";
-  EXPECT_EQ(kills, kKills);
-  EXPECT_EQ(inconsistent, 0);
+  };
+  career.read = career_of;
+  career.plan = [&levels](const Career& now) { return plan_run(now, levels); };
+  career.describe = describe;
+  career.finished = [](const std::string& out) {
+    return out.find("CompletePanel shown") != std::string::npos;
+  };
+  career.money_key = "TotalCash";
+  career.money = [](const Career& c) { return c.cash; };
+  fifty_kills(career);
 }
 
 }  // namespace

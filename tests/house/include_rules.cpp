@@ -57,11 +57,11 @@ std::string where(const Include& i) {
   return i.file + ":" + std::to_string(i.line) + " includes " + i.target;
 }
 
-// engine/ui/slider.h -> engine/ui; engine/engine_services.h -> engine.
-std::string engine_folder(const std::string& path) {
+// engine/ui/slider.h -> engine/ui; engine/engine_services.h -> engine; game/x.cpp -> game.
+std::string folder_of(const std::string& path) {
   size_t first = path.find('/');
   size_t second = path.find('/', first + 1);
-  return second == std::string::npos ? "engine" : path.substr(0, second);
+  return second == std::string::npos ? top_of(path) : path.substr(0, second);
 }
 
 }  // namespace
@@ -77,11 +77,16 @@ std::vector<std::string> layer_faults(const std::vector<SourceFile>& files) {
 }
 
 std::vector<std::string> engine_cycles(const std::vector<SourceFile>& files) {
+  return folder_cycles(files, "engine");
+}
+
+std::vector<std::string> folder_cycles(const std::vector<SourceFile>& files,
+                                       const std::string& top) {
   // One include stands for each step from folder to folder.
   std::map<std::string, std::map<std::string, Include>> steps;
   for (const Include& i : includes_of(files)) {
-    if (top_of(i.file) != "engine" || top_of(i.target) != "engine") continue;
-    std::string from = engine_folder(i.file), to = engine_folder(i.target);
+    if (top_of(i.file) != top || top_of(i.target) != top) continue;
+    std::string from = folder_of(i.file), to = folder_of(i.target);
     if (from != to) steps[from].emplace(to, i);
   }
   // For each step u -> v, the shortest way back from v to u closes a cycle.
@@ -105,7 +110,7 @@ std::vector<std::string> engine_cycles(const std::vector<SourceFile>& files) {
       ring.insert(ring.end(), back.rbegin(), back.rend() - 1);
       std::set<std::string> members(ring.begin(), ring.end());
       if (!reported.insert(members).second) continue;
-      std::string text = "engine folders in a cycle:";
+      std::string text = top + " folders in a cycle:";
       for (const std::string& f : ring) text += " " + f + " ->";
       text += " " + u + " (";
       for (size_t k = 0; k < ring.size(); ++k) {
@@ -115,6 +120,20 @@ std::vector<std::string> engine_cycles(const std::vector<SourceFile>& files) {
       }
       out.push_back(text + ")");
     }
+  }
+  return out;
+}
+
+std::vector<std::string> scene_folder_faults(const std::vector<SourceFile>& files) {
+  std::vector<std::string> out;
+  for (const Include& i : includes_of(files)) {
+    if (top_of(i.file) != "scenes" || top_of(i.target) != "scenes") continue;
+    std::string from = folder_of(i.file), to = folder_of(i.target);
+    // The scene list and the scenes that are one file sit directly in scenes/.
+    if (from == "scenes" || to == from || to == "scenes/build") continue;
+    out.push_back(where(i) + ": " + from +
+                  (from == "scenes/build" ? " includes no scene's folder"
+                                          : " includes only itself and scenes/build"));
   }
   return out;
 }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 using testing_support::engine_cycles;
+using testing_support::folder_cycles;
 using testing_support::layer_faults;
 using testing_support::read_tree;
+using testing_support::scene_folder_faults;
 using testing_support::SourceFile;
 using Lines = std::vector<std::string>;
 
@@ -87,7 +89,62 @@ TEST(IncludeRules, NamesEachIncludeAgainstTheLayersAndEachEngineCycle) {
   }
 }
 
-// app -> scenes -> game -> engine, and no folder of the engine leans on another that leans back.
+TEST(IncludeRules, NamesGameAndSceneFolderCyclesAndSceneFoldersReachingIntoEachOther) {
+  struct Case {
+    const char* what;
+    std::vector<SourceFile> files;
+    Lines game_cycles;
+    Lines scene_cycles;
+    Lines scene_reaches;
+  };
+  const Case cases[] = {
+      {"game folders one way, scenes built from build/, the scene list taking every scene",
+       {{"game/city/player.cpp", "#include \"game/core/keys.h\"\n"},
+        {"game/core/keys.h", ""},
+        {"game/class_values.cpp", "#include \"game/city/player.cpp\"\n"},
+        {"scenes/city/city.cpp", "#include \"scenes/build/hud.h\"\n#include \"hud_parts.h\"\n"},
+        {"scenes/city/hud_parts.h", ""},
+        {"scenes/build/hud.h", "#include \"scenes/build/shapes.h\"\n"},
+        {"scenes/scene_list.cpp",
+         "#include \"scenes/city/city.h\"\n#include \"scenes/splash.h\"\n"}},
+       {},
+       {},
+       {}},
+      {"two game folders including each other",
+       {{"game/city/control.cpp", "#include \"game/garage/menu.h\"\n"},
+        {"game/garage/menu.cpp", "\n#include \"game/city/control.h\"\n"}},
+       {"game folders in a cycle: game/city -> game/garage -> game/city "
+        "(game/city/control.cpp:1 includes game/garage/menu.h; "
+        "game/garage/menu.cpp:2 includes game/city/control.h)"},
+       {},
+       {}},
+      {"scene folders reaching into each other, and build/ reaching into a scene",
+       {{"scenes/traffic/mode.cpp", "#include \"scenes/city/hud.h\"\n"},
+        {"scenes/city/hud.h", "#include \"scenes/gameplay/dash.h\"\n"},
+        {"scenes/gameplay/dash.h", ""},
+        {"scenes/build/kit.cpp", "#include \"scenes/menu/lens.h\"\n"},
+        {"scenes/menu/lens.h", "#include \"../build/kit.h\"\n"},
+        {"scenes/build/kit.h", ""}},
+       {},
+       {"scenes folders in a cycle: scenes/build -> scenes/menu -> scenes/build "
+        "(scenes/build/kit.cpp:1 includes scenes/menu/lens.h; "
+        "scenes/menu/lens.h:1 includes scenes/build/kit.h)"},
+       {"scenes/traffic/mode.cpp:1 includes scenes/city/hud.h: scenes/traffic includes only "
+        "itself and scenes/build",
+        "scenes/city/hud.h:1 includes scenes/gameplay/dash.h: scenes/city includes only itself "
+        "and scenes/build",
+        "scenes/build/kit.cpp:1 includes scenes/menu/lens.h: scenes/build includes no scene's "
+        "folder"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(folder_cycles(c.files, "game"), c.game_cycles) << c.what;
+    EXPECT_EQ(folder_cycles(c.files, "scenes"), c.scene_cycles) << c.what;
+    EXPECT_EQ(scene_folder_faults(c.files), c.scene_reaches) << c.what;
+  }
+}
+
+// app -> scenes -> game -> engine; no folder of the engine, game or scenes leans on another
+// that leans back; no scene folder reaches into another.
 TEST(IncludeRules, TheTreeKeepsItsLayers) {
   auto files = read_tree(FW_SOURCE_DIR, {"engine", "game", "scenes", "app", "tests", "bench"});
   ASSERT_GT(files.size(), 100u) << "the source tree was not found at " FW_SOURCE_DIR;
@@ -95,4 +152,10 @@ TEST(IncludeRules, TheTreeKeepsItsLayers) {
   EXPECT_TRUE(layers.empty()) << "includes against the layers:\n" << joined(layers);
   Lines cycles = engine_cycles(files);
   EXPECT_TRUE(cycles.empty()) << "cycles between engine folders:\n" << joined(cycles);
+  for (const char* top : {"game", "scenes"}) {
+    Lines folders = folder_cycles(files, top);
+    EXPECT_TRUE(folders.empty()) << "cycles between " << top << " folders:\n" << joined(folders);
+  }
+  Lines reaches = scene_folder_faults(files);
+  EXPECT_TRUE(reaches.empty()) << "scene folders reaching into each other:\n" << joined(reaches);
 }

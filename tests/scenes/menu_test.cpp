@@ -6,8 +6,8 @@
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "game/garage/menu_scene.h"
-#include "game/garage/profile.h"
+#include "game/menu/menu_scene.h"
+#include "game/menu/profile.h"
 #include "tests/scenes/semi_world.h"
 
 using testing_support::SemiWorld;

@@ -7,7 +7,8 @@
 
 namespace engine::synth {
 
-// Everything that makes one background track different from another. Chords
+// Everything that makes one background track different from another (the
+// game writes its own tracks in these terms). Chords
 // are scale degrees (0 is the tonic), one per bar; patterns are sixteen steps
 // of a bar, 'x' a full hit, 'o' a soft one, '.' a rest.
 struct MusicStyle {
@@ -32,9 +33,6 @@ struct MusicStyle {
   double echo = 0.25;      // lead echo feedback
   int melody_density = 1;  // 0 sparse, 1 normal, 2 busy
   uint64_t seed = 1;
-
-  // The game's tracks, in playlist order.
-  static std::vector<MusicStyle> stock();
 };
 
 }  // namespace engine::synth

@@ -7,15 +7,9 @@
 
 namespace engine {
 
-// Every picture the interface can show by name, drawn in code. Names:
-//   objects: lock unlock coin coins cash star flag
-//   symbols: arrow_left arrow_right arrow_up arrow_down chevron_left chevron_right
-//            chevron_up chevron_down play pause restart home settings sound_on
-//            sound_off music music_off star_empty check close fuel cart info
-//            privacy power profile truck trailer steering_wheel pedal_gas
-//            pedal_brake horn camera headlights marker grid paint
-//   shapes:  panel button pill frame shadow circle ring gradient vignette
-//   art:     loading loading_city loading_day
+// Every picture the interface can show by name, drawn in code. The book starts
+// with the shapes (panel button pill frame shadow circle ring gradient
+// vignette); the game adds its icons and art through `add`.
 //
 // Nothing is kept: each call paints the picture afresh, and whoever shows it
 // keeps the result (on the GPU) as long as needed.

@@ -9,7 +9,6 @@
 
 #include "engine/audio/sdl_mixer.h"
 #include "engine/audio/sound_source.h"
-#include "engine/audio/synth/sound_bank.h"
 #include "tests/support/test_world.h"
 
 using engine::Audio;

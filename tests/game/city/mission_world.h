@@ -26,7 +26,7 @@
 #include "game/city/player_script.h"
 #include "game/class_values.h"
 #include "game/customization/store.h"
-#include "game/garage/menu_scene.h"
+#include "game/menu/menu_scene.h"
 #include "scenes/build/truck_builder.h"
 #include "tests/support/test_world.h"
 

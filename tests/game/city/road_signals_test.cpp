@@ -9,8 +9,8 @@
 #include "game/city/checkpoints.h"
 #include "game/city/traffic_control.h"
 #include "game/city/traffic_script.h"
-#include "game/city/trafficmode1.h"
 #include "game/city/trainsxcript.h"
+#include "game/traffic/trafficmode1_barrier.h"
 #include "tests/support/physics_world.h"
 
 using engine::AnimController;

@@ -12,7 +12,7 @@
 #include "game/city/player_script.h"
 #include "game/class_values.h"
 #include "game/customization/store.h"
-#include "game/garage/menu_scene.h"
+#include "game/menu/menu_scene.h"
 #include "scenes/city/city_data.h"
 #include "scenes/city/city_missions_builder.h"
 #include "scenes/scene_list.h"
