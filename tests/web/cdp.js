@@ -6,6 +6,8 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
 function findChromium() {
   for (const name of ['chromium', 'chromium-browser']) {
     try {
@@ -94,6 +96,7 @@ class Browser {
     }
     this.child.kill('SIGKILL');
     await this.closed;
+    await sleep(500);
     // Its helper processes may still be writing there for a moment.
     try {
       fs.rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
@@ -102,8 +105,6 @@ class Browser {
     }
   }
 }
-
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 class Tab {
   constructor(browser, sessionId, width, height) {
