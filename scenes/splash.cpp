@@ -1,10 +1,10 @@
 #include "scenes/splash.h"
 
+#include "engine/device/device.h"
 #include "engine/runtime/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_root.h"
 #include "engine/ui/image.h"
-#include "engine/device/device.h"
 #include "game/career/splash.h"
 #include "scenes/build/links.h"
 #include "scenes/build/loading_panels.h"

@@ -39,7 +39,10 @@ void StoreWriter::hand_over(Batch& batch) {
   std::string error;
   bool ok = file_->commit(next, &error);
   record(ok, next, error);
-  if (ok) EM_ASM({ if (Module.fwSaved) Module.fwSaved(); });
+  if (ok)
+    EM_ASM({
+      if (Module.fwSaved) Module.fwSaved();
+    });
 }
 #else
 StoreWriter::StoreWriter(std::unique_ptr<SaveFile> file)

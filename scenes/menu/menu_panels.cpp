@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/audio/sound_source.h"
+#include "engine/device/device.h"
 #include "engine/runtime/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_listener.h"
 #include "engine/ui/slider.h"
-#include "engine/device/device.h"
 #include "game/career/audio_system.h"
 #include "game/menu/bg.h"
 #include "game/menu/menu_scene.h"
