@@ -128,12 +128,19 @@ class Tab {
   async setup() {
     await this.send('Page.enable');
     await this.send('Runtime.enable');
+    await this.turn(this.width, this.height);
+    await this.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  }
+
+  // The phone's screen at this size, as when it is turned.
+  async turn(width, height) {
+    this.width = width;
+    this.height = height;
     const portrait = this.height > this.width;
     await this.send('Emulation.setDeviceMetricsOverride', {
       width: this.width, height: this.height, deviceScaleFactor: 1, mobile: true,
       screenOrientation: { type: portrait ? 'portraitPrimary' : 'landscapePrimary', angle: portrait ? 0 : 90 },
     });
-    await this.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
   }
 
   async open(url) {

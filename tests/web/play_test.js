@@ -117,5 +117,17 @@ for (const size of sizes) {
         `wasm memory ${Math.round(heap / 1048576)} MB, JS heap ${Math.round(js / 1048576)} MB`);
       assert.ok(moved > 2, `the truck moved ${moved.toFixed(2)} m under the pedals`);
     });
+
+    await t.test('the game follows the phone turned the other way', async () => {
+      await tab.turn(size.height, size.width);
+      await tab.until('the canvas turned',
+        () => tab.eval(`Module.canvas.width === ${size.height} && Module.canvas.height === ${size.width}`), 10);
+      const f = await tab.frames();
+      await tab.until('10 more frames', async () => (await tab.frames()) >= f + 10, 30);
+      // The pedal keeps to the bottom right corner of the turned screen.
+      const gas = await tab.where('GasPedal');
+      assert.ok(gas && gas.x > size.height / 2 && gas.y > size.width / 2, `the gas pedal at ${JSON.stringify(gas)}`);
+      await assertDrawn(tab, `${size.name}-turned.png`);
+    });
   });
 }
