@@ -20,6 +20,7 @@ struct WebGame {
   long frames = 0;
   double busy_ms = 0;  // time spent inside frames, summed
   double first_frame_ms = -1;
+  glm::ivec2 screen_origin{0};
 };
 WebGame* game = nullptr;
 
@@ -39,12 +40,16 @@ void web_frames(engine::Runtime& rt, std::function<bool()> frame) {
   emscripten_set_main_loop(one_frame, 0, false);
 }
 
+void web_screen_at(glm::ivec2 origin) {
+  if (game) game->screen_origin = origin;
+}
+
 }  // namespace app
 
 // Read by the page and its tests: what is on the screen, in plain text.
 //   "scene"        the loaded scene's name
-//   "find NAME"    "x y h" of a shown interface element's centre, pixels from
-//                  the bottom left of a drawable h pixels high; "" when not shown
+//   "find NAME"    "x y" of a shown interface element's centre, in the canvas's
+//                  pixels from its bottom left; "" when not shown
 //   "at NAME"      "x y z" of an entity's world position; "" when there is none
 //   "stats"        frames drawn, ms spent in them, page time of the first one
 extern "C" EMSCRIPTEN_KEEPALIVE const char* fw_probe(const char* what) {
@@ -63,7 +68,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* fw_probe(const char* what) {
     engine::Entity* e = entity(5);
     auto* rect = e && e->shown() ? e->get<engine::Rect>() : nullptr;
     if (rect) {
-      glm::vec2 p = rect->screen_center();
+      glm::vec2 p = rect->screen_center() + glm::vec2(app::game->screen_origin);
       std::snprintf(line, sizeof line, "%.1f %.1f", p.x, p.y);
       out = line;
     }

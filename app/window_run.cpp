@@ -18,6 +18,7 @@
 #include "engine/window/frame_pacer.h"
 #include "engine/window/game_window.h"
 #include "engine/window/gamepads.h"
+#include "engine/window/letterbox.h"
 #ifdef __EMSCRIPTEN__
 #include "app/web_frames.h"
 #endif
@@ -26,16 +27,20 @@ namespace app {
 
 namespace {
 
-// The canvas, the device and the renderer follow the window's pixel size.
-void sync_size(engine::Runtime& rt, const engine::GameWindow& win, engine::GlRenderer& renderer,
-               engine::EventFeed& feed, glm::ivec2& last) {
+// The canvas, the device and the renderer follow the game's screen: the
+// window's pixels, or the letterbox in them a scene the other way up gets.
+engine::Letterbox sync_size(engine::Runtime& rt, const engine::GameWindow& win,
+                            engine::GlRenderer& renderer, engine::EventFeed& feed, bool upright,
+                            glm::ivec2& last) {
   glm::ivec2 px = win.drawable_size();
-  feed.set_geometry(win.size(), px);
-  if (px == last) return;
-  last = px;
-  renderer.set_frame_size(px);
-  rt.service<engine::Canvas>().set_screen_size(glm::vec2(px));
-  rt.service<engine::Device>().set_screen_size(px.x, px.y);
+  engine::Letterbox box = engine::Letterbox::fit(px, upright);
+  feed.set_geometry(win.size(), px, box.origin);
+  if (box.size == last) return box;
+  last = box.size;
+  renderer.set_frame_size(box.size);
+  rt.service<engine::Canvas>().set_screen_size(glm::vec2(box.size));
+  rt.service<engine::Device>().set_screen_size(box.size.x, box.size.y);
+  return box;
 }
 
 double since(std::chrono::steady_clock::time_point t) {
@@ -60,6 +65,9 @@ struct WindowLoop {
   engine::FramePacer pacer;
   bool shot;
   bool vsync = false;
+  bool upright = false;
+  engine::Letterbox box;
+  glm::ivec2 window_px{0};
   long limit = -1;
   long frame_number = 0;
   int status = 0;
@@ -110,21 +118,23 @@ int WindowLoop::open() {
   device.set_has_window(!shot);
   if (!shot && !audio.open_device(rt.log()))
     std::fprintf(stderr, "fifthwheel: no sound device: playing without sound\n");
-#ifndef __EMSCRIPTEN__
-  // A page cannot turn the phone: the game follows the browser's size instead.
-  engine::GameWindow* w = win.get();
-  device.on_orientation = [w](engine::Orientation want) {
-    glm::ivec2 s = w->size();
-    if ((s.y > s.x) != (want == engine::Orientation::portrait)) w->set_size({s.y, s.x});
+  // The window keeps the size the player gave it: a scene that turns the
+  // screen is drawn that way up inside it.
+  // (A first scene built already may have turned it.)
+  upright = o.portrait || device.orientation() == engine::Orientation::portrait;
+  device.on_orientation = [this](engine::Orientation want) {
+    upright = want == engine::Orientation::portrait;
   };
-#endif
 
   vsync = !shot && win->set_swap_interval(1);
   limit = frame_limit(o);
   if (shot && limit < 0 && !script) limit = 1;
+  // Where the game's screen is in the window: pictures show the window.
+  box = engine::Letterbox::fit(win->drawable_size(), upright);
+  window_px = win->drawable_size();
   if (script)
     script->screenshot = [this](engine::Runtime&, const std::string& file) {
-      return renderer->write_png(file);
+      return renderer->write_png(file, window_px, box.origin);
     };
   return 0;
 }
@@ -154,7 +164,11 @@ bool WindowLoop::frame() {
     return true;
   }
   if (paused) audio.set_paused(paused = false);
-  sync_size(rt, *win, *renderer, feed, size);
+  box = sync_size(rt, *win, *renderer, feed, upright, size);
+  window_px = win->drawable_size();
+#ifdef __EMSCRIPTEN__
+  web_screen_at(box.origin);
+#endif
 
   if (script && script->state() == ScriptRunner::State::Running) {
     auto state = script->before_frame(rt);
@@ -186,10 +200,10 @@ bool WindowLoop::frame() {
     rt.log().write(line);
   }
   if (!shot) {
-    renderer->present(win->drawable_size());
+    renderer->present(win->drawable_size(), box.origin, box.size);
     win->swap();
 #ifndef __EMSCRIPTEN__
-    // The browser calls the next frame when the display wants it.
+    // In a browser the next frame comes when the display wants it.
     pacer.wait();
 #endif
   }
@@ -198,7 +212,7 @@ bool WindowLoop::frame() {
 }
 
 int WindowLoop::finish() {
-  if (shot && status == 0 && !renderer->write_png(o.screenshot)) {
+  if (shot && status == 0 && !renderer->write_png(o.screenshot, window_px, box.origin)) {
     std::fprintf(stderr, "fifthwheel: cannot write the screenshot '%s'\n", o.screenshot.c_str());
     status = 1;
   }

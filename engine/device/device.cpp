@@ -78,9 +78,16 @@ void Device::set_has_window(bool on) {
   if (on) set_keep_awake(keep_awake_);
 }
 
+void Device::allow_local_page(const std::string& file_url) {
+  if (file_url.rfind("file://", 0) != 0) return;
+  if (std::find(local_pages_.begin(), local_pages_.end(), file_url) == local_pages_.end())
+    local_pages_.push_back(file_url);
+}
+
 bool Device::open_link(const std::string& url) {
   Log& log = runtime_.log();
-  if (std::string why = LinkAddress::problem(url); !why.empty()) {
+  bool local = std::find(local_pages_.begin(), local_pages_.end(), url) != local_pages_.end();
+  if (std::string why = local ? "" : LinkAddress::problem(url); !why.empty()) {
     log.write("open link refused (" + why + "): " + LinkAddress::printable(url));
     return false;
   }

@@ -60,8 +60,9 @@ class Device {
   void set_has_window(bool on);
   bool has_window() const { return has_window_; }
 
-  // Only http and https addresses are opened; anything else is refused and
-  // logged. Without a window the address is written to the log instead.
+  // Only http and https addresses, and the local pages allowed below, are
+  // opened; anything else is refused and logged. Without a window the address
+  // is written to the log instead.
   bool open_link(const std::string& url);
   // A page cannot close its own tab: in a browser the game has no quit (its
   // exit buttons are not shown, and quit() does nothing).
@@ -72,6 +73,9 @@ class Device {
     return true;
 #endif
   }
+  // A page the game installed with its data (a "file://" address it built
+  // itself): open_link opens that address, and no other local one.
+  void allow_local_page(const std::string& file_url);
   void quit();
 
  private:
@@ -85,6 +89,7 @@ class Device {
   Orientation orientation_ = Orientation::landscape_left;
   bool keep_awake_ = false;
   bool has_window_ = false;
+  std::vector<std::string> local_pages_;
 };
 
 }  // namespace engine

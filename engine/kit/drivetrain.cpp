@@ -9,6 +9,18 @@ float Drivetrain::band_top(int g) const {
   return top_speed * static_cast<float>(g) / static_cast<float>(std::max(gears, 1));
 }
 
+void Drivetrain::rate(float power, float top, float mass) {
+  // What reaches the road, per watt rated: the body's drag is heavy (it holds
+  // the truck on the road), so the pull carries more than the tyres of a real
+  // truck would. With it the weakest to the strongest rating reach their top.
+  constexpr float kPullPerWatt = 2.0f;
+  // Low down the pull is what the clutch and tyres take, the same share of it.
+  constexpr float kLowPullSpeed = 34.0f;  // m/s
+  top_speed = top;
+  specific_power = kPullPerWatt * power / std::max(mass, 1.0f);
+  acceleration = specific_power / kLowPullSpeed;
+}
+
 Drivetrain::Output Drivetrain::update(const VehicleControls& c, float speed, float mass, float dt,
                                       bool engine_on) {
   Output out;

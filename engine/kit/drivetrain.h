@@ -28,6 +28,12 @@ class Drivetrain {
     float handbrake_decel = 0.0f;
   };
 
+  // Sets the pull and the governor from a rated power (W), a top speed (m/s)
+  // and the vehicle's mass (kg): more power per kilogram pulls away harder
+  // and holds its pull higher up, and every rating reaches its top speed
+  // against the body's drag.
+  void rate(float power, float top, float mass);
+
   // speed: m/s along forward; mass: the truck's own, kg.
   Output update(const VehicleControls& c, float speed, float mass, float dt, bool engine_on);
 

@@ -7,18 +7,20 @@
 
 namespace engine {
 
-void EventFeed::set_geometry(glm::ivec2 window_points, glm::ivec2 drawable_pixels) {
+void EventFeed::set_geometry(glm::ivec2 window_points, glm::ivec2 drawable_pixels,
+                             glm::ivec2 screen_origin) {
   points_ = glm::max(glm::vec2(window_points), glm::vec2(1));
   pixels_ = glm::max(glm::vec2(drawable_pixels), glm::vec2(1));
+  origin_ = glm::vec2(screen_origin);
 }
 
 glm::vec2 EventFeed::from_window(float x, float y) const {
   glm::vec2 s = pixels_ / points_;
-  return {x * s.x, pixels_.y - y * s.y};
+  return glm::vec2(x * s.x, pixels_.y - y * s.y) - origin_;
 }
 
 glm::vec2 EventFeed::from_touch(float x, float y) const {
-  return {x * pixels_.x, (1.0f - y) * pixels_.y};
+  return glm::vec2(x * pixels_.x, (1.0f - y) * pixels_.y) - origin_;
 }
 
 int EventFeed::finger(SDL_FingerID id, bool make) {

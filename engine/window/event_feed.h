@@ -20,7 +20,9 @@ class EventFeed {
 
   // Window points to drawable pixels, and the drawable's height (input
   // positions are pixels from the bottom left).
-  void set_geometry(glm::ivec2 window_points, glm::ivec2 drawable_pixels);
+  // With a letterbox, positions are the screen's pixels inside it.
+  void set_geometry(glm::ivec2 window_points, glm::ivec2 drawable_pixels,
+                    glm::ivec2 screen_origin = glm::ivec2(0));
 
   // Returns false for an event it does not use.
   bool handle(const SDL_Event& e);
@@ -35,7 +37,7 @@ class EventFeed {
   void went_to_background();
 
   Input& input_;
-  glm::vec2 points_{1280, 720}, pixels_{1280, 720};
+  glm::vec2 points_{1280, 720}, pixels_{1280, 720}, origin_{0, 0};
   std::map<SDL_FingerID, int> fingers_;
   int next_finger_ = 1;
   bool quit_ = false;

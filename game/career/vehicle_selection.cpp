@@ -6,6 +6,7 @@
 #include "engine/store/store.h"
 #include "engine/ui/label.h"
 #include "game/core/keys.h"
+#include "game/core/money.h"
 
 namespace game {
 
@@ -97,11 +98,8 @@ void VehicleSelection::Right() {
 
 void VehicleSelection::Buy() {
   if (store().get_int(keys::vehicle(_index)) != 1) {
-    int cash = store().get_int(keys::kTotalCash);
-    int cost = VehiclePrice[_index];
-    if (cash >= cost) {
-      // Both writes land in this frame's one commit: never paid without the truck.
-      store().set_int(keys::kTotalCash, cash - cost);
+    // Both writes land in this frame's one commit: never paid without the truck.
+    if (pay(store(), VehiclePrice[_index], keys::kTotalCash)) {
       store().set_int(keys::vehicle(_index), 1);
       Panel[1]->set_shown(true);
     } else {
@@ -113,10 +111,7 @@ void VehicleSelection::Buy() {
 
 void VehicleSelection::buyhoods() {
   if (store().get_int(keys::hood(hoodindex)) == 1) return;
-  int cash = store().get_int(keys::kTotalCash);
-  int cost = hoodprice[hoodindex];
-  if (cash >= cost) {
-    store().set_int(keys::kTotalCash, cash - cost);
+  if (pay(store(), hoodprice[hoodindex], keys::kTotalCash)) {
     store().set_int(keys::hood(hoodindex), 1);
     // The buyer is told, as for a truck (when the scene has the message).
     if (Panel.count() > 2) Panel[2]->set_shown(true);

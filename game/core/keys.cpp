@@ -26,6 +26,7 @@ std::string hood(int n) { return prefixed("hood", n); }
 std::string city_level(int k) { return prefixed("l", k); }
 std::string traffic_level(int k) { return prefixed("l2d", k); }
 std::string car(int k) { return prefixed("car", k); }
+std::string paint_slot(int k) { return prefixed("paintslot", k); }
 
 std::string current_hood(int t) { return suffixed(t, "truck_currentHood"); }
 std::string current_grill(int t) { return suffixed(t, "truck_currentGrill"); }

@@ -64,9 +64,14 @@ inline constexpr std::string_view kProfileSaved = "Setit";
 
 // --- Truck store and paint ---
 
-// int: 1 = truck k + 1 owned in the store and, with the same key, paint slot
-// k + 1 owned ("car1" ... "car4"; "car5", "car6" are read but never written).
+// int: 1 = truck k + 1 owned in the store ("car1" ... "car4"; "car5", "car6"
+// are read but never written). In saves from before the paint slots had keys
+// of their own, the same key owned paint slot k + 2 too (kPaintSlotsSettled).
 std::string car(int k);
+// int: 1 = paint slot k owned, k = 2 ... 5 ("paintslot2" ... "paintslot5").
+std::string paint_slot(int k);
+// int: 1 once the paint slots' own keys were taken over from "car1" ... "car4".
+inline constexpr std::string_view kPaintSlotsSettled = "paintslots";
 // int: current paint slot 1 ... 5.
 inline constexpr std::string_view kPaintSlot = "Paint";
 // int: 1 once kPaintSlot was set up.

@@ -7,6 +7,8 @@
 #include "engine/ui/label.h"
 #include "game/career/vehicle_selection.h"
 #include "game/core/keys.h"
+#include "game/core/money.h"
+#include "game/core/paint.h"
 #include "game/customization/store.h"
 
 namespace game {
@@ -66,8 +68,9 @@ glm::vec4 customizationscript::colour_value(int index) {
 void customizationscript::on_start() {
   clock().set_time_scale(1);
   audio().set_master_volume(1);
+  settle_paint_slots(store());
   for (int k = 0; k < 4; ++k) {
-    if (store().get_int(keys::car(k + 1)) != 1) continue;
+    if (!paint_slot_owned(store(), k + 2)) continue;
     CoinsCars->text.clear();
     coinstext->set_shown(false);
     purchase[k]->set_shown(false);
@@ -85,6 +88,7 @@ void customizationscript::on_start() {
   // The coins on show from the first frame, not only after a paint purchase.
   TotalCoins->text = std::to_string(store().get_int(keys::kCoins));
   int t = store::carNumber - 1;
+  stock_ = truck[t]->material().colour();
   if (store().get_int(keys::shop_colour(0)) == 1) truck[t]->set_material(mat[0]);
   if (store().get_int(keys::shop_colour(1)) == 1) truck[t]->set_material(mat[1]);
   show_slot();
@@ -102,8 +106,9 @@ void customizationscript::show_slot() {
     CoinsCars->text.clear();
     coinstext->set_shown(false);
     make_current(k);
+    paint_slot(k);
   } else if (k >= 2 && k <= 5) {
-    if (store().get_int(keys::car(k - 1)) == 1) {
+    if (paint_slot_owned(store(), k)) {
       CoinsCars->text.clear();
       coinstext->set_shown(false);
       purchase[k - 2]->set_shown(false);
@@ -112,12 +117,19 @@ void customizationscript::show_slot() {
       make_current(k);
     } else {
       coinstext->set_shown(true);
-      CoinsCars->text = "3K$";
+      CoinsCars->text = std::to_string(kPaintPrice);
       SelectBtn->set_shown(false);
       purchase[k - 2]->set_shown(true);
       LocBtncolors[k - 2]->set_shown(true);
     }
+    // Owned, the truck wears it; not owned, it is tried on until bought or left.
+    paint_slot(k);
   }
+}
+
+void customizationscript::paint_slot(int k) {
+  int entry = paint_of_slot(k);
+  paint(entry >= 0 ? kPaintColours[entry].rgba : stock_);
 }
 
 void customizationscript::CarNumber(int Num) {
@@ -129,22 +141,23 @@ void customizationscript::CarNumber(int Num) {
 void customizationscript::BuyMethodpaint() {
   int k = carNumber;
   if (k < 2 || k > 5) return;
-  int coins = store().get_int(keys::kCoins);
-  if (coins < kPaintPrice) {
+  if (paint_slot_owned(store(), k)) return;
+  if (!pay(store(), kPaintPrice)) {
     notEnoughMsg->set_shown(true);
     return;
   }
   CoinsCars->text.clear();
   coinstext->set_shown(false);
-  store().set_int(keys::kCoins, coins - kPaintPrice);
-  TotalCoins->text = std::to_string(coins - kPaintPrice);
+  TotalCoins->text = std::to_string(store().get_int(keys::kCoins));
   purchase[k - 2]->set_shown(false);
   LocBtncolors[k - 2]->set_shown(false);
   SelectBtn->set_shown(true);
-  store().set_int(keys::car(k - 1), 1);
+  store().set_int(keys::paint_slot(k), 1);
   carNumberIndex = k;
   apply_bought_colour();
   store().set_int(keys::kPaintSlot, k);
+  // What is bought is the slot's own colour: the one every truck wears now.
+  paint_slot(k);
 }
 
 void customizationscript::paint(glm::vec4 colour) {
@@ -170,8 +183,6 @@ void customizationscript::apply_bought_colour() {
   if (c < 0) return;
   store().set_int(keys::shop_colour(c), 1);
   log().write(c == 0 ? "purchasered" : c == 1 ? "purchasedblue" : "purchased " + truckpaint);
-  LocBtncolors[c]->set_shown(false);
-  paint(colour_value(c));
 }
 
 void customizationscript::ButtonFunctionhood(const std::string& name) {

@@ -5,6 +5,7 @@
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/list.h"
 #include "engine/runtime/ref.h"
+#include "game/core/paint.h"
 
 namespace engine {
 class Label;
@@ -16,7 +17,8 @@ namespace game {
 class VehicleSelection;
 
 // The older customization shop: one truck with fixed part lists shown one at a
-// time, four paint slots at 3000 coins, four colours, and a camera that cuts
+// time, the paint slots of the paint shop (same colours, same keys), four
+// colour buttons, and a camera that cuts
 // straight to a station. Parts are free here and kept only as global flags;
 // its hoods ("hood0" ... "hood3") count as owned in the semi-truck showroom.
 class customizationscript : public engine::Behaviour {
@@ -64,7 +66,7 @@ class customizationscript : public engine::Behaviour {
   std::string headkilights;
   std::string ligtinterior;
 
-  static constexpr int kPaintPrice = 3000;
+  static constexpr int kPaintPrice = kPaintSlotPrice;
 
   void on_start() override;
 
@@ -101,6 +103,8 @@ class customizationscript : public engine::Behaviour {
   void paint(glm::vec4 colour);
   void preview(int index, const std::string& name);
   void apply_bought_colour();
+  void paint_slot(int k);  // slot k's colour (slot 1: the factory paint) on the truck
+  glm::vec4 stock_{1.0f};  // the truck's factory paint
   bool may_buy_part();
 };
 

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "game/core/keys.h"
 #include "game/core/money.h"
+#include "game/core/paint.h"
 #include "game/shared/capped_sum.h"
 
 namespace game {
@@ -15,23 +16,14 @@ bool store::rewardedvideo = false;
 bool store::truckpurchased = false;
 
 int store::price_of(int k) {
-  switch (k) {
-    case 2:
-      return 45000;
-    case 3:
-      return 55000;
-    case 4:
-      return 62000;
-    case 5:
-      return 68000;
-    default:
-      return 0;
-  }
+  const TruckSheet* sheet = k >= 2 ? truck_sheet(k) : nullptr;
+  return sheet ? sheet->price : 0;
 }
 
 bool store::Owned(int k) const { return saved().get_int(keys::car(k - 1)) == 1; }
 
 void store::on_start() {
+  settle_paint_slots(saved());
   TotalCoins->text = std::to_string(saved().get_int(keys::kCoins));
   if (carNumber >= 2 && carNumber <= 4) {
     rightBtn->set_shown(true);
@@ -88,18 +80,40 @@ void store::CarNumberDecrease() {
 
 void store::BuyMethod() {
   if (carNumber < 2 || carNumber > kTrucks) return;
-  int left = money_after_purchase(saved().get_int(keys::kCoins), price_of(carNumber));
-  if (left < 0) {
+  int price = price_of(carNumber);
+  if (saved().get_int(keys::kCoins) < price) {
+    notEnoughMsg->set_shown(true);
+    return;
+  }
+  if (price >= kConfirmFrom) {
+    confirmText->text = "It costs " + std::to_string(price) + " of your\n" +
+                        std::to_string(saved().get_int(keys::kCoins)) + " coins.";
+    confirmMsg->set_shown(true);
+    return;
+  }
+  Buy();
+}
+
+void store::ConfirmBuy() {
+  confirmMsg->set_shown(false);
+  if (carNumber < 2 || carNumber > kTrucks || Owned(carNumber)) return;
+  Buy();
+}
+
+void store::CancelBuy() { confirmMsg->set_shown(false); }
+
+void store::Buy() {
+  // Coins and the truck land in this frame's one commit.
+  if (!pay(saved(), price_of(carNumber))) {
     notEnoughMsg->set_shown(true);
     return;
   }
   CoinsCars->text = "purchased";
   coinstext->set_shown(false);
-  // Coins and the truck land in this frame's one commit.
-  saved().set_int(keys::kCoins, left);
-  TotalCoins->text = std::to_string(left);
+  TotalCoins->text = std::to_string(saved().get_int(keys::kCoins));
   purchase->set_shown(false);
   SelectBtn->set_shown(true);
+  // The truck alone: its paint slot has a key of its own.
   saved().set_int(keys::car(carNumber - 1), 1);
   customizationbtn->set_shown(true);
 }

@@ -2,6 +2,7 @@
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/list.h"
 #include "engine/runtime/ref.h"
+#include "game/core/truck_sheets.h"
 
 namespace engine {
 class Label;
@@ -30,10 +31,14 @@ class store : public engine::Behaviour {
   engine::Ref<engine::Label> TotalCoins;
   engine::List<engine::Ref<engine::Entity>> car;     // truck k at k - 1
   engine::List<engine::Ref<engine::Entity>> sheets;  // its data sheet: power, top speed, weight
+  // Asks before a purchase of kConfirmFrom coins or more; says what and for how much.
+  engine::Ref<engine::Entity> confirmMsg;
+  engine::Ref<engine::Label> confirmText;
 
-  static constexpr int kTrucks = 5;
+  static constexpr int kTrucks = kCityTrucks;
   static constexpr int kRewardCoins = 2000;
-  // Price of truck k (2 ... 5) in coins; 0 for truck 1 and anything else.
+  // Price of truck k (2 ... 5) in coins, from its data sheet; 0 for truck 1
+  // and anything else.
   static int price_of(int k);
 
   void on_start() override;
@@ -43,6 +48,8 @@ class store : public engine::Behaviour {
   void CarNumberIncrease();
   void CarNumberDecrease();
   void BuyMethod();
+  void ConfirmBuy();  // the confirmation's yes: the purchase goes through
+  void CancelBuy();   // its no: nothing bought
   void ok();
   void watchvedio();
 
@@ -52,6 +59,7 @@ class store : public engine::Behaviour {
   // The saved data; the class's own name hides the behaviour's store().
   engine::Store& saved() const { return engine::Behaviour::store(); }
   bool Owned(int k) const;
+  void Buy();
   int logged_ = 0;  // the truck number last written to the log
 };
 

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "game/cameras/turntable_camera_script.h"
 #include "game/core/keys.h"
+#include "game/core/money.h"
 #include "game/customization/part_kinds.h"
 #include "game/customization/store.h"
 
@@ -100,17 +101,14 @@ void trucksCustom::interiorlights(int lightCount) {
 
 void trucksCustom::buy_kind(int k, int v) {
   const PartKind& kind = part_kind(k);
-  int p = price_of(v);
-  int coins = store().get_int(keys::kCoins);
-  if (coins < p) {
+  // The part and its price land together, before any interface step that a
+  // short scene list could cut off.
+  if (!pay(store(), price_of(v))) {
     notenough->set_shown(true);
     priceimage->set_shown(true);
     return;
   }
-  // The part and its price land together, before any interface step that a
-  // short scene list could cut off.
   store().set_int(kind.lock(v, truck_index()), kind.code);
-  store().set_int(keys::kCoins, coins - p);
   selctBtn->set_shown(true);
   buyBtn->set_shown(false);
   hoodsPanelButtons[k]->child(v).child(0).set_shown(false);
@@ -173,14 +171,11 @@ void trucksCustom::interiormonumants(int MonumantsCount) {
 }
 
 bool trucksCustom::buy_shared(std::string (*lock)(int), int v) {
-  int p = price_of(v);
-  int coins = store().get_int(keys::kCoins);
-  if (coins < p) {
+  if (!pay(store(), price_of(v))) {
     notenough->set_shown(true);
     return false;
   }
   store().set_int(lock(v), 1);
-  store().set_int(keys::kCoins, coins - p);
   selctBtn->set_shown(true);
   buyBtn->set_shown(false);
   return true;

@@ -5,13 +5,12 @@
 #include "engine/store/store.h"
 #include "engine/ui/label.h"
 #include "game/core/keys.h"
+#include "game/core/progress.h"
 #include "game/shared/saved_coins.h"
 
 namespace game {
 
 namespace {
-constexpr int kCareerLevels = 30;
-constexpr int kTrafficLevels = 10;
 // The scene the Insert key opens, by its place in the build.
 constexpr int kInsertScene = 2;
 }  // namespace
@@ -23,9 +22,10 @@ void MenuScene::on_start() {
   clock().set_time_scale(1);
   device().set_keep_awake(true);
   if (store().get_int(keys::kPlayPressed) == 1) {
-    Menuscene->set_shown(false);
+    // Straight to the main menu, in the hall with its trucks and the coins on show.
     Panels[1]->set_shown(true);
     Panels[12]->set_shown(false);
+    coinbar->set_shown(true);
   }
   if (store().get_int(keys::kPrivacyAccepted) == 1) Panels[12]->set_shown(false);
   if (resetall) {
@@ -33,6 +33,7 @@ void MenuScene::on_start() {
     Panels[4]->set_shown(true);
     store().set_int(keys::kMenuStart, 0);
     Menuscene->set_shown(false);
+    coinbar->set_shown(false);  // as the settings panel has it
     resetall = false;
   }
   if (MissionExit::main) {
@@ -54,7 +55,7 @@ void MenuScene::on_update() {
 void MenuScene::ShowCoins() { TotalCoins->text = std::to_string(store().get_int(keys::kCoins)); }
 
 void MenuScene::LevelMarks() {
-  for (int k = 1; k <= kCareerLevels; ++k) {
+  for (int k = 1; k <= kCityMissions; ++k) {
     int mark = store().get_int(keys::city_level(k));
     if (mark != 0 && mark != 1)
       log().write(keys::city_level(k) + ": " + std::to_string(mark) +
@@ -64,12 +65,39 @@ void MenuScene::LevelMarks() {
     if (k != 20 && k != 30) levellock[k - 1]->set_shown(false);
     selectimg[k - 1]->set_shown(false);
   }
+  // The traffic mode's marks follow the missions' in the same lists.
   for (int k = 1; k <= kTrafficLevels; ++k) {
     if (store().get_int(keys::traffic_level(k)) != 1) continue;
-    levellock[29 + k]->set_shown(false);
-    selectimg[29 + k]->set_shown(false);
+    levellock[kCityMissions + k - 1]->set_shown(false);
+    selectimg[kCityMissions + k - 1]->set_shown(false);
   }
+  for (int k = 1; k <= kCityMissions; ++k) closedmark[k - 1]->set_shown(!mission_open(store(), k));
+  for (int k = 1; k <= kTrafficLevels; ++k)
+    closedmark[kCityMissions + k - 1]->set_shown(!traffic_level_open(store(), k));
 }
+
+bool MenuScene::MissionTile(int LevelName) {
+  if (!mission_open(store(), LevelName + 1)) {
+    lockedText->text = "Finish mission " + std::to_string(LevelName) + " first.";
+    lockedMsg->set_shown(true);
+    return false;
+  }
+  LevelFunction(LevelName);
+  selectlvl();
+  return true;
+}
+
+bool MenuScene::TrafficTile(int Lvl) {
+  if (!traffic_level_open(store(), Lvl + 1)) {
+    lockedText->text = "Finish traffic level " + std::to_string(Lvl) + " first.";
+    lockedMsg->set_shown(true);
+    return false;
+  }
+  Levelselection(Lvl);
+  return true;
+}
+
+void MenuScene::lockedok() { lockedMsg->set_shown(false); }
 
 void MenuScene::ButtonFunction(const std::string& name) {
   // Every name is tested in turn, as the buttons pass them.
@@ -130,7 +158,8 @@ void MenuScene::ButtonFunction(const std::string& name) {
     Panels[1]->set_shown(true);
     Panels[9]->set_shown(false);
     storescene->set_shown(false);
-    Menuscene->set_shown(false);
+    // Back in the main menu the hall has its trucks again.
+    Menuscene->set_shown(true);
     coinbar->set_shown(true);
   }
   MusicButton(name);

@@ -23,10 +23,13 @@ class MenuScene : public engine::Behaviour, public MenuChoices {
   using Objects = engine::List<engine::Ref<engine::Entity>>;
 
   // The menu.
-  Objects cams;       // the two intro cameras
-  Objects Panels;     // the thirteen panels, by fixed index
-  Objects levellock;  // lock marks: 0-29 career levels, 30-39 traffic-mode levels
-  Objects selectimg;  // second mark of each level, same indexing
+  Objects cams;        // the two intro cameras
+  Objects Panels;      // the thirteen panels, by fixed index
+  Objects levellock;   // lock marks: 0-29 career levels, 30-39 traffic-mode levels
+  Objects selectimg;   // second mark of each level, same indexing
+  Objects closedmark;  // each level's lock while it is not open yet, same indexing
+  engine::Ref<engine::Entity> lockedMsg;  // says which level to finish first
+  engine::Ref<engine::Label> lockedText;
   engine::Ref<engine::Entity> Startscene;
   engine::Ref<engine::Entity> MainCam;
   engine::Ref<engine::Entity> SkipBtn;
@@ -66,6 +69,11 @@ class MenuScene : public engine::Behaviour, public MenuChoices {
   void privacy();
   void LevelFunction(int LevelName);
   void Levelselection(int Lvl);
+  // A level tile tapped: an open level is chosen and its panels go on; a
+  // locked one says which level to finish first. True when it was open.
+  bool MissionTile(int LevelName);
+  bool TrafficTile(int Lvl);
+  void lockedok();
   void Traffic();
   void Trafficback();
   void reset();

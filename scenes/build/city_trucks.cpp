@@ -186,8 +186,10 @@ engine::Entity& city_truck_model(engine::Scene& scene, int index) {
 }
 
 engine::MaterialPtr own_body_paint(engine::Entity& model) {
-  engine::Entity* cab = model.find_child("Cab");
-  auto* cab_look = cab ? cab->get<engine::MeshRenderer>() : nullptr;
+  // A driving truck has a "Cab" collider too: the painted one is the shell.
+  engine::MeshRenderer* cab_look = nullptr;
+  for (engine::Entity* part : model.children())
+    if (part->name() == "Cab" && !cab_look) cab_look = part->get<engine::MeshRenderer>();
   if (!cab_look) throw engine::MissingReference("Cab of " + model.name());
   engine::MaterialPtr shared = cab_look->material_ptr();
   auto own = std::make_shared<engine::Material>(*shared);

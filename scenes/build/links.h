@@ -3,8 +3,9 @@
 #include <string>
 
 namespace engine {
+class Device;
 class Log;
-}
+}  // namespace engine
 
 namespace scenes {
 
@@ -20,6 +21,13 @@ class Links {
 
   // The address of a setting, empty when it is not in the file.
   std::string get(const std::string& name) const;
+  // The same where the setting may name a page installed with the data (a
+  // plain file name such as "privacy.html"): its "file://" address, which
+  // the device is then allowed to open; empty when there is no such page.
+  std::string page(const std::string& name, engine::Device& device, engine::Log& log) const;
+  // The "file://" address of a page in the data folder, or "" when the name
+  // is not a plain file name there.
+  static std::string local_page(const std::string& file_name);
 
  private:
   std::map<std::string, std::string> addresses_;

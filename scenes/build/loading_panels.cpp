@@ -42,7 +42,8 @@ std::vector<engine::Entity*> build_loading_panels(UiBuilder& ui) {
     ++n;
     engine::Entity& panel = ui.screen(canvas, "Loading" + std::to_string(n), false);
     ui.backdrop(panel, "", art.sky);  // opaque: nothing of the screen shows through
-    ui.picture(panel, "Art", art.picture, ref(960, 620), {1280, 720});
+    // The picture above the progress bar, clear of it.
+    ui.picture(panel, "Art", art.picture, ref(960, 655), {1152, 648});
     ui.band(panel, "Shade", 160, 320).add<engine::Image>("gradient").colour = look::kShade;
     ui.text(panel, "Title", "LOADING...", ref(960, 190), {1200, 90}, 72, look::kAccent);
     ui.text(panel, "Tip", art.tip, ref(960, 95), {1600, 80}, 38, look::kText);

@@ -14,6 +14,8 @@
 #include "scenes/build/city_trucks.h"
 #include "scenes/build/shapes.h"
 #include "scenes/build/truck_builder.h"
+#include "scenes/build/truck_rating.h"
+#include "scenes/build/worn_paint.h"
 
 namespace scenes {
 
@@ -47,6 +49,9 @@ engine::Vehicle& player_truck(Shapes& s, int index) {
   std::vector<engine::Entity*> wheels;
   for (const auto& w : v.wheels) wheels.push_back(w.visual.get());
   CityTrucks::look(s, t, index, wheels);
+  // The paint in use and the engine, governor and weight its data sheet gives.
+  WornPaint::dress(t);
+  rate_city_truck(v, index);
   auto& hum = t.add<engine::SoundSource>();
   hum.set_clip("engine_hum");
   hum.set_loop(true);

@@ -144,7 +144,8 @@ void drive_controls(UiBuilder& ui, Hud& hud, Entity& screen, engine::Vehicle& tr
   portrait(hud.right_indicator->entity(), kTopLeft, {710, -530});
   portrait(hud.horn->entity(), kTopLeft, {850, -530});
 
-  Entity& dial = ui.node(c, "Speedometer", ref(960, 95), {260, 130});
+  // Under the level box, clear of the truck the camera has at the bottom middle.
+  Entity& dial = ui.node(c, "Speedometer", ref(760, 890), {260, 130});
   portrait(dial, kBottomMiddle, {0, 540});  // over the pedals and the steering
   dial.add<engine::Image>("pill").colour = look::kPanel;
   auto& speed = ui.text(dial, "Speed", "0", {-35, 0}, {160, 120}, 72);

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/core/paint.h"
 #include "game/customization/customizationscript.h"
 #include "scenes/build/message_panel.h"
 #include "scenes/garage/dock.h"
@@ -54,21 +55,6 @@ const KindHandlers kHandlers[kPartKindsUi] = {
      &customizationscript::lockmonumants},
 };
 
-// Paint slots 2 ... 5 carry the colours whose lock markers share their entry.
-struct Slot {
-  const char* caption;
-  glm::vec4 colour;
-  Preview preview;
-  const char* colour_name;
-};
-const Slot kSlots[5] = {
-    {"STOCK", {}, nullptr, ""},
-    {"RED", {0.85f, 0.1f, 0.1f, 1}, &customizationscript::redbtn, "red"},
-    {"BLUE", {0.1f, 0.25f, 0.85f, 1}, &customizationscript::bluebtn, "blue"},
-    {"GREEN", {0.1f, 0.6f, 0.2f, 1}, &customizationscript::greenbtn, "green"},
-    {"ORANGE", {0.95f, 0.8f, 0.05f, 1}, &customizationscript::orangebtn, "orange"},
-};
-
 struct Station {
   const char* name;
   const char* caption;
@@ -94,10 +80,10 @@ ClassicShopPanel build_classic_shop(UiBuilder& ui, Entity& canvas, ShopStage& st
   Entity& slots = dock(scene, screen, "PaintSlots", {0.5f, 1}, {0, -150}, {700, 130});
   slots.add<engine::Image>("panel").colour = look::kPanel;
   auto buys_ref = std::make_shared<std::vector<Ref<Entity>>>();
-  for (int k = 1; k <= 5; ++k) {
-    const Slot& s = kSlots[k - 1];
-    // The stock slot wears the truck's own paint as it leaves the store.
-    glm::vec4 swatch = k == 1 ? stage.classic.body->colour() : s.colour;
+  for (int k = 1; k <= game::kPaintSlots; ++k) {
+    // The paint shop's slots and colours; the stock slot wears the truck's own paint.
+    int entry = game::paint_of_slot(k);
+    glm::vec4 swatch = entry >= 0 ? game::kPaintColours[entry].rgba : stage.classic.body->colour();
     // A white truck's swatch is toned down, so its white caption reads.
     if (glm::min(swatch.r, glm::min(swatch.g, swatch.b)) > 0.7f)
       swatch *= glm::vec4(0.7f, 0.7f, 0.7f, 1);
@@ -109,15 +95,12 @@ ClassicShopPanel build_classic_shop(UiBuilder& ui, Entity& canvas, ShopStage& st
       shop.LocBtncolors.push_back(lock.entity());
     }
     ui.text(b.entity(), "Number", std::to_string(k), {0, 12}, {110, 60}, 44);
-    ui.text(b.entity(), "Name", s.caption, {0, -32}, {116, 30}, 20);
-    Preview preview = s.preview;
-    std::string colour = s.colour_name;
+    ui.text(b.entity(), "Name", game::slot_caption(k), {0, -32}, {116, 30}, 20);
     b.on_click(
-        [&shop, k, preview, colour, buys_ref] {
+        [&shop, k, buys_ref] {
           // Only the shown slot's buy button stays up.
           for (auto& e : *buys_ref) e->set_shown(false);
           shop.CarNumber(k);
-          if (preview) (shop.*preview)(colour);
         },
         &shop);
   }
@@ -217,7 +200,8 @@ ClassicShopPanel build_classic_shop(UiBuilder& ui, Entity& canvas, ShopStage& st
   // --- Fields ---
   shop.mat.push_back(std::make_shared<engine::Material>("ClassicRed", glm::vec4(1, 0, 0, 1)));
   shop.mat.push_back(std::make_shared<engine::Material>("ClassicBlue", glm::vec4(0, 0, 1, 1)));
-  for (int p : {0, 3000, 3000, 3000, 3000}) shop.paintprice.push_back(p);
+  for (int k = 1; k <= game::kPaintSlots; ++k)
+    shop.paintprice.push_back(k == 1 ? 0 : game::kPaintSlotPrice);
   for (int t = 0; t < kGarageTrucks; ++t) shop.truck.push_back(*stage.classic_body);
   for (auto* r : stage.classic_paintwork) shop.hood.push_back(*r);
   fill_old_shop_parts(shop, stage.classic_parts);

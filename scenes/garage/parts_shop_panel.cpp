@@ -135,13 +135,15 @@ PartsShopPanel build_parts_shop(UiBuilder& ui, Entity& canvas, ShopStage& stage)
   select.entity().set_shown(false);
 
   // --- Paint swatches on the right ---
-  Entity& swatches = dock(scene, screen, "PaintSwatches", {1, 1}, {-16, -270}, {200, 340});
+  Entity& swatches = dock(scene, screen, "PaintSwatches", {1, 1}, {-16, -290}, {200, 380});
   swatches.add<engine::Image>("panel").colour = look::kPanel;
-  ui.text(swatches, "Caption", "PAINT", {0, 145}, {200, 44}, 30, look::kMuted);
+  // Tried on only: the paint a truck keeps is bought in the store's paint shop.
+  ui.text(swatches, "Caption", "TRY PAINT", {0, 160}, {200, 44}, 30, look::kMuted);
+  ui.text(swatches, "Note", "PREVIEW ONLY", {0, -165}, {200, 36}, 22, look::kMuted);
   for (int i = 0; i < 8; ++i) {
     auto colour = engine::Colour::parse_html(kPaintCodes[i]);
     auto& b = ui.button(swatches, "Swatch" + std::to_string(i + 1), "",
-                        {i % 2 == 0 ? -46.0f : 46.0f, 95.0f - 70.0f * float(i / 2)}, {80, 62},
+                        {i % 2 == 0 ? -46.0f : 46.0f, 105.0f - 70.0f * float(i / 2)}, {80, 62},
                         colour.value_or(look::kText));
     b.on_click_with([&shop](const std::string& code) { shop.colorSlect(code); }, kPaintCodes[i],
                     &shop);

@@ -18,6 +18,7 @@
 #include "game/customization/truck_obj.h"
 #include "scenes/build/city_trucks.h"
 #include "scenes/build/garage_lens.h"
+#include "scenes/build/worn_paint.h"
 
 namespace scenes {
 
@@ -47,12 +48,15 @@ std::vector<Station> stations(const TruckDims& d) {
   };
 }
 
-GarageTruck garage_truck(engine::Scene& scene, Entity& table, const std::string& name, int index) {
+// `worn`: the truck wears the paint in use (the older shop paints its own).
+GarageTruck garage_truck(engine::Scene& scene, Entity& table, const std::string& name, int index,
+                         bool worn) {
   Entity& root = city_truck_model(scene, index);
   root.set_name(name);
   root.set_parent(&table, false);
   root.set_shown(false);
-  return {&root, own_body_paint(root), CityTrucks::dims(index)};
+  engine::MaterialPtr body = worn ? WornPaint::dress(root).paint : own_body_paint(root);
+  return {&root, body, CityTrucks::dims(index)};
 }
 
 void hall(engine::Scene& scene) {
@@ -96,7 +100,7 @@ ShopStage build_shop_stage(engine::Scene& scene) {
   table.set_local_euler({0.0f, 20.0f, 0.0f});
   out.turntable = &table.add<game::camerascript>();
   for (int k = 1; k <= kGarageTrucks; ++k) {
-    GarageTruck t = garage_truck(scene, table, "GarageTruck" + std::to_string(k), k - 1);
+    GarageTruck t = garage_truck(scene, table, "GarageTruck" + std::to_string(k), k - 1, true);
     TruckParts parts = add_truck_parts(scene, *t.root, t.dims, "Truck" + std::to_string(k));
     auto& record = t.root->add<game::truckObj>();
     fill_catalogue(record, parts, t.body);
@@ -105,7 +109,7 @@ ShopStage build_shop_stage(engine::Scene& scene) {
   }
   // The store's truck (the first for a number off the list, as "city" does).
   const int chosen = std::clamp(game::store::carNumber - 1, 0, kGarageTrucks - 1);
-  out.classic = garage_truck(scene, table, "ClassicTruck", chosen);
+  out.classic = garage_truck(scene, table, "ClassicTruck", chosen, false);
   out.classic_parts = add_truck_parts(scene, *out.classic.root, out.classic.dims, "Classic");
   for (Entity* part : out.classic.root->children()) {
     auto* r = part->get<engine::MeshRenderer>();

@@ -13,6 +13,7 @@
 #include "scenes/build/city_trucks.h"
 #include "scenes/build/garage_lens.h"
 #include "scenes/build/materials.h"
+#include "scenes/build/worn_paint.h"
 #include "scenes/menu/camera_flight.h"
 #include "scenes/menu/turntable.h"
 
@@ -33,14 +34,16 @@ Entity& city_truck(engine::Scene& scene, Entity& parent, int index) {
 // The same with its painted panels gathered into a cab group and a body
 // group, so the paint shop's colour lands on them and nothing else.
 struct Paintable {
+  Entity* root = nullptr;
   Entity* head = nullptr;
   Entity* body = nullptr;
+  engine::MaterialPtr paint;
 };
 Paintable paintable_city_truck(engine::Scene& scene, Entity& parent, int index) {
   Entity& root = city_truck(scene, parent, index);
-  Paintable out{&scene.create("Head", &root), &scene.create("Body", &root)};
   Entity* cab = root.find_child("Cab");
   engine::MaterialPtr paint = cab ? cab->get<engine::MeshRenderer>()->material_ptr() : nullptr;
+  Paintable out{&root, &scene.create("Head", &root), &scene.create("Body", &root), paint};
   std::vector<Entity*> painted;
   for (Entity* c : root.children())
     if (auto* r = c->get<engine::MeshRenderer>(); r && paint && r->material_ptr() == paint)
@@ -148,15 +151,18 @@ void build_booth(Builder& b, Entity& booth, GarageStage& out) {
   Entity& shown = b.scene.create("PaintModel", &booth);
   shown.local_position = {-5, 0.16f, 1};
   shown.set_local_euler({0, 215, 0});
-  Paintable model = paintable_city_truck(b.scene, shown, 2);
   Entity& locked = b.scene.create("PaintModelLocked", &booth);
   locked.local_position = {6, 0.16f, 3};
   locked.set_local_euler({0, 145, 0});
-  Paintable copy = paintable_city_truck(b.scene, locked, 2);
-  out.paint_head = model.head;
-  out.paint_body = model.body;
-  out.lock_head = copy.head;
-  out.lock_body = copy.body;
+  // Every truck is in the booth; the paint shop puts up the one it paints.
+  for (int i = 0; i < CityTrucks::kCount; ++i) {
+    Paintable model = paintable_city_truck(b.scene, shown, i);
+    Paintable copy = paintable_city_truck(b.scene, locked, i);
+    model.root->set_shown(i == 0);
+    copy.root->set_shown(i == 0);
+    out.booth.push_back(
+        {model.root, copy.root, model.head, model.body, copy.head, copy.body, model.paint});
+  }
   // The booth is placed already: the camera looks at world points.
   glm::vec3 at = booth.position();
   out.paint_cam =
@@ -205,6 +211,7 @@ GarageStage build_garage_stage(engine::Scene& scene) {
   on_table.add<Turntable>();
   for (int i = 0; i < CityTrucks::kCount; ++i) {
     Entity& t = city_truck(scene, on_table, i);
+    WornPaint::dress(t);
     t.set_shown(i == 0);
     out.cars.push_back(&t);
   }

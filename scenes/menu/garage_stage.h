@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "engine/render/material.h"
+
 namespace engine {
 class Entity;
 class Light;
@@ -21,13 +23,20 @@ struct GarageStage {
   engine::Entity* storescene = nullptr;
   std::vector<engine::Entity*> cars;  // the store's trucks, truck k at k - 1
   engine::Light* light = nullptr;
-  // The paint booth: its camera, the shown model's cab and body, and the
-  // locked preview copy's.
+  // The paint booth: its camera and, for each truck, the shown model and the
+  // preview copy beside it (only the selected truck's pair is up), each with
+  // its painted panels gathered into a cab and a body group.
+  struct BoothTruck {
+    engine::Entity* shown = nullptr;
+    engine::Entity* locked = nullptr;
+    engine::Entity* head = nullptr;
+    engine::Entity* body = nullptr;
+    engine::Entity* lock_head = nullptr;
+    engine::Entity* lock_body = nullptr;
+    engine::MaterialPtr factory;  // its paint as it leaves the factory
+  };
   engine::Entity* paint_cam = nullptr;
-  engine::Entity* paint_head = nullptr;
-  engine::Entity* paint_body = nullptr;
-  engine::Entity* lock_head = nullptr;
-  engine::Entity* lock_body = nullptr;
+  std::vector<BoothTruck> booth;  // truck k at k - 1
 };
 
 GarageStage build_garage_stage(engine::Scene& scene);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/sound_source.h"
+#include "engine/device/device.h"
 #include "engine/render/light.h"
 #include "engine/runtime/scene.h"
 #include "engine/ui/button.h"
@@ -13,6 +14,7 @@
 #include "scenes/build/back_from_garage.h"
 #include "scenes/build/back_key.h"
 #include "scenes/build/links.h"
+#include "scenes/build/message_panel.h"
 #include "scenes/menu/garage_stage.h"
 #include "scenes/menu/menu_panels.h"
 #include "scenes/menu/menu_ui.h"
@@ -62,7 +64,9 @@ void build_menu(engine::Scene& scene) {
 
   auto& menu = scene.create("MenuScene").add<game::MenuScene>();
   menu.RateLink = links.get("city_rate");
-  menu.PrivacyLink = links.get("city_privacy");
+  // The game's own privacy statement, installed with its data.
+  menu.PrivacyLink =
+      links.page("city_privacy", scene.runtime().service<engine::Device>(), scene.runtime().log());
   menu.AdLink = links.get("city_promotion");
   menu.MoreLink = links.get("more_games");
 
@@ -96,7 +100,15 @@ void build_menu(engine::Scene& scene) {
   Entity& store = build_store_panel(m, stage, coins);
   Entity& modes = build_mode_panel(m);
   Entity& traffic = build_traffic_panel(m);
-  Entity& privacy = build_privacy_panel(m, links);
+  Entity& privacy = build_privacy_panel(m);
+  // Over every panel: a locked level says which to finish first.
+  MessagePanel locked =
+      message_panel(ui, canvas, "LockedMessage", "LockedOk", "LOCKED", look::kStop, "");
+  menu.lockedMsg = ref_to(*locked.panel);
+  menu.lockedText =
+      ref_to(*locked.panel->find_child("Dialog")->find_child("Body")->get<engine::Label>());
+  game::MenuScene* mp = &menu;
+  locked.ok->on_click([mp] { mp->lockedok(); }, mp);
 
   // --- What a portrait screen has elsewhere ---
   // The coin bar drops below the headings' row, and the main menu stacks its
@@ -132,10 +144,10 @@ void build_menu(engine::Scene& scene) {
   // Escape steps back: out of a message, then a panel.
   auto& back = scene.create("BackKey").add<BackKey>();
   for (const char* name :
-       {"ProfileNoticeOk", "TruckNotEnoughOk", "PaintNotEnoughOk", "PaintCloseButton",
-        "ProfileBackButton", "SettingsBackButton", "HelpBackButton", "ExitNo", "BriefingBackButton",
-        "JobBackButton", "LevelBackButton", "ModeBackButton", "TrafficBackButton",
-        "StoreBackButton"})
+       {"LockedOk", "TruckConfirmNo", "ProfileNoticeOk", "TruckNotEnoughOk", "PaintNotEnoughOk",
+        "PaintCloseButton", "ProfileBackButton", "SettingsBackButton", "HelpBackButton", "ExitNo",
+        "BriefingBackButton", "JobBackButton", "LevelBackButton", "ModeBackButton",
+        "TrafficBackButton", "StoreBackButton"})
     back.buttons.push_back(ref_to(*scene.find_any(name)->get<engine::Button>()));
   back.blockers.push_back(ref_to(*missions.loading));
 }

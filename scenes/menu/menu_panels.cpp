@@ -15,6 +15,7 @@
 #include "scenes/build/links.h"
 #include "scenes/menu/menu_ui.h"
 #include "scenes/menu/mission_briefs.h"
+#include "scenes/menu/mission_panels.h"
 
 namespace scenes {
 
@@ -129,17 +130,29 @@ Entity& build_main_panel(MenuUi& m, Entity& help) {
   exit.on_click([menu] { menu->Exit(); }, menu);
   exit.entity().set_shown(engine::Device::can_quit());
   Entity& links = ui.node(column, "Links", {0, -330}, {440, 120});
-  ui.icon_button(links, "RateButton", "star", {-150, 0}, 110, look::kCalm)
-      .on_click_with([menu](const std::string& f) { menu->ButtonFunction(f); }, "rate", menu);
-  ui.icon_button(links, "MoreButton", "grid", {0, 0}, 110, look::kCalm)
-      .on_click_with([menu](const std::string& f) { menu->ButtonFunction(f); }, "more", menu);
-  ui.icon_button(links, "PrivacyPolicyButton", "privacy", {150, 0}, 110, look::kCalm)
-      .on_click_with([menu](const std::string& f) { menu->ButtonFunction(f); }, "pp", menu);
+  struct LinkButton {
+    const char* name;
+    const char* icon;
+    const char* function;
+    const std::string* address;
+  };
+  const LinkButton link_buttons[] = {{"RateButton", "star", "rate", &menu->RateLink},
+                                     {"MoreButton", "grid", "more", &menu->MoreLink},
+                                     {"PrivacyPolicyButton", "privacy", "pp", &menu->PrivacyLink}};
+  float x = -150;
+  for (const LinkButton& l : link_buttons) {
+    auto& b = ui.icon_button(links, l.name, l.icon, {x, 0}, 110, look::kCalm);
+    b.on_click_with([menu](const std::string& f) { menu->ButtonFunction(f); }, l.function, menu);
+    // A link with no address of its own is not offered.
+    b.entity().set_shown(!l.address->empty());
+    x += 150;
+  }
   // The title across the top, the promotion card at the bottom right.
   auto& title = ui.text(panel, "Title", "CITY GARAGE", {0, 0}, {800, 110}, 84, look::kGold,
                         engine::TextAlign::Right);
   pin(title.entity(), {1.0f, 1.0f}, {-460, -200}, {800, 110});
   auto& promo = menu_button(m, panel, "PromotionButton", "AD", "", {0, 0}, {400, 200}, look::kCalm);
+  promo.entity().set_shown(!menu->AdLink.empty());
   pin(promo.entity(), {1.0f, 0.0f}, {-230, 130}, {400, 200});
   ui.picture(promo.entity(), "Art", "truck", {-115, 10}, {140, 140}).catches_pointer = false;
   ui.text(promo.entity(), "Name", "HARBOUR\nHAULER", {70, 30}, {240, 100}, 38);
@@ -338,8 +351,11 @@ Entity& build_traffic_panel(MenuUi& m) {
     ui.text(b.entity(), "Name", "RUSH HOUR", {70, 20}, {280, 60}, 36);
     ui.text(b.entity(), "Info", std::to_string(20 + 8 * i) + " cars", {70, -35}, {280, 50}, 30,
             look::kMuted);
-    b.on_click_with([mp](int lvl) { mp->Levelselection(lvl); }, i, mp);
-    b.on_click([wait_ref] { wait_ref->set_shown(true); });
+    b.on_click_with(
+        [mp, wait_ref](int lvl) {
+          if (mp->TrafficTile(lvl)) wait_ref->set_shown(true);
+        },
+        i, mp);
     ui.picture(b.entity(), "Done", "star", {200, 70}, {60, 60}).catches_pointer = false;
     auto& badge = ui.picture(b.entity(), "NotDriven", "star_empty", {200, 70}, {60, 60});
     badge.catches_pointer = false;
@@ -347,11 +363,12 @@ Entity& build_traffic_panel(MenuUi& m) {
     shade.catches_pointer = false;
     menu.levellock.push_back(ref_to(badge.entity()));
     menu.selectimg.push_back(ref_to(shade.entity()));
+    menu.closedmark.push_back(ref_to(locked_mark(ui, b.entity(), {480, 220}, i, "LEVEL ")));
   }
   return panel;
 }
 
-Entity& build_privacy_panel(MenuUi& m, const Links& links) {
+Entity& build_privacy_panel(MenuUi& m) {
   UiBuilder& ui = m.ui;
   game::MenuScene* menu = &m.menu;
   Entity& panel = menu_panel(m, "PrivacyPanel", look::kShade, true);
@@ -362,9 +379,12 @@ Entity& build_privacy_panel(MenuUi& m, const Links& links) {
           "treats your data in its privacy policy.\n"
           "Accept it to open your garage.",
           {0, 60}, {960, 220}, 40);
-  std::string policy = links.get("city_privacy");
-  ui.button(box, "PolicyButton", "READ POLICY", {-230, -190}, {400, 110}, look::kPlain, "privacy")
-      .on_click([menu, policy] { menu->Open_URL(policy); }, menu);
+  std::string policy = menu->PrivacyLink;
+  auto& read = ui.button(box, "PolicyButton", "READ POLICY", {-230, -190}, {400, 110}, look::kPlain,
+                         "privacy");
+  read.on_click([menu, policy] { menu->Open_URL(policy); }, menu);
+  // A link with no address of its own is not offered.
+  read.entity().set_shown(!policy.empty());
   ui.button(box, "AcceptButton", "ACCEPT", {230, -190}, {400, 110}, look::kGo, "check")
       .on_click([menu] { menu->privacy(); }, menu);
   return panel;

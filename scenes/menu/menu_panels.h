@@ -8,7 +8,6 @@ class SoundSource;
 namespace scenes {
 
 struct MenuUi;
-class Links;
 
 // The garage menu's own panels. Each builder makes its panel under the
 // panels' canvas and fills the menu's fields it owns.
@@ -20,6 +19,6 @@ engine::Entity& build_exit_panel(MenuUi& m);                         // 5
 engine::Entity& build_help_panel(MenuUi& m);                         // 7
 engine::Entity& build_mode_panel(MenuUi& m);                         // 10
 engine::Entity& build_traffic_panel(MenuUi& m);                      // 11
-engine::Entity& build_privacy_panel(MenuUi& m, const Links& links);  // 12
+engine::Entity& build_privacy_panel(MenuUi& m);                      // 12
 
 }  // namespace scenes

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "game/core/progress.h"
+
 namespace scenes {
 
 // What the job panels tell about a city mission: where it runs, what it hauls
@@ -10,8 +12,8 @@ struct MissionBrief {
   int reward;
 };
 
-inline constexpr int kCityMissions = 30;
-inline constexpr int kTrafficLevels = 10;
+using game::kCityMissions;
+using game::kTrafficLevels;
 
 // Mission 0 ... 29; anything else is a fault (std::out_of_range).
 MissionBrief mission_brief(int mission);

@@ -1,5 +1,6 @@
 #include "scenes/menu/mission_panels.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/runtime/scene.h"
@@ -55,6 +56,27 @@ void brief_card(UiBuilder& ui, Entity& box, const std::string& prefix, BriefLabe
 
 }  // namespace
 
+Entity& locked_mark(UiBuilder& ui, Entity& tile, glm::vec2 size, int level, const char* kind) {
+  // A shade over the tile, the lock in its corner, and across its foot (over
+  // what the tile says below its number) which level opens it.
+  Entity& mark = ui.node(tile, "Locked", {0, 0}, size);
+  auto& shade = mark.add<engine::Image>("button");
+  shade.colour = {0.05f, 0.06f, 0.1f, 0.55f};
+  shade.catches_pointer = false;
+  float lock = std::min(size.x, size.y) * 0.28f;
+  ui.picture(mark, "Lock", "lock", {-size.x * 0.5f + lock * 0.75f, size.y * 0.5f - lock * 0.75f},
+             {lock, lock}, look::kGold)
+      .catches_pointer = false;
+  glm::vec2 foot{size.x - 10, std::min(size.y * 0.3f, 44.0f)};
+  auto& strip = ui.picture(mark, "Foot", "pill", {0, -size.y * 0.5f + foot.y * 0.5f + 5}, foot,
+                           look::kPanelSolid);
+  strip.catches_pointer = false;
+  std::string after = std::string("AFTER ") + kind + std::to_string(level);
+  ui.text(strip.entity(), "After", after, {0, 0}, foot, std::min(foot.y * 0.6f, 30.0f),
+          look::kText);
+  return mark;
+}
+
 MissionPanels build_mission_panels(MenuUi& m) {
   UiBuilder& ui = m.ui;
   game::MenuScene& menu = m.menu;
@@ -87,23 +109,24 @@ MissionPanels build_mission_panels(MenuUi& m) {
     shade.catches_pointer = false;
     menu.levellock.push_back(ref_to(badge.entity()));
     menu.selectimg.push_back(ref_to(shade.entity()));
-    b.on_click_with([mp](int n) { mp->LevelFunction(n); }, i, mp);
+    menu.closedmark.push_back(ref_to(locked_mark(ui, b.entity(), {160, 150}, i, "")));
     b.on_click([labels, i] { labels->show(i); });
-    b.on_click([mp] { mp->selectlvl(); }, mp);
+    b.on_click_with([mp](int n) { mp->MissionTile(n); }, i, mp);
   }
 
   // --- Job panel: the briefing and the start ---
   Entity& job = menu_panel(m, "JobPanel", look::kShade);
   out.job = &job;
   heading(ui, job, "JOB BRIEFING");
-  Entity& jbox = dialog(ui, job, "Dialog", {0, -40}, {kMiddle, 860});
+  // Below the heading, clear of it.
+  Entity& jbox = dialog(ui, job, "Dialog", {0, -70}, {kMiddle, 800});
   auto& picture = ui.picture(jbox, "JobProfileImage", "profile", {-380, 300}, {150, 150});
   out.job_picture = &picture.entity();
   auto& name = ui.text(jbox, "Jobnameholder", "", {60, 300}, {700, 80}, 48, look::kText,
                        engine::TextAlign::Left);
   out.job_name = &name.entity();
   brief_card(ui, jbox, "Briefing", *labels, 160);
-  ui.button(jbox, "StartJobButton", "START", {0, -340}, {460, 130}, look::kGo, "play");
+  ui.button(jbox, "StartJobButton", "START", {0, -310}, {460, 130}, look::kGo, "play");
 
   // --- Job list ---
   Entity& list = menu_panel(m, "JobListPanel", look::kShade);

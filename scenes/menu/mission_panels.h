@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/vec2.hpp>
 
 namespace engine {
 class Entity;
@@ -7,6 +8,7 @@ class Entity;
 namespace scenes {
 
 struct MenuUi;
+class UiBuilder;
 
 // The way to a career mission: the level panel (2) with its 30 missions, the
 // job list (8) with the chosen mission's job, the job panel (3) with its
@@ -22,5 +24,11 @@ struct MissionPanels {
 };
 
 MissionPanels build_mission_panels(MenuUi& m);
+
+// A level tile's lock while the level is not open: a shade, the lock and
+// which level opens it ("AFTER 4", "AFTER LEVEL 4" with kind "LEVEL "). `level` is the tile's
+// 0-based number, so the one before it in 1-based words.
+engine::Entity& locked_mark(UiBuilder& ui, engine::Entity& tile, glm::vec2 size, int level,
+                            const char* kind);
 
 }  // namespace scenes

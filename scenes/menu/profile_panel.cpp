@@ -36,7 +36,8 @@ Entity& build_profile_panel(MenuUi& m, Entity& main_panel, Entity& menu_name, En
 
   // Picture: tap to choose another.
   auto& change = ui.button(box, "ChangePicture", "", {-330, 210}, {260, 260}, look::kPanelLight);
-  auto& picture = ui.picture(change.entity(), "ProfileImage", "profile", {0, 10}, {220, 220});
+  // The picture above its hint, the two apart.
+  auto& picture = ui.picture(change.entity(), "ProfileImage", "profile", {0, 24}, {186, 186});
   picture.catches_pointer = false;
   ui.text(change.entity(), "Hint", "CHANGE", {0, -105}, {240, 40}, 28, look::kMuted);
   change.on_click([&p] { p.EditProfile(); }, &p);
@@ -66,9 +67,11 @@ Entity& build_profile_panel(MenuUi& m, Entity& main_panel, Entity& menu_name, En
   const char* captions[] = {"MALE", "FEMALE"};
   for (int g = 0; g < 2; ++g) {
     auto& b =
-        ui.button(box, g == 0 ? "GenderFirst" : "GenderSecond", captions[g],
+        ui.button(box, g == 0 ? "GenderFirst" : "GenderSecond", "",
                   {-60.0f + 300.0f * static_cast<float>(g), 20}, {270, 100}, look::kPanelLight);
-    auto& mark = ui.picture(b.entity(), "CheckMark", "check", {105, 30}, {56, 56});
+    // The tick at the left, the word beside it: neither covers the other.
+    ui.text(b.entity(), "Text", captions[g], {28, 0}, {200, 80}, 40);
+    auto& mark = ui.picture(b.entity(), "CheckMark", "check", {-100, 0}, {50, 50});
     mark.catches_pointer = false;
     mark.entity().set_shown(false);
     marks.push_back(&mark.entity());

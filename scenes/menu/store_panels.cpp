@@ -1,5 +1,6 @@
 #include "scenes/menu/store_panels.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,8 @@
 #include "engine/runtime/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/core/paint.h"
+#include "game/core/truck_sheets.h"
 #include "game/customization/store.h"
 #include "game/customization/store1.h"
 #include "game/menu/menu_scene.h"
@@ -23,26 +26,8 @@ namespace {
 using engine::Entity;
 using engine::ref_to;
 
-// What the data sheets show, truck 1 to 5.
-struct Sheet {
-  int power;      // horsepower
-  int top_speed;  // km/h
-  float weight;   // tonnes
-};
-constexpr Sheet kSheets[CityTrucks::kCount] = {
-    {320, 110, 7.5f}, {380, 118, 8.2f}, {430, 124, 8.8f}, {490, 130, 9.4f}, {560, 138, 10.1f}};
+// The bars' full lengths.
 constexpr float kMostPower = 600, kMostSpeed = 150, kMostWeight = 12;
-
-// The paint shop's colours, in the order of its Paint list.
-struct Colour {
-  const char* name;  // what the colour button passes
-  glm::vec4 rgba;
-};
-constexpr Colour kColours[] = {{"red", {0.78f, 0.1f, 0.09f, 1}},
-                               {"yellow", {0.95f, 0.78f, 0.12f, 1}},
-                               {"blue", {0.12f, 0.32f, 0.82f, 1}},
-                               {"black", {0.06f, 0.06f, 0.07f, 1}},
-                               {"orange", {0.96f, 0.48f, 0.1f, 1}}};
 
 std::string one_decimal(float v) {
   std::string s = std::to_string(static_cast<int>(v * 10.0f + 0.5f));
@@ -50,7 +35,7 @@ std::string one_decimal(float v) {
 }
 
 Entity& sheet_panel(UiBuilder& ui, Entity& parent, int k) {
-  const Sheet& s = kSheets[k];
+  const game::TruckSheet& s = game::kTruckSheets[k];
   Entity& box = dialog(ui, parent, "Sheet" + std::to_string(k + 1), {0, 0}, {480, 400});
   pin(box, {1.0f, 1.0f}, {-280, -340}, {480, 400});
   ui.text(box, "Name", CityTrucks::name(k), {0, 145}, {440, 70}, 50, look::kAccent);
@@ -95,13 +80,15 @@ void build_paint_shop(MenuUi& m, Entity& store_panel, Entity& store_content,
   Entity& panel = ui.screen(store_panel, "PaintPanel", false);
   heading(ui, panel, "PAINT SHOP");
   auto& shop = panel.add<game::Store1>();
-  for (const Colour& c : kColours)
+  for (const game::PaintColour& c : game::kPaintColours)
     shop.Paint.push_back(
         std::make_shared<engine::Material>(std::string("Paint_") + c.name, c.rgba));
-  shop.TruckBody = ref_to(*stage.paint_body);
-  shop.TruckHead = ref_to(*stage.paint_head);
-  shop.TruckBodyLock = ref_to(*stage.lock_body);
-  shop.TruckHeadLock = ref_to(*stage.lock_head);
+  const GarageStage::BoothTruck& first = stage.booth.front();
+  shop.TruckBody = ref_to(*first.body);
+  shop.TruckHead = ref_to(*first.head);
+  shop.TruckBodyLock = ref_to(*first.lock_body);
+  shop.TruckHeadLock = ref_to(*first.lock_head);
+  shop.Stock = first.factory;
   shop.TotalCoins = ref_to(coins);
 
   auto& yours = ui.text(panel, "ShownCaption", "YOUR TRUCK", {0, 0}, {400, 60}, 40, look::kText);
@@ -109,37 +96,33 @@ void build_paint_shop(MenuUi& m, Entity& store_panel, Entity& store_content,
   auto& preview = ui.text(panel, "PreviewCaption", "PREVIEW", {0, 0}, {400, 60}, 40, look::kMuted);
   pin(preview.entity(), {0.5f, 0.5f}, {330, -150}, {400, 60});
 
-  Entity& bar = bottom_bar(ui, panel, "PaintBar", 260, look::kPanelSolid);
-  // Slots 1 ... 5, with a lock on those not owned.
-  for (int k = 1; k <= 5; ++k) {
-    auto& b = ui.button(bar, "PaintSlot" + std::to_string(k), std::to_string(k),
-                        {-470.0f + 125.0f * static_cast<float>(k - 1), 60}, {110, 100},
-                        look::kPanelLight);
+  // Two rows, narrow enough for an upright screen: the slots, then price and buy.
+  Entity& bar = bottom_bar(ui, panel, "PaintBar", 270, look::kPanelSolid);
+  // The slots, each its colour, with a lock on those not owned.
+  for (int k = 1; k <= game::kPaintSlots; ++k) {
+    int entry = game::paint_of_slot(k);
+    glm::vec4 swatch = entry >= 0 ? game::kPaintColours[entry].rgba : look::kPanelLight;
+    auto& b = ui.button(bar, "PaintSlot" + std::to_string(k), "",
+                        {-280.0f + 140.0f * static_cast<float>(k - 1), 62}, {128, 124}, swatch);
+    ui.text(b.entity(), "Number", std::to_string(k), {0, 16}, {120, 64}, 46);
+    ui.text(b.entity(), "Name", game::slot_caption(k), {0, -36}, {124, 34}, 24);
     b.on_click_with([&shop](int n) { shop.CarNumber(n); }, k, &shop);
     if (k >= 2) {
-      auto& lock = ui.picture(b.entity(), "Lock", "lock", {35, 30}, {50, 50});
+      auto& lock = ui.picture(b.entity(), "Lock", "lock", {42, 40}, {40, 40}, look::kGold);
       lock.catches_pointer = false;
       shop.LocBtn.push_back(ref_to(lock.entity()));
     }
   }
-  // The colours.
-  for (int i = 0; i < 5; ++i) {
-    const Colour& c = kColours[i];
-    std::string name = c.name;
-    name[0] = static_cast<char>(name[0] - 'a' + 'A');
-    auto& b = ui.icon_button(bar, "Colour" + name, "paint",
-                             {-470.0f + 125.0f * static_cast<float>(i), -62}, 100, c.rgba);
-    b.on_click_with([&shop](const std::string& s) { shop.PaintFun(s); }, c.name, &shop);
-  }
   engine::Label* price = nullptr;
   Entity& tag = price_tag(ui, bar, "PaintPrice", price);
-  pin(tag, {0.5f, 0.5f}, {340, 60}, {330, 100});
-  price->text = "3K$";
+  pin(tag, {0.5f, 0.5f}, {-170, -72}, {330, 100});
+  price->text = std::to_string(game::kPaintSlotPrice);
   shop.coinstext = ref_to(tag);
   shop.CoinsCars = ref_to(*price);
   for (int k = 2; k <= 5; ++k) {
-    auto& buy = ui.button(bar, "BuyPaint" + std::to_string(k), "BUY", {340, -62}, {300, 110},
-                          look::kGo, "cart");
+    auto& buy = ui.button(bar, "BuyPaint" + std::to_string(k), "BUY", {0, 0}, {280, 110}, look::kGo,
+                          "cart");
+    pin(buy.entity(), {0.5f, 0.5f}, {170, -72}, {280, 110});
     buy.entity().set_shown(false);
     buy.on_click([&shop] { shop.BuyMethod(); }, &shop);
     shop.purchase.push_back(ref_to(buy.entity()));
@@ -153,7 +136,8 @@ void build_paint_shop(MenuUi& m, Entity& store_panel, Entity& store_content,
   };
   // Select and buy share a place: a slot shows one or the other.
   auto& select =
-      ui.button(bar, "SelectPaintButton", "SELECT", {340, -62}, {300, 110}, look::kAccent, "check");
+      ui.button(bar, "SelectPaintButton", "SELECT", {0, 0}, {280, 110}, look::kAccent, "check");
+  pin(select.entity(), {0.5f, 0.5f}, {170, -72}, {280, 110});
   select.on_click(close, &shop);
   shop.SelectBtn = ref_to(select.entity());
   back_button(ui, panel, "PaintCloseButton").on_click(close, &shop);
@@ -230,14 +214,47 @@ Entity& build_store_panel(MenuUi& m, const GarageStage& stage, engine::Label& co
                     look::kStop, "Finish missions to earn the coins\nfor this truck.");
   short_of.ok->on_click([&shop] { shop.ok(); }, &shop);
   shop.notEnoughMsg = ref_to(*short_of.panel);
+  // A big purchase asks first.
+  Entity& confirm = ui.screen(content, "TruckConfirm", false);
+  ui.backdrop(confirm, "", look::kShade);
+  Entity& confirm_box = ui.node(confirm, "Dialog", {0, 0}, {960, 500});
+  confirm_box.add<engine::Image>("panel").colour = look::kPanelSolid;
+  ui.text(confirm_box, "Heading", "BUY THIS TRUCK?", {0, 160}, {880, 80}, 60, look::kAccent);
+  shop.confirmText = ref_to(ui.text(confirm_box, "Body", "", {0, 30}, {880, 140}, 38));
+  ui.button(confirm_box, "TruckConfirmNo", "NO", {-170, -160}, {280, 110}, look::kPlain)
+      .on_click([&shop] { shop.CancelBuy(); }, &shop);
+  ui.button(confirm_box, "TruckConfirmYes", "BUY", {170, -160}, {280, 110}, look::kGo, "cart")
+      .on_click([&shop] { shop.ConfirmBuy(); }, &shop);
+  shop.confirmMsg = ref_to(confirm);
 
   build_paint_shop(m, panel, content, stage, coins);
-  engine::Ref<Entity> paint_panel(*m.scene.find_any("PaintPanel")), content_ref(content);
-  paint.on_click([paint_panel, cam_ref, content_ref] {
-    content_ref->set_shown(false);
-    paint_panel->set_shown(true);
-    cam_ref->set_shown(true);
-  });
+  Entity& paint_panel = *m.scene.find_any("PaintPanel");
+  auto* painter = paint_panel.get<game::Store1>();
+  // The stock slot's swatch is the shown truck's own factory paint.
+  engine::Ref<engine::Image> stock_swatch(*m.scene.find_any("PaintSlot1")->get<engine::Image>());
+  engine::Ref<Entity> paint_ref(paint_panel), content_ref(content);
+  std::vector<GarageStage::BoothTruck> booth = stage.booth;
+  paint.on_click(
+      [paint_ref, cam_ref, content_ref, painter, booth, stock_swatch] {
+        // The booth puts up the selected truck and the shop paints it.
+        const int chosen = std::clamp(game::store::carNumber - 1, 0, int(booth.size()) - 1);
+        for (int i = 0; i < int(booth.size()); ++i) {
+          booth[size_t(i)].shown->set_shown(i == chosen);
+          booth[size_t(i)].locked->set_shown(i == chosen);
+        }
+        const GarageStage::BoothTruck& t = booth[size_t(chosen)];
+        painter->TruckBody = ref_to(*t.body);
+        painter->TruckHead = ref_to(*t.head);
+        painter->TruckBodyLock = ref_to(*t.lock_body);
+        painter->TruckHeadLock = ref_to(*t.lock_head);
+        painter->Stock = t.factory;
+        if (t.factory) stock_swatch->colour = t.factory->colour() * glm::vec4(0.8f, 0.8f, 0.8f, 1);
+        painter->Open();
+        content_ref->set_shown(false);
+        paint_ref->set_shown(true);
+        cam_ref->set_shown(true);
+      },
+      painter);
   return panel;
 }
 

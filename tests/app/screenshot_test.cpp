@@ -91,6 +91,29 @@ TEST(Screenshot, PortraitWindowIsUpright) {
   EXPECT_EQ(s.height, 1280);
 }
 
+// The traffic mode stands upright: in a landscape window it is drawn upright
+// in the middle, with black bars at the sides, and the window keeps its size.
+TEST(Screenshot, AnUprightSceneIsDrawnUprightInsideALandscapeWindow) {
+  testing_support::TempDir dir;
+  Shot s = screenshot(dir, {"--frames", "3", "--scene", "trafficmode1"});
+  ASSERT_EQ(s.width, 1280);
+  ASSERT_EQ(s.height, 720);
+  auto mean = [&](int x0, int x1) {
+    glm::vec3 sum(0);
+    int n = 0;
+    for (int y = 0; y < s.height; y += 8)
+      for (int x = x0; x < x1; x += 4, ++n) sum += s.at(x, y);
+    return sum / float(n);
+  };
+  EXPECT_LT(glm::length(mean(0, 430)), 0.01f) << "the left bar";
+  EXPECT_LT(glm::length(mean(850, 1280)), 0.01f) << "the right bar";
+  EXPECT_GT(glm::length(mean(450, 830)), 0.1f) << "the scene between them";
+  // Upright from the start, the same picture in an upright window fills it.
+  Shot tall = screenshot(dir, {"--frames", "3", "--scene", "trafficmode1", "--portrait"});
+  EXPECT_EQ(tall.width, 720);
+  EXPECT_EQ(tall.height, 1280);
+}
+
 TEST(Screenshot, AConfirmedWelcomeIsHiddenAndDrawsNothing) {
   testing_support::TempDir dir;
   testing_support::ChildProcess set([&](testing_support::ChildProcess&) {

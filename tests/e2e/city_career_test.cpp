@@ -86,7 +86,7 @@ TEST(CityCareer, TheDemoPlaysEachStepAndTheCareersKeepTheirOwnMoney) {
                              "PlayerName = Demo",
                              "car1 = 1",
                              "coins = 4200",
-                             "car2 = 1",
+                             "paintslot3 = 1",
                              "Paint = 3",
                              "coins = 1200",
                              "scene Garage",
@@ -154,6 +154,7 @@ TEST(CityCareer, MissionSevenPassesItsTollCrossingsAndPoliceStop) {
   ASSERT_TRUE(p.set("privacy", "int", "1"));
   ASSERT_TRUE(p.set("startscene", "int", "1"));
   ASSERT_TRUE(p.set("coins", "int", "600"));
+  ASSERT_TRUE(p.set("l6", "int", "1"));  // mission 7 opens after mission 6
   GameRun run = p.run(
       "wait-scene Menu 10\nwait 0.2\ntap PlayButton\ntap SelectTruckButton\n"
       "tap CareerModeButton\ntap Mission7\ntap AcceptJobButton\ntap StartJobButton\n"

@@ -13,7 +13,7 @@ using namespace testing_support;
 struct CityCareer {
   long long coins = 0;
   std::set<int> finished;       // missions whose "l" key (1-based) is 1
-  std::set<std::string> owned;  // "car1" ... "car4" (trucks and paint slots), hood locks
+  std::set<std::string> owned;  // "car1" ... "car4", "paintslot2" ... "paintslot5", hood locks
   bool operator==(const CityCareer&) const = default;
 };
 
@@ -31,6 +31,7 @@ constexpr int kSlotPrice = 3000;
 constexpr int kHoods = 4;  // hood n costs 100 n coins
 
 std::string car_key(int truck) { return "car" + std::to_string(truck - 1); }
+std::string paint_key(int slot) { return "paintslot" + std::to_string(slot); }
 std::string hood_key(int item, int truck) {
   return std::to_string(item - 1) + "_hoodLockTruck_" + std::to_string(truck - 1);
 }
@@ -42,6 +43,7 @@ CityCareer city_career_of(const SaveReader& save) {
     if (save.get_int("l" + std::to_string(m)) == 1) c.finished.insert(m);
   for (int k = 2; k <= kTrucks; ++k) {
     if (save.get_int(car_key(k)) == 1) c.owned.insert(car_key(k));
+    if (save.get_int(paint_key(k)) == 1) c.owned.insert(paint_key(k));
   }
   for (int t = 1; t <= kTrucks; ++t) {
     for (int i = 1; i <= kHoods; ++i)
@@ -62,7 +64,7 @@ void shop(RunPlan& plan, CityCareer& c) {
   for (int k = 2; k <= kTrucks; ++k) {
     if (c.owned.count(car_key(k)) || c.coins < kTruckPrices[k]) continue;
     for (int i = 1; i < k; ++i) plan.script += "tap StoreRightButton\n";
-    plan.script += "tap BuyTruckButton\n";
+    plan.script += "tap BuyTruckButton\ntap TruckConfirmYes\n";
     c.coins -= kTruckPrices[k];
     c.owned.insert(car_key(k));
     plan.states.push_back(c);
@@ -70,12 +72,12 @@ void shop(RunPlan& plan, CityCareer& c) {
     break;
   }
   for (int k = 2; k <= kTrucks; ++k) {
-    if (c.owned.count(car_key(k)) || c.coins < kSlotPrice) continue;
+    if (c.owned.count(paint_key(k)) || c.coins < kSlotPrice) continue;
     std::string n = std::to_string(k);
     plan.script += "tap PaintShopButton\ntap PaintSlot" + n + "\ntap BuyPaint" + n +
                    "\ntap PaintCloseButton\n";
     c.coins -= kSlotPrice;
-    c.owned.insert(car_key(k));
+    c.owned.insert(paint_key(k));
     plan.states.push_back(c);
     break;
   }

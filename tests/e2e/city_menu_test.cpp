@@ -41,17 +41,18 @@ tap PlayButton
 tap StoreRightButton
 print-label TruckPriceLabel
 tap BuyTruckButton
+print-shown TruckConfirm
+tap TruckConfirmYes
 print-label TotalCoins
 print-key coins int
 print-key car1 int
 tap PaintShopButton
 tap PaintSlot2
-tap ColourBlue
 tap PaintSlot3
 tap BuyPaint3
 print-shown PaintNotEnough
 tap PaintNotEnoughOk
-tap PaintSlot2
+tap PaintSlot1
 tap SelectPaintButton
 print-key Paint int
 tap SelectTruckButton
@@ -76,14 +77,15 @@ print-shown coinbar
 TEST(CityMenu, FirstVisitFromPrivacyThroughAMissionAndBackHome) {
   Play p;
   ASSERT_TRUE(p.set("coins", "int", "45000"));
+  ASSERT_TRUE(p.set("l1", "int", "1"));  // mission 2 opens after mission 1
   GameRun first = p.run(kFirstVisit, {"--career", "city", "--log"});
   EXPECT_EQ(first.status, 0) << first.err;
-  expect_in_order(first.out,
-                  {"scene Menu", "PrivacyPanel shown", "MainMenuPanel hidden", "ProfilePanel shown",
-                   "Menunameholder \"Rosa\"", "PlayerName = Rosa", "TruckPriceLabel \"45000\"",
-                   "TotalCoins \"0\"", "coins = 0", "car1 = 1", "PaintNotEnough shown", "Paint = 2",
-                   "JobListReward \"3500\"", "MissionLoading shown", "scene city", "scene Menu",
-                   "MainMenuPanel shown", "coinbar shown"});
+  expect_in_order(first.out, {"scene Menu", "PrivacyPanel shown", "MainMenuPanel hidden",
+                              "ProfilePanel shown", "Menunameholder \"Rosa\"", "PlayerName = Rosa",
+                              "TruckPriceLabel \"45000\"", "TruckConfirm shown", "TotalCoins \"0\"",
+                              "coins = 0", "car1 = 1", "PaintNotEnough shown", "Paint = 1",
+                              "JobListReward \"3500\"", "MissionLoading shown", "scene city",
+                              "scene Menu", "MainMenuPanel shown", "coinbar shown"});
 
   auto saved = p.read();
   EXPECT_EQ(saved.integrity(), "ok");
@@ -95,7 +97,9 @@ TEST(CityMenu, FirstVisitFromPrivacyThroughAMissionAndBackHome) {
   EXPECT_EQ(saved.get_int("Setit"), 1);
   EXPECT_EQ(saved.get_int("coins"), 0);
   EXPECT_EQ(saved.get_int("car1"), 1);
-  EXPECT_EQ(saved.get_int("Paint"), 2);
+  // Truck 2 bought is not paint slot 2: the paint stays the stock slot.
+  EXPECT_EQ(saved.get_int("Paint"), 1);
+  EXPECT_EQ(saved.get_int("paintslot2"), std::nullopt);
 
   // The next start goes straight to the main menu with the saved profile.
   GameRun second = p.run(

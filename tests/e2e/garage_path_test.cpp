@@ -26,6 +26,7 @@ tap SaveProfileButton
 tap PlayButton
 tap StoreRightButton
 tap BuyTruckButton
+tap TruckConfirmYes
 tap CustomizeButton
 wait-scene Garage 10
 wait 0.2

@@ -10,6 +10,7 @@
 #include "engine/store/store.h"
 #include "game/cameras/turntable_camera_script.h"
 #include "game/career/vehicle_selection.h"
+#include "game/core/paint.h"
 #include "game/customization/store.h"
 #include "game/customization/trucks_custom.h"
 #include "tests/scenes/semi_world.h"
@@ -160,18 +161,18 @@ TEST(Garage, TheClassicShopSellsPaintAndItsHoodsCountInTheShowroom) {
   EXPECT_EQ(w.key("hoods"), 1);
 
   w.tap("PaintSlot2");
-  EXPECT_EQ(w.text("PaintPrice"), "3K$");
+  EXPECT_EQ(w.text("PaintPrice"), "3000");
   EXPECT_TRUE(w.shown("BuyPaint2"));
   w.tap("BuyPaint2");
   EXPECT_EQ(w.key("coins"), 0);
-  EXPECT_EQ(w.key("car1"), 1) << "paint slot 2 is truck 2 in the store";
-  EXPECT_EQ(w.key("colour0"), 1);
+  EXPECT_EQ(w.key("paintslot2"), 1);
+  EXPECT_EQ(w.key("car1"), 0) << "paint slot 2 is not truck 2 of the store";
   EXPECT_EQ(w.key("Paint"), 2);
-  // The whole body takes the paint, not only the renderer the shop holds.
+  // The whole body takes the slot's paint, not only the renderer the shop holds.
   for (const char* part : {"Hood", "Cab roof", "Cab back", "Cab pillar"})
     EXPECT_EQ(
         w.get("ClassicTruck").find_child(part)->get<engine::MeshRenderer>()->material().colour(),
-        glm::vec4(1, 0, 0, 1))
+        game::kPaintColours[game::paint_of_slot(2)].rgba)
         << part;
   w.tap("PaintSlot3");
   w.tap("BuyPaint3");

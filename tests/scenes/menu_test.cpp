@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "engine/audio/audio.h"
 #include "engine/device/device.h"
 #include "engine/render/pictures/picture_book.h"
@@ -88,6 +92,7 @@ TEST(GarageScene, AMissionGoesFromItsButtonThroughTheJobPanelsToTheCity) {
   MenuWorld w;
   w.store->set_int("privacy", 1);
   w.store->set_int("startscene", 1);
+  w.store->set_int("l14", 1);  // mission 15 opens after mission 14
   w.open_menu();
   w.tap("PlayButton");
   w.tap("SelectTruckButton");
@@ -113,6 +118,7 @@ TEST(GarageScene, TrafficModeTurnsUprightAndLoadsItsSceneFourSecondsAfterAChoice
   MenuWorld w;
   w.store->set_int("privacy", 1);
   w.store->set_int("startscene", 1);
+  w.store->set_int("l2d6", 1);  // level 7 opens after level 6
   w.open_menu();
   auto& device = w.rt.service<engine::Device>();
   w.tap("PlayButton");
@@ -138,7 +144,7 @@ TEST(GarageScene, TrafficModeTurnsUprightAndLoadsItsSceneFourSecondsAfterAChoice
   EXPECT_EQ(game::MenuScene::trafiiclevel, 6);
 }
 
-TEST(GarageScene, StorePurchaseShowsInTheCoinBarAndOwnsThePaintSlot) {
+TEST(GarageScene, StorePurchaseAsksFirstShowsInTheCoinBarAndLeavesThePaintSlotForSale) {
   MenuWorld w;
   w.store->set_int("privacy", 1);
   w.store->set_int("startscene", 1);
@@ -149,6 +155,14 @@ TEST(GarageScene, StorePurchaseShowsInTheCoinBarAndOwnsThePaintSlot) {
   w.tap("StoreRightButton");  // truck 3
   EXPECT_EQ(w.text("TruckPriceLabel"), "55000");
   w.tap("BuyTruckButton");
+  EXPECT_TRUE(w.shown("TruckConfirm")) << "55000 coins ask first";
+  EXPECT_EQ(w.store->get_int("coins"), 55000);
+  w.tap("TruckConfirmNo");
+  EXPECT_FALSE(w.shown("TruckConfirm"));
+  EXPECT_EQ(w.store->get_int("car2"), 0);
+  w.tap("BuyTruckButton");
+  w.tap("TruckConfirmYes");
+  EXPECT_FALSE(w.shown("TruckConfirm"));
   EXPECT_EQ(w.text("TotalCoins"), "0");
   EXPECT_EQ(w.store->get_int("car2"), 1);
   EXPECT_TRUE(w.shown("SelectTruckButton"));
@@ -156,9 +170,61 @@ TEST(GarageScene, StorePurchaseShowsInTheCoinBarAndOwnsThePaintSlot) {
   EXPECT_FALSE(w.shown("StoreContent"));
   EXPECT_TRUE(w.shown("PaintCam"));
   w.tap("PaintSlot3");
-  EXPECT_TRUE(w.shown("SelectPaintButton")) << "slot 3 came with truck 3";
-  EXPECT_EQ(w.store->get_int("Paint"), 3);
+  EXPECT_TRUE(w.shown("BuyPaint3")) << "truck 3 does not own paint slot 3";
+  EXPECT_EQ(w.store->get_int("Paint"), 1);
   w.tap("PaintCloseButton");
   EXPECT_TRUE(w.shown("StoreContent"));
   EXPECT_FALSE(w.shown("PaintCam"));
+}
+
+// Missions and traffic levels open in order: the first from the start, each
+// next one when the one before is done; what a save has done stays open.
+TEST(GarageScene, MissionsAndTrafficLevelsOpenInOrder) {
+  struct Case {
+    const char* save;
+    std::vector<std::string> done;    // keys at 1
+    std::set<int> missions, traffic;  // open, 1-based
+  };
+  std::set<int> first_thirteen, first_four;
+  for (int k = 1; k <= 13; ++k) first_thirteen.insert(k);
+  for (int k = 1; k <= 4; ++k) first_four.insert(k);
+  const Case cases[] = {
+      {"fresh", {}, {1}, {1}},
+      {"after mission 1", {"l1"}, {1, 2}, {1}},
+      {"after mission 29", {"l29"}, {1, 29, 30}, {1}},
+      {"missions done",
+       {"l1", "l2", "l3", "l4", "l5", "l6", "l7", "l8", "l9", "l10", "l11", "l12", "l2d1", "l2d2",
+        "l2d3"},
+       first_thirteen,
+       first_four},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.save);
+    MenuWorld w;
+    w.store->set_int("privacy", 1);
+    w.store->set_int("startscene", 1);
+    for (const auto& key : c.done) w.store->set_int(key, 1);
+    w.open_menu();
+    auto& m = w.menu();
+    for (int k = 1; k <= 30; ++k)
+      EXPECT_EQ(m.closedmark[k - 1]->shown_self(), !c.missions.count(k)) << "mission " << k;
+    for (int k = 1; k <= 10; ++k)
+      EXPECT_EQ(m.closedmark[29 + k]->shown_self(), !c.traffic.count(k)) << "traffic " << k;
+
+    // A locked tile says which to finish first and goes nowhere; an open one goes on.
+    w.tap("PlayButton");
+    w.tap("SelectTruckButton");
+    w.tap("CareerModeButton");
+    int locked = 2;
+    while (c.missions.count(locked)) ++locked;
+    w.tap("Mission" + std::to_string(locked));
+    EXPECT_TRUE(w.shown("LockedMessage"));
+    EXPECT_EQ(m.lockedText->text, "Finish mission " + std::to_string(locked - 1) + " first.");
+    EXPECT_FALSE(w.shown("JobListPanel"));
+    w.tap("LockedOk");
+    EXPECT_FALSE(w.shown("LockedMessage"));
+    w.tap("Mission" + std::to_string(*c.missions.rbegin()));
+    EXPECT_TRUE(w.shown("JobListPanel"));
+    EXPECT_EQ(game::MenuScene::LevelNo, *c.missions.rbegin() - 1);
+  }
 }

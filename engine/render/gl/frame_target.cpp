@@ -82,11 +82,17 @@ void FrameTarget::copy_to(const FrameTarget& other) const {
                        GL_COLOR_BUFFER_BIT, GL_LINEAR);
 }
 
-void FrameTarget::present(glm::ivec2 window) const {
+void FrameTarget::present(glm::ivec2 window, glm::ivec2 origin, glm::ivec2 size) const {
   gl().BindFramebuffer(GL_READ_FRAMEBUFFER, finished());
   gl().BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  gl().BlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, window.x, window.y, GL_COLOR_BUFFER_BIT,
-                       GL_LINEAR);
+  if (origin != glm::ivec2(0) || size != window) {
+    // The bars beside a screen drawn the other way up.
+    gl().Viewport(0, 0, window.x, window.y);
+    gl().ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    gl().Clear(GL_COLOR_BUFFER_BIT);
+  }
+  gl().BlitFramebuffer(0, 0, size_.x, size_.y, origin.x, origin.y, origin.x + size.x,
+                       origin.y + size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
   gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

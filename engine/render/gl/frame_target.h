@@ -30,7 +30,8 @@ class FrameTarget {
   // lower resolution, under a full-size interface).
   void copy_to(const FrameTarget& other) const;
   // Copies the resolved frame to the window's own framebuffer.
-  void present(glm::ivec2 window_pixels) const;
+  // Onto the window: into `at` (origin, size in window pixels), the rest black.
+  void present(glm::ivec2 window_pixels, glm::ivec2 origin, glm::ivec2 size) const;
 
  private:
   GLuint finished() const { return samples_ ? resolve_fbo_ : draw_fbo_; }

@@ -144,8 +144,29 @@ bool GlRenderer::write_png(const std::string& path) const {
   return PngFile::write(path, frame_->size().x, frame_->size().y, frame_->read_pixels(), true);
 }
 
-void GlRenderer::present(glm::ivec2 window_pixels) const {
-  if (frame_) frame_->present(window_pixels);
+bool GlRenderer::write_png(const std::string& path, glm::ivec2 window, glm::ivec2 origin) const {
+  if (!frame_) return false;
+  glm::ivec2 size = frame_->size();
+  if (window == size) return write_png(path);
+  // The window as it shows: black, with the frame in its box.
+  std::vector<uint8_t> frame = frame_->read_pixels();
+  std::vector<uint8_t> out(static_cast<size_t>(window.x) * window.y * 4, 0);
+  for (size_t i = 3; i < out.size(); i += 4) out[i] = 255;
+  for (int y = 0; y < size.y; ++y) {
+    int wy = origin.y + y;
+    if (wy < 0 || wy >= window.y) continue;
+    for (int x = 0; x < size.x; ++x) {
+      int wx = origin.x + x;
+      if (wx < 0 || wx >= window.x) continue;
+      const uint8_t* from = &frame[(static_cast<size_t>(y) * size.x + x) * 4];
+      std::copy(from, from + 4, &out[(static_cast<size_t>(wy) * window.x + wx) * 4]);
+    }
+  }
+  return PngFile::write(path, window.x, window.y, out, true);
+}
+
+void GlRenderer::present(glm::ivec2 window_pixels, glm::ivec2 origin, glm::ivec2 size) const {
+  if (frame_) frame_->present(window_pixels, origin, size);
 }
 
 }  // namespace engine

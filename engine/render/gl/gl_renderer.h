@@ -40,7 +40,11 @@ class GlRenderer : public System {
   // The last frame: RGBA8 rows from the bottom; and a copy to the window.
   std::vector<uint8_t> read_pixels() const;
   bool write_png(const std::string& path) const;
-  void present(glm::ivec2 window_pixels) const;
+  void present(glm::ivec2 window_pixels) const { present(window_pixels, {0, 0}, window_pixels); }
+  // The frame as a window of `window` pixels shows it with the frame at `origin`.
+  bool write_png(const std::string& path, glm::ivec2 window, glm::ivec2 origin) const;
+  // Into a part of the window (a letterbox), the rest black.
+  void present(glm::ivec2 window_pixels, glm::ivec2 origin, glm::ivec2 size) const;
 
   struct Stats {
     size_t meshes_drawn = 0, meshes_culled = 0, scene_draw_calls = 0, ui_draw_calls = 0;

@@ -117,12 +117,13 @@ TEST(customizationscript, PaintSlotPurchaseAtAndBelowItsPrice) {
   for (Case c : {Case{3000, true}, Case{2999, false}}) {
     OldShop w({{std::string(keys::kCoins), c.coins}});
     w.shop->CarNumber(3);
-    EXPECT_EQ(w.price->text, "3K$");
+    EXPECT_EQ(w.price->text, "3000");
     EXPECT_FALSE(w.select->shown_self());
     EXPECT_EQ(w.get("Paint"), 1) << "a slot not owned never becomes current";
     w.shop->greenbtn("green");
     w.shop->BuyMethodpaint();
-    EXPECT_EQ(w.get("car2"), c.bought ? 1 : 0);
+    EXPECT_EQ(w.get("paintslot3"), c.bought ? 1 : 0);
+    EXPECT_EQ(w.get("car2"), 0);
     EXPECT_EQ(w.get("coins"), c.bought ? 0 : 2999);
     EXPECT_EQ(w.message->shown_self(), !c.bought);
     EXPECT_EQ(w.get("Paint"), c.bought ? 3 : 1);
@@ -130,24 +131,25 @@ TEST(customizationscript, PaintSlotPurchaseAtAndBelowItsPrice) {
     if (c.bought) {
       EXPECT_EQ(w.coins_label->text, "0");
       EXPECT_EQ(w.shown(w.shop->purchase), "1011");
-      EXPECT_EQ(w.shown(w.shop->LocBtncolors), "1001") << "slot 3's and green's marker";
+      EXPECT_EQ(w.shown(w.shop->LocBtncolors), "1011") << "slot 3's marker alone";
       EXPECT_TRUE(w.select->shown_self());
     }
   }
 }
 
-TEST(customizationscript, Car1IsPaintSlot2AndTruck2) {
+TEST(customizationscript, Car1OfAnOldSaveIsPaintSlot2AndASlotBoughtNowIsNoTruck) {
   OldShop w({{"car1", 1}});
   EXPECT_EQ(w.shown(w.shop->purchase), "0111");
   w.shop->CarNumber(2);
   EXPECT_EQ(w.get("Paint"), 2);
   EXPECT_EQ(customizationscript::carNumberIndex, 2);
 
-  // And the other way: buying slot 2 here marks truck 2 as the store's.
+  // Buying slot 2 now owns the slot alone, not the store's truck 2.
   OldShop bought({{std::string(keys::kCoins), 3000}});
   bought.shop->CarNumber(2);
   bought.shop->BuyMethodpaint();
-  EXPECT_EQ(bought.get(keys::car(1)), 1);
+  EXPECT_EQ(bought.get(keys::paint_slot(2)), 1);
+  EXPECT_EQ(bought.get(keys::car(1)), 0);
 }
 
 TEST(customizationscript, BoughtRedThenBluePutsBlueOnTheBodyAtTheNextStart) {

@@ -43,6 +43,8 @@ struct StoreWorld : TestWorld {
       s->customizationbtn = engine::ref_to(object(sc, "Customize", true));
       s->CoinsCars = engine::ref_to(sc.create("Price").add<engine::Label>(""));
       s->TotalCoins = engine::ref_to(sc.create("Coins").add<engine::Label>(""));
+      s->confirmMsg = engine::ref_to(object(sc, "Confirm", false));
+      s->confirmText = engine::ref_to(sc.create("ConfirmText").add<engine::Label>(""));
       for (int k = 1; k <= 5; ++k) {
         s->car.push_back(engine::ref_to(object(sc, "Truck" + std::to_string(k), true)));
         s->sheets.push_back(engine::ref_to(object(sc, "Sheet" + std::to_string(k), true)));
@@ -97,6 +99,15 @@ TEST(TruckStore, BuysATruckWithExactlyItsPrice) {
     EXPECT_FALSE(w.shown("Customize"));
     EXPECT_EQ(w.label("Price"), std::to_string(game::store::price_of(c.truck)));
     w.s->BuyMethod();
+    // Every truck costs more than kConfirmFrom: one the coins cover asks first.
+    EXPECT_EQ(w.shown("Confirm"), c.buys);
+    EXPECT_EQ(w.store->get_int("coins"), c.coins) << "nothing taken before the yes";
+    if (c.buys) {
+      EXPECT_NE(w.label("ConfirmText").find(std::to_string(game::store::price_of(c.truck))),
+                std::string::npos);
+      w.s->ConfirmBuy();
+      EXPECT_FALSE(w.shown("Confirm"));
+    }
     int left = c.buys ? c.coins - game::store::price_of(c.truck) : c.coins;
     EXPECT_EQ(w.store->get_int("coins"), left);
     EXPECT_EQ(w.store->get_int(c.key), c.buys ? 1 : 0);
@@ -192,6 +203,7 @@ struct PaintWorld : TestWorld {
   game::Store1* s = nullptr;
   std::vector<engine::MaterialPtr> paints;
   engine::MaterialPtr factory = std::make_shared<engine::Material>("factory");
+  engine::MaterialPtr stock = std::make_shared<engine::Material>("stock");
 
   void open() {
     for (auto* n : {"red", "yellow", "blue", "black", "orange"})
@@ -205,7 +217,8 @@ struct PaintWorld : TestWorld {
         s->purchase.push_back(engine::ref_to(object(sc, "Buy" + std::to_string(i), true)));
         s->LocBtn.push_back(engine::ref_to(object(sc, "Lock" + std::to_string(i), true)));
       }
-      s->CoinsCars = engine::ref_to(sc.create("Price").add<engine::Label>("3K$"));
+      s->CoinsCars = engine::ref_to(sc.create("Price").add<engine::Label>("3000"));
+      s->Stock = stock;
       s->TotalCoins = engine::ref_to(sc.create("Coins").add<engine::Label>(""));
       for (auto& p : paints) s->Paint.push_back(p);
       auto model = [&](const char* name) {
@@ -243,7 +256,7 @@ TEST(PaintShop, SavedSlotPicksThePaintAtOpening) {
     int saved;
     const char* paint;
   };
-  for (Case c : {Case{1, "red"},
+  for (Case c : {Case{1, "stock"},
                  {2, "blue"},
                  {3, "yellow"},
                  {4, "black"},
@@ -258,51 +271,49 @@ TEST(PaintShop, SavedSlotPicksThePaintAtOpening) {
     EXPECT_EQ(w.colours(), std::pair(std::string(c.paint), std::string(c.paint)));
     EXPECT_EQ(game::Store1::carNumber, c.saved);
   }
-  // A first opening sets the slot up as 1.
+  // A first opening sets the slot up as 1, the truck's own paint.
   PaintWorld w;
   w.open();
   EXPECT_EQ(w.store->get_int("PaintOnce"), 1);
   EXPECT_EQ(w.store->get_int("Paint"), 1);
-  EXPECT_EQ(w.colours().first, "red");
+  EXPECT_EQ(w.colours().first, "stock");
 }
 
-TEST(PaintShop, LockedSlotsPreviewOnTheLockedCopyAndCloseBackToTheLastOwnedColour) {
+TEST(PaintShop, SlotsAndColoursNotOwnedShowOnThePreviewCopyAndCloseBackToThePaintInUse) {
   PaintWorld w;
-  w.store->set_int("car2", 1);  // slot 3 owned, through truck 3
+  w.store->set_int("paintslot3", 1);
   w.open();
   auto& s = *w.s;
   EXPECT_FALSE(w.at("Buy1").shown());
   EXPECT_FALSE(w.at("Lock1").shown());
   EXPECT_TRUE(w.at("Lock0").shown());
 
-  s.Paintclose();
-  EXPECT_EQ(w.colours().first, "red") << "nothing applied as owned yet: nothing put back";
   s.CarNumber(2);  // not owned
   EXPECT_TRUE(w.at("PriceTag").shown());
-  EXPECT_EQ(w.at("Price").get<engine::Label>()->text, "3K$");
+  EXPECT_EQ(w.at("Price").get<engine::Label>()->text, "3000");
   EXPECT_FALSE(w.at("Select").shown());
   EXPECT_EQ(w.store->get_int("Paint"), 1) << "a slot not owned never becomes current";
-  s.PaintFun("black");
-  EXPECT_EQ(w.colours(), std::pair(std::string("red"), std::string("black")));
+  EXPECT_EQ(w.colours(), std::pair(std::string("stock"), std::string("blue")));
+  s.PaintFun("red");
+  EXPECT_EQ(w.colours(), std::pair(std::string("stock"), std::string("red")))
+      << "a colour tried on stays on the preview";
   s.Paintclose();
-  EXPECT_EQ(w.colours(), std::pair(std::string("red"), std::string("black")));
+  EXPECT_EQ(w.colours(), std::pair(std::string("stock"), std::string("stock")));
 
   s.CarNumber(3);  // owned
   EXPECT_EQ(w.store->get_int("Paint"), 3);
   EXPECT_EQ(game::Store1::carNumberIndex, 3);
+  EXPECT_EQ(w.colours(), std::pair(std::string("yellow"), std::string("yellow")));
   s.PaintFun("orange");
-  EXPECT_EQ(w.colours(), std::pair(std::string("orange"), std::string("orange")));
-  EXPECT_EQ(s.lastUnlockColor, 5);
+  EXPECT_EQ(w.colours(), std::pair(std::string("yellow"), std::string("orange")));
   s.CarNumber(4);
-  s.PaintFun("blue");
-  EXPECT_EQ(w.colours().second, "blue");
   s.Paintclose();
-  EXPECT_EQ(w.colours(), std::pair(std::string("orange"), std::string("orange")));
+  EXPECT_EQ(w.colours(), std::pair(std::string("yellow"), std::string("yellow")));
   s.PaintFun("purple");
-  EXPECT_EQ(w.colours().second, "orange") << "an unknown colour changes nothing";
+  EXPECT_EQ(w.colours().second, "yellow") << "an unknown colour changes nothing";
 }
 
-TEST(PaintShop, BuyingASlotCostsThreeThousandAndOwnsTheTruckToo) {
+TEST(PaintShop, BuyingASlotCostsThreeThousandAndOwnsTheSlotAlone) {
   struct Case {
     int coins;
     bool buys;
@@ -313,14 +324,14 @@ TEST(PaintShop, BuyingASlotCostsThreeThousandAndOwnsTheTruckToo) {
     w.store->set_int("coins", c.coins);
     w.open();
     w.s->CarNumber(4);
-    w.s->PaintFun("yellow");
     w.s->BuyMethod();
     EXPECT_EQ(w.store->get_int("coins"), c.buys ? 0 : c.coins);
-    EXPECT_EQ(w.store->get_int("car3"), c.buys ? 1 : 0) << "truck 4's key";
+    EXPECT_EQ(w.store->get_int("paintslot4"), c.buys ? 1 : 0);
+    EXPECT_EQ(w.store->get_int("car3"), 0) << "truck 4 is not for sale here";
     EXPECT_EQ(w.store->get_int("Paint"), c.buys ? 4 : 1);
     EXPECT_EQ(w.at("NotEnough").shown(), !c.buys);
     EXPECT_EQ(w.at("Buy2").shown(), !c.buys);
-    EXPECT_EQ(w.colours().first, c.buys ? "yellow" : "red");
+    EXPECT_EQ(w.colours().first, c.buys ? "black" : "stock");
     if (c.buys) {
       EXPECT_EQ(w.at("Coins").get<engine::Label>()->text, "0");
     }
@@ -330,4 +341,29 @@ TEST(PaintShop, BuyingASlotCostsThreeThousandAndOwnsTheTruckToo) {
   w.open();
   w.s->BuyMethod();  // slot 1 is free: nothing to buy
   EXPECT_EQ(w.store->get_int("coins"), 9000);
+}
+
+// Paint slots have keys of their own; a save from before keeps what its
+// truck keys owned, both the truck and the slot.
+TEST(PaintShop, OldSavesKeepTrucksAndSlotsAndNewPurchasesOwnOneThing) {
+  struct Case {
+    const char* saved;  // a key already in the save, = 1
+    bool settled;       // the save was taken over before
+    int slot;           // the paint slot it stands for
+    bool slot_owned;
+  };
+  for (Case c : {Case{"car1", false, 2, true},
+                 {"car4", false, 5, true},
+                 {"car1", true, 2, false},  // a truck bought since: no paint
+                 {"paintslot3", true, 3, true}}) {
+    SCOPED_TRACE(std::string(c.saved) + (c.settled ? " settled" : ""));
+    PaintWorld w;
+    w.store->set_int(c.saved, 1);
+    if (c.settled) w.store->set_int("paintslots", 1);
+    w.open();
+    EXPECT_EQ(w.at("Lock" + std::to_string(c.slot - 2)).shown(), !c.slot_owned);
+    EXPECT_EQ(w.store->get_int(c.saved), 1) << "what was owned stays owned";
+    EXPECT_EQ(w.store->get_int("paintslot" + std::to_string(c.slot)), c.slot_owned ? 1 : 0);
+    EXPECT_EQ(w.store->get_int("paintslots"), 1);
+  }
 }

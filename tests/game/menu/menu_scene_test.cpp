@@ -97,8 +97,10 @@ TEST(GarageMenu, LaterLaunchesOpenAsTheSavedKeysSay) {
     int privacy, startscene;
     bool notice, menu, menu_scene;
   };
-  for (Case c : {Case{1, 0, false, false, true}, Case{1, 1, false, true, false},
-                 Case{0, 1, false, true, false}, Case{0, 0, true, false, true}}) {
+  // Once "play" was pressed, later launches open on the main menu in the hall
+  // with its trucks, the coin bar up.
+  for (Case c : {Case{1, 0, false, false, true}, Case{1, 1, false, true, true},
+                 Case{0, 1, false, true, true}, Case{0, 0, true, false, true}}) {
     SCOPED_TRACE(std::to_string(c.privacy) + "/" + std::to_string(c.startscene));
     MenuWorld w;
     w.store->set_int("privacy", c.privacy);
@@ -107,6 +109,7 @@ TEST(GarageMenu, LaterLaunchesOpenAsTheSavedKeysSay) {
     EXPECT_EQ(w.panel(12), c.notice);
     EXPECT_EQ(w.panel(1), c.menu);
     EXPECT_EQ(w.shown("Menuscene"), c.menu_scene);
+    EXPECT_EQ(w.shown("coinbar"), c.startscene == 1);
     w.frames(25 * kSecond);
     EXPECT_FALSE(w.shown("Cam0")) << "no intro without accepting";
   }
@@ -140,7 +143,7 @@ TEST(GarageMenu, ResetReloadsOntoTheSettingsPanel) {
     EXPECT_TRUE(w.shown("MainCam"));
     EXPECT_FALSE(w.shown("Menuscene"));
     EXPECT_EQ(w.panel(1), startscene == 1);
-    EXPECT_FALSE(w.shown("coinbar")) << "left as the scene set it";
+    EXPECT_FALSE(w.shown("coinbar")) << "hidden with the settings panel";
     EXPECT_EQ(w.store->get_int("start"), 0);
     EXPECT_FALSE(game::MenuScene::resetall);
     EXPECT_EQ(w.menu().shadowNumber, 0);
@@ -167,7 +170,7 @@ TEST(GarageMenu, ButtonFunctionMovesBetweenPanelsByName) {
       {"settings", {"Panel4"}, {"Panel1", "coinbar"}},
       {"settingback", {"Panel1", "coinbar"}, {"Panel4"}},
       {"jobback", {"Panel2"}, {"Panel8"}},
-      {"storeback", {"Panel1", "coinbar"}, {"Panel9", "storescene", "Menuscene"}},
+      {"storeback", {"Panel1", "coinbar", "Menuscene"}, {"Panel9", "storescene"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -55,7 +55,10 @@ class MenuWorld : public TestWorld {
     for (int i = 0; i < 40; ++i) {
       m.levellock.push_back(object("Lock" + std::to_string(i), true));
       m.selectimg.push_back(object("Select" + std::to_string(i), true));
+      m.closedmark.push_back(object("Closed" + std::to_string(i), true));
     }
+    m.lockedMsg = object("LockedMsg", false);
+    m.lockedText = engine::ref_to(sc.create("LockedText").add<engine::Label>(""));
     m.Startscene = object("Startscene", true);
     m.MainCam = object("MainCam", false);
     m.SkipBtn = object("SkipBtn", false);
