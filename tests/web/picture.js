@@ -45,17 +45,23 @@ function decode(png) {
   return { width, height, channels, px };
 }
 
-// Distinct colours (at 4 bits a channel) and the share of the commonest one.
+// Distinct colours (at 4 bits a channel); the share of the screen drawn (not
+// the black bars either side of a scene the other way up); the share of the
+// drawn part its commonest colour takes.
 function detail(png) {
   const { width, height, channels, px } = decode(png);
   const counts = new Map();
+  let bars = 0;
   for (let i = 0; i < width * height; i++) {
     const o = i * channels;
+    if (px[o] === 0 && px[o + 1] === 0 && px[o + 2] === 0) bars++;
     const key = ((px[o] >> 4) << 8) | ((px[o + 1] >> 4) << 4) | (px[o + 2] >> 4);
     counts.set(key, (counts.get(key) || 0) + 1);
   }
+  counts.set(0, (counts.get(0) || 0) - bars);
+  const drawn = width * height - bars;
   const top = Math.max(...counts.values());
-  return { width, height, colours: counts.size, commonest: top / (width * height) };
+  return { width, height, colours: counts.size, drawn: drawn / (width * height), commonest: top / Math.max(drawn, 1) };
 }
 
 module.exports = { decode, detail };

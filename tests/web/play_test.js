@@ -28,14 +28,15 @@ function serve() {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-// A picture with real detail: many colours, none of them most of the screen.
+// A picture with real detail: many colours, none of them most of what is drawn.
 async function assertDrawn(tab, file) {
   const png = await tab.screenshot();
   fs.writeFileSync(path.join(shots, file), png);
   const d = detail(png);
   assert.strictEqual(d.width, tab.width);
-  assert.ok(d.colours >= 48 && d.commonest < 0.8,
-    `${file}: ${d.colours} colours, the commonest ${Math.round(d.commonest * 100)}% of the screen`);
+  assert.ok(d.colours >= 48 && d.drawn > 0.15 && d.commonest < 0.8,
+    `${file}: ${d.colours} colours on ${Math.round(d.drawn * 100)}% of the screen, ` +
+    `the commonest on ${Math.round(d.commonest * 100)}% of that`);
 }
 
 const sizes = [
