@@ -74,10 +74,32 @@ class Browser {
     const id = this.next++;
     const message = { id, method, params };
     if (sessionId) message.sessionId = sessionId;
+    // No answer in a minute is a browser that is stuck: fail, never hang.
     return new Promise((resolve, reject) => {
-      this.waiting.set(id, { resolve, reject, method });
+      const timer = setTimeout(() => {
+        this.waiting.delete(id);
+        reject(new Error(`${method}: no answer from chromium within 60 s`));
+      }, 60000);
+      const done = (f) => (v) => {
+        clearTimeout(timer);
+        f(v);
+      };
+      this.waiting.set(id, { resolve: done(resolve), reject: done(reject), method });
       this.child.stdio[3].write(JSON.stringify(message) + '\0');
     });
+  }
+
+  // The tabs opened so far, the game's links among them: { url, targetId } as
+  // each was created and as each went to its address.
+  async watchTabs() {
+    this.opened = [];
+    this.listeners.push((m) => {
+      const info = m.params && m.params.targetInfo;
+      if (info && info.type === 'page' &&
+          (m.method === 'Target.targetCreated' || m.method === 'Target.targetInfoChanged'))
+        this.opened.push({ url: info.url, targetId: info.targetId });
+    });
+    await this.send('Target.setDiscoverTargets', { discover: true });
   }
 
   // A tab of its own storage (a fresh IndexedDB), sized and touched like a phone.
@@ -124,6 +146,9 @@ class Tab {
   }
 
   send(method, params) { return this.browser.send(method, params, this.sessionId); }
+
+  // This tab in front again (a tab in the background draws no frames).
+  front() { return this.send('Page.bringToFront'); }
 
   async setup() {
     await this.send('Page.enable');

@@ -44,6 +44,12 @@ const sizes = [
   { name: 'landscape', width: 844, height: 390 },
 ];
 
+// However the browser behaves, the run ends.
+setTimeout(() => {
+  console.log('not ok - the browser tests did not end within 15 minutes');
+  process.exit(1);
+}, 15 * 60 * 1000).unref();
+
 let browser, server, base;
 const measured = [];
 
@@ -51,6 +57,7 @@ test.before(async () => {
   server = await serve();
   base = `http://127.0.0.1:${server.address().port}/fifthwheel.html`;
   browser = Browser.launch();
+  await browser.watchTabs();
 });
 
 test.after(async () => {
@@ -77,6 +84,13 @@ for (const size of sizes) {
       await tab.open(`${base}?career=city`);
       await tab.scene('Menu');
       await assertDrawn(tab, `${size.name}-city-notice.png`);
+      // The policy is a page of the game's data: it opens in a tab of its own.
+      const tabs = browser.opened.length;
+      await tab.tap('PolicyButton');
+      const policy = await tab.until('the policy in a new tab',
+        async () => browser.opened.slice(tabs).find((t) => t.url.startsWith('blob:')), 10);
+      await browser.send('Target.closeTarget', { targetId: policy.targetId });
+      await tab.front();
       await tab.tap('AcceptButton');
       await tab.until('the notice closed', async () => (await tab.where('AcceptButton')) === null, 10);
       await tab.until('the save copied to the browser',
