@@ -8,6 +8,7 @@
 #include "app/autopilot_drive.h"
 #include "app/dump.h"
 #include "app/headless.h"
+#include "app/number_text.h"
 #include "app/options.h"
 #include "app/save_command.h"
 #include "app/scene_error_screen.h"
@@ -36,8 +37,8 @@ int first_scene(const engine::Runtime& rt, const Options& o, std::string* error)
   if (index < 0) {
     std::string known;
     for (auto& s : rt.scene_list()) known += (known.empty() ? "" : ", ") + s.name;
-    *error = "no scene named '" + name +
-             "' (this build has: " + (known.empty() ? std::string("none") : known) + ")";
+    *error = "no scene named " + shown(name) +
+             " (this build has: " + (known.empty() ? std::string("none") : known) + ")";
   }
   return index;
 }
@@ -145,6 +146,13 @@ int run(const std::vector<std::string>& args, engine::SceneList scenes) {
   // A screenshot needs the renderer, so it never runs headless.
   int status = o.headless && o.screenshot.empty() ? run_headless(rt, o, runner)
                                                   : run_window(rt, o, runner, started);
+  // Progress the disk never took is lost with the game: say so, and a headless run fails.
+  auto& store = rt.service<engine::Store>();
+  if (store.unsaved_progress()) {
+    std::fprintf(stderr, "fifthwheel: save: quitting with progress that is not saved in %s (%s)\n",
+                 store.path().c_str(), store.last_error().c_str());
+    if (o.headless && o.screenshot.empty() && status == 0) status = 1;
+  }
   if (o.dump && rt.has_scene()) std::printf("%s", dump_scene(rt.scene()).c_str());
   return status;
 }

@@ -12,6 +12,7 @@ enum class NumberRead {
   Ok,
   NotANumber,
   OutOfRange,  // a number, but past what the field can hold
+  TooSmall,    // a number nearer 0 than any but 0 itself that a double holds
 };
 
 // True when text is spelt as a number (whole: digits only after the minus).
@@ -37,5 +38,9 @@ NumberRead read_whole(const std::string& text, T least, T most, T& out) {
 // control bytes (NUL among them) written as escapes, and cut after 40
 // characters, so a message is whole and one line however odd the word.
 std::string shown(const std::string& text);
+
+// The same escapes, whole and without quotes: for printing saved keys, values
+// and labels, which may hold anything, so that none reaches a terminal raw.
+std::string escaped_controls(const std::string& text);
 
 }  // namespace app

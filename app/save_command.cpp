@@ -48,14 +48,13 @@ std::string format(const engine::StoreValue& v) {
   return "";
 }
 
-// One entry per line, fields split by tabs: those characters inside are escaped.
+// One entry per line, fields split by tabs: those characters inside are
+// escaped, and so is every other control byte, so that a saved key or value
+// never reaches the terminal raw (an escape sequence in a crafted save).
 std::string escaped(const std::string& text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '\\':
-        out += "\\\\";
-        break;
       case '\t':
         out += "\\t";
         break;
@@ -66,7 +65,7 @@ std::string escaped(const std::string& text) {
         out += "\\r";
         break;
       default:
-        out += c;
+        out += escaped_controls(std::string(1, c));
     }
   }
   return out;
@@ -96,7 +95,8 @@ std::optional<engine::StoreValue> parse_value(engine::StoreKind kind, const std:
     double d = 0;
     NumberRead read = read_real(word, -FLT_MAX, FLT_MAX, d);
     // A float holds sizes down to about 1.4e-45; anything smaller would be saved as 0.
-    if (read == NumberRead::Ok && d != 0 && static_cast<float>(d) == 0.0f)
+    if ((read == NumberRead::Ok && d != 0 && static_cast<float>(d) == 0.0f) ||
+        read == NumberRead::TooSmall)
       read = NumberRead::OutOfRange;
     if (read == NumberRead::NotANumber) *why = shown(word) + " is not a number";
     if (read == NumberRead::OutOfRange)
@@ -139,6 +139,7 @@ int list(const std::string& path, std::ostream& out, std::ostream& err) {
   engine::SaveContents read = engine::read_save(path);
   if (read.status == engine::SaveContents::Status::Missing) return 0;
   if (read.status != engine::SaveContents::Status::Ok) return cannot_read(path, read, err);
+  if (!read.note.empty()) err << "save: " << path << ": " << read.note << "\n";
   for (const auto& [key, value] : read.entries) {
     out << escaped(key) << '\t' << engine::kind_name(value.kind) << '\t' << escaped(format(value))
         << '\n';
@@ -150,9 +151,10 @@ int get(const std::string& path, const std::string& key, std::ostream& out, std:
   engine::SaveContents read = engine::read_save(path);
   using S = engine::SaveContents::Status;
   if (read.status != S::Ok && read.status != S::Missing) return cannot_read(path, read, err);
+  if (!read.note.empty()) err << "save: " << path << ": " << read.note << "\n";
   for (const auto& [name, value] : read.entries) {
     if (name != key) continue;
-    out << format(value) << '\n';
+    out << escaped(format(value)) << '\n';
     return 0;
   }
   err << "(missing)\n";
@@ -169,11 +171,19 @@ int set(const std::string& path, const std::string& key, const engine::StoreValu
     err << message << "\n";
     return refused == engine::Store::Refused::NotAFile ? 2 : 1;
   }
-  if (store->save_failed()) {
-    err << "save: cannot write " << path << " (" << store->unsaved_reason() << ")\n";
+  // A command is done or not: nothing is retried once it has ended, so it says only which.
+  auto not_written = [&]() {
+    if (store->failure() == engine::SaveFile::Failure::Busy) {
+      err << "save: " << path << " is in use by another program (" << store->last_error()
+          << "); nothing was changed\n";
+    } else {
+      err << "save: cannot write " << path << " (" << store->last_error()
+          << "); nothing was changed\n";
+    }
     return 1;
-  }
-  store->set_problem_handler([&err](const std::string& line) { err << line << "\n"; });
+  };
+  if (store->save_failed()) return not_written();
+  store->set_problem_handler([](const std::string&) {});
   // The game reads a key only as the kind it saved, so a kind change would read as 0.
   if (const engine::StoreValue* old = store->find(key); old && old->kind != value.kind) {
     return usage(err, shown(key) + " holds " + engine::kind_name(old->kind) + ", not " +
@@ -190,7 +200,7 @@ int set(const std::string& path, const std::string& key, const engine::StoreValu
       store->set_string(key, value.s);
       break;
   }
-  return store->flush() ? 0 : 1;
+  return store->flush() ? 0 : not_written();
 }
 
 }  // namespace

@@ -79,6 +79,8 @@ std::optional<std::vector<ScriptCommand>> parse_script(const std::string& text,
       const double least = c.kind == ScriptCommand::kDrag ? -kLargest : 0;
       NumberRead read = read_real(w[i], least, kLargest, v);
       if (read == NumberRead::NotANumber) return fail(shown(w[i]) + " is not a number");
+      if (read == NumberRead::TooSmall)
+        return fail(shown(w[i]) + " is too near 0 to be held (0, or a size of at least 4.9e-324)");
       if (read == NumberRead::OutOfRange && w[i][0] == '-' && least == 0)
         return fail(shown(w[i]) + " is negative");
       if (read == NumberRead::OutOfRange)

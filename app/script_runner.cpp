@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "app/number_text.h"
 #include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
 #include "engine/store/store.h"
@@ -74,7 +75,7 @@ bool ScriptRunner::step(engine::Runtime& rt, const ScriptCommand& c) {
   started_ = true;
   auto entity = [&](bool need) -> engine::Entity* {
     engine::Entity* e = rt.has_scene() ? rt.scene().find_any(c.name) : nullptr;
-    if (!e && need) fail(c, "no element named '" + c.name + "' in this scene");
+    if (!e && need) fail(c, "no element named " + shown(c.name) + " in this scene");
     return e;
   };
   auto& input = rt.service<engine::Input>();
@@ -87,8 +88,8 @@ bool ScriptRunner::step(engine::Runtime& rt, const ScriptCommand& c) {
       double limit = c.numbers.empty() ? 30.0 : c.numbers[0];
       if (rt.has_scene() && rt.scene().name() == c.name) return true;
       if (frames_waited_++ > frames_for(limit))
-        return fail(c, "scene '" + c.name + "' did not load within " + std::to_string(limit) +
-                           " s (still on '" + (rt.has_scene() ? rt.scene().name() : "") + "')");
+        return fail(c, "scene " + shown(c.name) + " did not load within " + std::to_string(limit) +
+                           " s (still on " + shown(rt.has_scene() ? rt.scene().name() : "") + ")");
       return false;
     }
 
@@ -110,17 +111,17 @@ bool ScriptRunner::step(engine::Runtime& rt, const ScriptCommand& c) {
       engine::Entity* top = nullptr;
       glm::vec2 p{0.0f};
       if (!e)
-        problem = "no element named '" + c.name + "' in this scene";
+        problem = "no element named " + shown(c.name) + " in this scene";
       else if (!e->shown())
-        problem = "'" + c.name + "' is hidden";
+        problem = shown(c.name) + " is hidden";
       else if (b && !b->interactive())
-        problem = "'" + c.name + "' is disabled";
+        problem = shown(c.name) + " is disabled";
       else if (!rect)
-        problem = "'" + c.name + "' is not an interface element";
+        problem = shown(c.name) + " is not an interface element";
       else if (p = rect->screen_center(), top = rt.service<engine::Canvas>().hit_test(p);
                !inside(top, *e))
-        problem = "'" + c.name + "' is covered by '" + (top ? top->name() : "nothing") +
-                  "' at its centre";
+        problem = shown(c.name) + " is covered by " + shown(top ? top->name() : "nothing") +
+                  " at its centre";
       if (!problem.empty()) {
         frames_waited_ = 0;
         tap_seen_ = false;
@@ -146,14 +147,18 @@ bool ScriptRunner::step(engine::Runtime& rt, const ScriptCommand& c) {
     }
 
     case K::kType:
-      input.type_text(c.name);
-      return true;
+      // Typing goes only to a field being edited; with none, the command cannot be carried out.
+      if (first && !input.text_wanted())
+        return fail(c, "no text field is being edited to type " + shown(c.name) + " into");
+      if (first) input.type_text(c.name);
+      // The text lands in the frame it is typed in; a key pressed next comes after it.
+      return frames_waited_++ >= 1;
 
     case K::kPress:
     case K::kHold:
     case K::kRelease: {
       engine::Key k = engine::key_from_name(c.name);
-      if (k == engine::Key::Unknown) return fail(c, "no key named '" + c.name + "'");
+      if (k == engine::Key::Unknown) return fail(c, "no key named " + shown(c.name));
       if (c.kind == K::kRelease) {
         input.release_key(k);
         return true;
@@ -197,23 +202,25 @@ bool ScriptRunner::step(engine::Runtime& rt, const ScriptCommand& c) {
       if (first && !entity(true)) return false;
       if (drive_to(rt, c.name, first)) return true;
       if (frames_waited_++ > frames_for(limit))
-        return fail(c, "did not reach '" + c.name + "' within " + std::to_string(limit) + " s");
+        return fail(c,
+                    "did not reach " + shown(c.name) + " within " + std::to_string(limit) + " s");
       return false;
     }
 
     case K::kPrintKey: {
       auto& store = rt.service<engine::Store>();
-      out_ << c.name << " = ";
+      out_ << escaped_controls(c.name) << " = ";
       if (c.type == "int") out_ << store.get_int(c.name);
       if (c.type == "float") out_ << store.get_float(c.name);
-      if (c.type == "string") out_ << store.get_string(c.name);
+      if (c.type == "string") out_ << escaped_controls(store.get_string(c.name));
       out_ << "\n";
       return true;
     }
 
     case K::kPrintShown: {
       engine::Entity* e = entity(false);
-      out_ << c.name << (e ? (e->shown() ? " shown" : " hidden") : " missing") << "\n";
+      out_ << escaped_controls(c.name) << (e ? (e->shown() ? " shown" : " hidden") : " missing")
+           << "\n";
       return true;
     }
 
@@ -221,8 +228,8 @@ bool ScriptRunner::step(engine::Runtime& rt, const ScriptCommand& c) {
       engine::Entity* e = entity(true);
       if (!e) return false;
       auto* label = e->get_in_children<engine::Label>(true);
-      if (!label) return fail(c, "'" + c.name + "' has no text");
-      out_ << c.name << " \"" << label->text << "\"\n";
+      if (!label) return fail(c, shown(c.name) + " has no text");
+      out_ << escaped_controls(c.name) << " \"" << escaped_controls(label->text) << "\"\n";
       return true;
     }
 
@@ -233,7 +240,7 @@ bool ScriptRunner::step(engine::Runtime& rt, const ScriptCommand& c) {
 
     case K::kScreenshot:
       if (!screenshot) return fail(c, "screenshots need the window front end");
-      if (!screenshot(rt, c.name)) return fail(c, "could not write '" + c.name + "'");
+      if (!screenshot(rt, c.name)) return fail(c, "could not write " + shown(c.name));
       return true;
   }
   return true;

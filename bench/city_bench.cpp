@@ -3,17 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "bench/city_drive.h"
 #include "engine/engine_services.h"
-#include "engine/kit/trailer.h"
-#include "engine/kit/vehicle.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scene.h"
 #include "engine/store/store.h"
-#include "game/city/control_button.h"
 #include "game/class_values.h"
 #include "game/customization/store.h"
 #include "game/menu/menu_scene.h"
-#include "scenes/city/city_data.h"
 #include "scenes/scene_list.h"
 
 namespace {
@@ -52,25 +49,17 @@ BENCHMARK(BM_OpenCity)->Unit(benchmark::kMillisecond);
 void BM_CityDrivingFrame(benchmark::State& state) {
   City c;
   c.open(0);
-  engine::Scene& scene = c.rt.scene();
-  scene.find_any("HUD1")->get<game::ControlButton>()->ButtonFunction("EngineStart");
-  for (int f = 0; f < 30; ++f) c.rt.step(kFrame);
-  auto* truck = scene.find_any("Truck1")->get<engine::Vehicle>();
-  const auto& route = scenes::CityMissions::game().missions[0].route;
-  // Up to the hitch.
-  for (size_t k = 1; k <= 5; ++k) {
-    truck->autopilot().drive_to(glm::vec3(route[k].x, 0, route[k].y));
-    truck->engage_autopilot(true);
-    for (int f = 0; f < 60 * 60 && !truck->autopilot().arrived(); ++f) c.rt.step(kFrame);
+  if (std::string error = bench::drive_city_mission(c.rt, 0); !error.empty()) {
+    state.SkipWithError(error.c_str());
+    return;
   }
-  for (int f = 0; f < 120; ++f) c.rt.step(kFrame);
-  if (!scene.find_any("Trailer0")->get<engine::Trailer>()->hitched())
-    state.SkipWithError("the trailer was not hitched");
-  // Then round a loop of avenues and streets with it, for as long as it takes.
-  truck->autopilot().follow({{150, 0, -450}, {150, 0, -300}, {-150, 0, -300}, {-150, 0, -450}},
-                            true);
-  truck->engage_autopilot(true);
   for (auto _ : state) c.rt.step(kFrame);
+  // What a frame reaches (reads the world transform of) against what is shown and built.
+  size_t shown = 0;
+  for (const auto& e : c.rt.scene().entities()) shown += e->shown();
+  state.counters["entities_reached"] = static_cast<double>(c.rt.scene().visited());
+  state.counters["entities_shown"] = static_cast<double>(shown);
+  state.counters["entities"] = static_cast<double>(c.rt.scene().entities().size());
 }
 BENCHMARK(BM_CityDrivingFrame)->Unit(benchmark::kMicrosecond);
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/city_drive.h"
 #include "bench/stress_scene.h"
 #include "engine/device/device.h"
 #include "engine/engine_services.h"
@@ -19,6 +20,8 @@
 #include "engine/store/store.h"
 #include "engine/ui/canvas.h"
 #include "engine/window/game_window.h"
+#include "game/class_values.h"
+#include "game/menu/menu_scene.h"
 #include "scenes/scene_list.h"
 
 namespace {
@@ -114,6 +117,14 @@ void BM_BusiestSceneFrame(benchmark::State& state) {
     return;
   }
   const char* quality = std::getenv("FW_BENCH_QUALITY");
+  const std::string scene_name = wanted && *wanted ? wanted : "Stress";
+  // The traffic mode at its busiest level (the last), the city on its first mission.
+  struct ClassValues {
+    ClassValues() { game::reset_class_values(); }
+    ~ClassValues() { game::reset_class_values(); }
+  } class_values;
+  game::MenuScene::trafiiclevel = 9;
+  game::MenuScene::LevelNo = 0;
   rt.load_scene(index);
   rt.step(1.0 / 60.0);
   engine::gl().Finish();
@@ -132,6 +143,16 @@ void BM_BusiestSceneFrame(benchmark::State& state) {
     truck->autopilot().follow({{-60, 0, 5}, {-195, 0, 2}, {-198, 0, 175}, {-5, 0, 178}, {-3, 0, 5}},
                               true);
     truck->engage_autopilot(true);
+    for (int i = 0; i < 240; ++i) rt.step(1.0 / 60.0);
+  }
+  // In "city" the first mission is played by autopilot: engine on, the
+  // trailer hitched, then round the avenues among the traffic.
+  if (scene_name == "city") {
+    if (std::string error = bench::drive_city_mission(rt, 0); !error.empty()) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    if (engine::Entity* e = rt.scene().find_any("Truck1")) truck = e->get<engine::Vehicle>();
     for (int i = 0; i < 240; ++i) rt.step(1.0 / 60.0);
   }
   // A few frames to settle (first uploads, glyphs) before timing.
@@ -170,7 +191,8 @@ void BM_BusiestSceneFrame(benchmark::State& state) {
       std::min(rt.service<engine::Device>().quality(), renderer->quality_ceiling());
   state.counters["draw_calls"] =
       static_cast<double>(renderer->stats().scene_draw_calls + renderer->stats().ui_draw_calls);
-  state.SetLabel(window->gl_description());
+  state.SetLabel(scene_name + (upright && *upright ? " upright" : "") + ", " +
+                 window->gl_description());
   rt.remove_system(*renderer);
 }
 BENCHMARK(BM_BusiestSceneFrame)->Iterations(bench_frames())->Unit(benchmark::kMillisecond);

@@ -11,6 +11,8 @@
 #include "engine/store/store.h"
 #include "game/career/level_selection.h"
 #include "game/class_values.h"
+#include "scenes/gameplay/level_builder.h"
+#include "scenes/gameplay/level_layout.h"
 #include "scenes/scene_list.h"
 
 namespace {
@@ -72,12 +74,22 @@ BENCHMARK(BM_OpenGamePlayFirstTime)->Unit(benchmark::kMillisecond)->Iterations(5
 void BM_GamePlayDrivingFrame(benchmark::State& state) {
   Game g(0);
   g.rt.load_scene("GamePlay");
-  for (int arrow = 1; arrow <= 7; ++arrow)
+  for (int f = 0; f < 2; ++f) g.rt.step(kFrame);  // the level shows its arrows on its second frame
+  // The approach and the turn round, then backing under the trailer's nose
+  // until the coupling takes it, as a player does.
+  const size_t arrows =
+      scenes::LevelLayouts::all().at(0).approach.size() + std::size(scenes::kTurnRound);
+  for (size_t arrow = 1; arrow <= arrows; ++arrow)
     g.drive_to("Level1ApproachArrow" + std::to_string(arrow));
-  g.drive_to("TrailerMarker");
   auto* truck = g.rt.scene().find_any("SemiTruck")->get<engine::Vehicle>();
   auto* trailer = g.rt.scene().find_any("SemiTrailer")->get<engine::Trailer>();
-  if (!trailer->hitched()) state.SkipWithError("the trailer was not hitched");
+  truck->autopilot().drive_to(*g.rt.scene().find_any("TrailerMarker"));
+  truck->engage_autopilot(true);
+  for (int f = 0; f < 60 * 60 && !trailer->hitched(); ++f) g.rt.step(kFrame);
+  if (!trailer->hitched()) {
+    state.SkipWithError("the trailer was not hitched");
+    return;
+  }
   truck->autopilot().follow({{-60, 0, 5}, {-195, 0, 2}, {-198, 0, 175}, {-5, 0, 178}, {-3, 0, 5}},
                             true);
   truck->engage_autopilot(true);

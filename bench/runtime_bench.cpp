@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/runtime.h"
+#include "engine/runtime/scene.h"
 
 namespace {
 
@@ -135,5 +138,47 @@ void BM_FrameWithManyUntilWaits(benchmark::State& state) {
   state.counters["waits"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_FrameWithManyUntilWaits)->Arg(0)->Arg(kCount);
+
+}  // namespace
+
+namespace {
+
+// Reading the world matrix of every part of 200 still rigs (a body, four
+// wheel arms, two parts on each arm: 13 entities, three deep), as the renderer
+// gathers its draws: with the transforms held still for the pass (arg 1) a
+// parent is checked once, not once per part beneath it.
+void BM_WorldMatricesOfStillRigs(benchmark::State& state) {
+  engine::Runtime rt{{}};
+  std::vector<engine::Entity*> parts;
+  rt.add_scene({"Rigs", [&](engine::Scene& sc) {
+                  for (int r = 0; r < 200; ++r) {
+                    engine::Entity& body = sc.create("Rig");
+                    body.local_position = {static_cast<float>(r), 0, 0};
+                    parts.push_back(&body);
+                    for (int a = 0; a < 4; ++a) {
+                      engine::Entity& arm = sc.create("Arm", &body);
+                      arm.local_position = {1, 0, static_cast<float>(a)};
+                      parts.push_back(&arm);
+                      for (int p = 0; p < 2; ++p) {
+                        engine::Entity& part = sc.create("Part", &arm);
+                        part.local_position = {0, static_cast<float>(p), 0};
+                        parts.push_back(&part);
+                      }
+                    }
+                  }
+                }});
+  rt.load_scene(0);
+  rt.step(1.0 / 60);
+  const bool still = state.range(0) != 0;
+  for (auto _ : state) {
+    std::optional<engine::Scene::StillTransforms> pass;
+    if (still) pass.emplace(rt.scene());
+    float sum = 0;
+    for (engine::Entity* e : parts) sum += e->world_matrix()[3][0];
+    benchmark::DoNotOptimize(sum);
+  }
+  state.counters["entities"] = static_cast<double>(parts.size());
+}
+BENCHMARK(BM_WorldMatricesOfStillRigs)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

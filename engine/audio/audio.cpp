@@ -5,6 +5,7 @@
 
 #include "engine/audio/null_mixer.h"
 #include "engine/audio/sdl_mixer.h"
+#include "engine/audio/sound_source.h"
 #include "engine/runtime/runtime.h"
 
 namespace engine {
@@ -57,6 +58,12 @@ bool Audio::is_playing(const std::string& clip_name) const {
 }
 
 void Audio::frame_end(Runtime& runtime) {
+  // Sources waiting for a clip the worker was making (a copy: starting one
+  // may not change the list, but be safe).
+  std::vector<SoundSource*> waiting;
+  for (SoundSource* s : sources_)
+    if (!s->clip_to_come().empty()) waiting.push_back(s);
+  for (SoundSource* s : waiting) s->take_clip_made();
   mixer_->frame(voices_, runtime.clock().unscaled_dt());
   voices_.reap();
 }

@@ -17,4 +17,11 @@ Clip::Clip(std::string name, int sample_rate, int channels, std::vector<float> s
   frames_ = samples_.size() / static_cast<size_t>(channels_);
 }
 
+Clip::Clip(std::string name, int sample_rate, std::shared_ptr<SampleStream> stream)
+    : name_(std::move(name)), sample_rate_(sample_rate), channels_(1), stream_(std::move(stream)) {
+  if (sample_rate_ <= 0) throw std::invalid_argument("clip '" + name_ + "': bad sample rate");
+  if (!stream_) throw std::invalid_argument("clip '" + name_ + "': no stream");
+  frames_ = stream_->frames();
+}
+
 }  // namespace engine

@@ -86,6 +86,19 @@ ClipPtr ClipLibrary::find(const std::string& name) {
   }
 }
 
+ClipPtr ClipLibrary::find_or_later(const std::string& name, bool* later) {
+  *later = false;
+  {
+    std::lock_guard lock(mutex_);
+    if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+    if (making_.count(name) || std::find(queue_.begin(), queue_.end(), name) != queue_.end()) {
+      *later = true;
+      return nullptr;
+    }
+  }
+  return find(name);
+}
+
 ClipPtr ClipLibrary::get(const std::string& name) {
   if (auto clip = find(name)) return clip;
   throw MissingReference("sound clip '" + name + "'");
@@ -101,21 +114,48 @@ void ClipLibrary::make_in_background(std::vector<std::string> names) {
   (void)names;
   return;
 #endif
-  wait_for_background();
-  worker_ = std::jthread([this, names = std::move(names)](std::stop_token stop) {
-    for (const auto& name : names) {
-      if (stop.stop_requested()) return;
-      try {
-        find(name);
-      } catch (...) {
-        // Left as a recipe: the game thread will meet the same failure and report it.
+  std::lock_guard lock(mutex_);
+  for (auto it = names.rbegin(); it != names.rend(); ++it) {
+    if (clips_.count(*it) || (!recipes_.count(*it) && !making_.count(*it))) continue;
+    std::erase(queue_, *it);
+    queue_.push_front(*it);
+  }
+  if (working_ || queue_.empty()) return;
+  working_ = true;
+  // The worker before has left its loop (working_ was false), so this join is at once.
+  if (worker_.joinable()) worker_.join();
+  worker_ = std::jthread([this](std::stop_token stop) { work(stop); });
+}
+
+void ClipLibrary::work(std::stop_token stop) {
+  for (;;) {
+    std::string name;
+    {
+      std::lock_guard lock(mutex_);
+      if (queue_.empty() || stop.stop_requested()) {
+        working_ = false;
+        made_cv_.notify_all();
+        return;
       }
+      name = std::move(queue_.front());
+      queue_.pop_front();
     }
-  });
+    try {
+      find(name);
+    } catch (...) {
+      // Left as a recipe: the game thread will meet the same failure and report it.
+    }
+  }
 }
 
 void ClipLibrary::wait_for_background() {
-  if (worker_.joinable()) worker_.join();
+  std::unique_lock lock(mutex_);
+  made_cv_.wait(lock, [this] { return !working_; });
+}
+
+size_t ClipLibrary::queued() const {
+  std::lock_guard lock(mutex_);
+  return queue_.size() + (working_ && !making_.empty() ? 1 : 0);
 }
 
 std::vector<std::string> ClipLibrary::names() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -35,15 +36,21 @@ class ClipLibrary {
   ClipPtr find(const std::string& name);
   // A fault when unknown.
   ClipPtr get(const std::string& name);
+  // Like find, but never waits on the worker: null with `later` set when the
+  // worker is making the clip or has it queued (it will be made() soon).
+  ClipPtr find_or_later(const std::string& name, bool* later);
   bool made(const std::string& name) const;
   std::vector<std::string> names() const;
   // Makes every clip that is still only a recipe.
   void make_all();
   // Makes these clips on a worker thread, in order, so none stalls a frame
-  // when it is first played.
+  // when it is first played. Never waits: the names go ahead of any still
+  // queued, as the newest asker (a scene that just opened) needs them first.
   void make_in_background(std::vector<std::string> names);
-  // Waits until the worker is done.
+  // Waits until the worker has made every queued clip.
   void wait_for_background();
+  // Clips queued or being made on the worker.
+  size_t queued() const;
 
  private:
   mutable std::mutex mutex_;
@@ -51,6 +58,9 @@ class ClipLibrary {
   std::map<std::string, ClipPtr> clips_;
   std::map<std::string, Recipe> recipes_;
   std::set<std::string> making_;
+  std::deque<std::string> queue_;  // what the worker makes next
+  bool working_ = false;           // the worker runs (it stops once the queue is empty)
+  void work(std::stop_token stop);
   std::jthread worker_;  // last: joined before the maps go
 };
 

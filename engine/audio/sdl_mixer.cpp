@@ -29,6 +29,7 @@ std::unique_ptr<SdlMixer> SdlMixer::open(VoiceTable& voices, Log& log) {
   mixer->rate_ = have.freq;
   const char* driver = SDL_GetCurrentAudioDriver();
   mixer->driver_ = driver ? driver : "?";
+  mixer->feeder_ = std::make_unique<StreamFeeder>(voices);
   SDL_PauseAudioDevice(mixer->device_, 0);
   return mixer;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/mixer.h"
+#include "engine/audio/stream_feeder.h"
 
 namespace engine {
 
@@ -36,6 +37,7 @@ class SdlMixer : public Mixer {
   int rate_ = 0;
   std::string driver_;
   bool paused_ = false;
+  std::unique_ptr<StreamFeeder> feeder_;  // stopped after the device closes
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/runtime/entity.h"
+#include "engine/runtime/fault.h"
 #include "engine/runtime/runtime.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ Audio* SoundSource::audio() const { return runtime().find_service<Audio>(); }
 Audio& SoundSource::audio_checked() const { return runtime().service<Audio>(); }
 
 void SoundSource::set_clip(ClipPtr clip) {
+  to_come_.clear();
+  play_when_made_ = false;
   if (clip == clip_) return;
   if (voice_ != 0) {
     if (Audio* a = audio()) a->voices().stop(voice_);
@@ -28,10 +31,29 @@ void SoundSource::set_clip(ClipPtr clip) {
   clip_ = std::move(clip);
 }
 
-void SoundSource::set_clip(const std::string& name) { set_clip(audio_checked().clip(name)); }
+void SoundSource::set_clip(const std::string& name) {
+  bool later = false;
+  ClipPtr clip = audio_checked().clips().find_or_later(name, &later);
+  if (!later && !clip) throw MissingReference("sound clip '" + name + "'");
+  set_clip(std::move(clip));
+  if (later) to_come_ = name;
+}
+
+void SoundSource::take_clip_made() {
+  if (to_come_.empty()) return;
+  Audio& a = audio_checked();
+  if (!a.clips().made(to_come_)) return;
+  bool play_now = play_when_made_;
+  set_clip(a.clips().find(to_come_));
+  if (play_now && is_live()) play();
+}
 
 void SoundSource::play() {
   Audio& a = audio_checked();
+  if (!to_come_.empty()) {
+    play_when_made_ = true;
+    return;
+  }
   if (!clip_) return;
   if (!is_live()) {
     runtime().log().write("sound not played: '" + entity().name() + "' is hidden");
@@ -72,6 +94,7 @@ void SoundSource::stop() {
   voice_ = 0;
   paused_ = false;
   settings_.paused = false;
+  play_when_made_ = false;
   one_shots_.clear();
 }
 

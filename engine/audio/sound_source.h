@@ -22,7 +22,12 @@ class SoundSource : public Component {
   const ClipPtr& clip() const { return clip_; }
   // A different clip stops the one that plays; call play() to start it.
   void set_clip(ClipPtr clip);
-  void set_clip(const std::string& name);  // from the clip library; a fault when unknown
+  // From the clip library; a fault when unknown. A clip the library's worker
+  // is still making is not waited for: the source takes it (and starts it, if
+  // play() was called meanwhile) at the end of the frame it is made.
+  void set_clip(const std::string& name);
+  // The clip it waits for ("" when none).
+  const std::string& clip_to_come() const { return to_come_; }
 
   // Starts the clip from its beginning (again, if it was playing).
   void play();
@@ -65,6 +70,7 @@ class SoundSource : public Component {
   std::string describe() const override;
 
  private:
+  friend class Audio;
   struct OneShot {
     uint32_t id;
     float scale;
@@ -76,8 +82,12 @@ class SoundSource : public Component {
   // What the mixer is told: the settings, the volume scaled by the group's lead.
   VoiceSettings heard() const;
   void prune_one_shots() const;
+  // Audio::frame_end: takes the clip it waits for once it is made.
+  void take_clip_made();
 
   ClipPtr clip_;
+  std::string to_come_;
+  bool play_when_made_ = false;
   VoiceSettings settings_;
   bool paused_ = false;
   uint32_t voice_ = 0;

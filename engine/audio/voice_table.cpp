@@ -5,6 +5,27 @@
 
 namespace engine {
 
+namespace {
+
+// Reads a streamed clip sample by sample, asking the stream for a block only
+// when the position moves into a new one.
+struct StreamReader {
+  SampleStream& stream;
+  SampleStream::Block block;
+  size_t first = 0, count = 0;
+  float operator()(size_t frame) {
+    if (frame < first || frame - first >= count) {
+      size_t index = frame / stream.block_frames();
+      block = stream.block(index);
+      first = index * stream.block_frames();
+      count = block->size();
+    }
+    return (*block)[frame - first];
+  }
+};
+
+}  // namespace
+
 uint32_t VoiceTable::start(ClipPtr clip, const VoiceSettings& settings, bool one_shot,
                            std::string owner) {
   std::lock_guard lock(mutex_);
@@ -69,6 +90,15 @@ std::vector<PlayingSound> VoiceTable::playing() const {
   return out;
 }
 
+std::vector<std::pair<ClipPtr, size_t>> VoiceTable::streamed() const {
+  std::lock_guard lock(mutex_);
+  std::vector<std::pair<ClipPtr, size_t>> out;
+  for (const Voice& v : voices_)
+    if (!v.finished && !v.settings.paused && v.clip->stream())
+      out.emplace_back(v.clip, static_cast<size_t>(v.position));
+  return out;
+}
+
 size_t VoiceTable::size() const {
   std::lock_guard lock(mutex_);
   return voices_.size();
@@ -108,6 +138,19 @@ void VoiceTable::render(float* out, int frames, int rate) {
       continue;
     }
     size_t length = clip.frames();
+    if (SampleStream* stream = clip.stream()) {
+      StreamReader read{*stream, nullptr};
+      for (int i = 0; i < frames && !v.finished; ++i) {
+        size_t a = static_cast<size_t>(v.position);
+        size_t b = a + 1 < length ? a + 1 : (v.settings.loop ? 0 : a);
+        float t = static_cast<float>(v.position - static_cast<double>(a));
+        float sa = read(a), s = (sa + (read(b) - sa) * t) * gain;
+        out[2 * i] += s;
+        out[2 * i + 1] += s;
+        step(v, step_frames);
+      }
+      continue;
+    }
     for (int i = 0; i < frames && !v.finished; ++i) {
       size_t a = static_cast<size_t>(v.position);
       size_t b = a + 1 < length ? a + 1 : (v.settings.loop ? 0 : a);

@@ -20,6 +20,9 @@ class VoiceTable {
   void seek(uint32_t id, double seconds);
   std::vector<PlayingSound> playing() const;
   size_t size() const;
+  // The streamed clips that play and the frame each has reached, for the
+  // feeder that makes their next blocks ahead of the mixer.
+  std::vector<std::pair<ClipPtr, size_t>> streamed() const;
 
   void set_master_volume(float v);
   float master_volume() const;

@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/physics/body.h"
 #include "engine/physics/body_record.h"
@@ -15,6 +16,7 @@
 #include "engine/physics/convert.h"
 #include "engine/physics/step_listener.h"
 #include "engine/runtime/runtime.h"
+#include "engine/runtime/scene.h"
 
 namespace engine {
 
@@ -389,6 +391,9 @@ void Physics::sync_body(BodyRecord& r) {
 
 void Physics::prepare() {
   resolve();
+  // Nothing moves entities while the world is made ready for the step.
+  std::optional<Scene::StillTransforms> still;
+  if (runtime_.has_scene()) still.emplace(runtime_.scene());
   for (auto& r : bodies_) sync_body(*r);
   for (auto& r : colliders_) place_collider(*r, false);
 }

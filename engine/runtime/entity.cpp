@@ -112,8 +112,15 @@ Entity* Entity::find_child(const std::string& name) const {
 const Entity::WorldCache& Entity::world() const {
   // Stamps come from one counter, so a stamp names one working-out of one entity.
   static std::uint64_t last_stamp = 0;
-  const WorldCache* up = parent_ ? &parent_->world() : nullptr;
   WorldCache& w = world_;
+  Scene& scene = *scene_;
+  if (w.visit_mark != scene.visit_mark_) {
+    w.visit_mark = scene.visit_mark_;
+    ++scene.visited_;
+  }
+  if (scene.still_ && w.still_pass == scene.still_pass_ && w.stamp != 0) return w;
+  w.still_pass = scene.still_ ? scene.still_pass_ : 0;
+  const WorldCache* up = parent_ ? &parent_->world() : nullptr;
   const std::uint64_t parent_stamp = up ? up->stamp : 0;
   if (w.stamp != 0 && w.parent == parent_ && w.parent_stamp == parent_stamp &&
       w.local_position == local_position && w.local_rotation == local_rotation &&

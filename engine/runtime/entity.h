@@ -129,6 +129,8 @@ class Entity {
     std::uint64_t parent_stamp = 0;
     std::uint64_t stamp = 0;  // 0: never worked out
     std::uint64_t inverse_stamp = 0;
+    std::uint64_t visit_mark = 0;  // the frame that last read it
+    std::uint64_t still_pass = 0;  // the still pass that last checked it
   };
   const WorldCache& world() const;
   void attach(std::unique_ptr<Component> c);

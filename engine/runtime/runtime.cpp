@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/runtime/behaviour.h"
 
 namespace engine {
@@ -82,6 +86,11 @@ void Runtime::build(int index) {
   for (System* s : systems_) s->scene_loaded(*this);
   if (on_scene_loaded) on_scene_loaded(entry.name);
   scene_->finish_building();
+  // The old scene and the new one's building scratch are freed by now; hand
+  // the pages back instead of letting the allocator keep them for good.
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 // One frame, in this order:
@@ -102,6 +111,7 @@ void Runtime::build(int index) {
 //  12. systems close the frame (the store commits the frame's writes).
 void Runtime::step(double real_dt) {
   in_frame_ = true;
+  if (scene_) scene_->start_visits();
   clock_.advance(real_dt);
   for (System* s : systems_) s->frame_begin(*this);
   if (scene_) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,32 @@ class Scene {
   // order; an entity being destroyed stays listed until it goes.
   const std::vector<Component*>& live(const void* key);
 
+  // Entities whose world transform this frame has read (or worked out), each
+  // once: what the frame's work reached. Hidden ones are never among them.
+  size_t visited() const { return visited_; }
+  void start_visits() {
+    ++visit_mark_;
+    visited_ = 0;
+  }
+
+  // Transforms held still while a system only reads them (the renderer
+  // gathering its draws, physics placing its colliders): within it, an
+  // entity's world transform, once checked, is not checked again, so a parent
+  // shared by many children is checked once instead of once per child.
+  class StillTransforms {
+   public:
+    explicit StillTransforms(Scene& scene) : scene_(scene) {
+      ++scene_.still_pass_;
+      scene_.still_ = true;
+    }
+    ~StillTransforms() { scene_.still_ = false; }
+    StillTransforms(const StillTransforms&) = delete;
+    StillTransforms& operator=(const StillTransforms&) = delete;
+
+   private:
+    Scene& scene_;
+  };
+
   // Frame phases, called by the runtime in its order.
   void take_in_new();
   void run_starts();
@@ -71,6 +98,10 @@ class Scene {
   void list_remove(Component& c);
 
   Runtime& runtime_;
+  size_t visited_ = 0;
+  std::uint64_t visit_mark_ = 1;
+  std::uint64_t still_pass_ = 0;
+  bool still_ = false;
   std::string name_;
   int build_index_;
   bool building_ = true;

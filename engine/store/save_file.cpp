@@ -5,8 +5,12 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <random>
 
+#include "engine/store/file_lock.h"
+#include "engine/store/save_header.h"
 #include "engine/store/save_schema.h"
 
 namespace engine {
@@ -22,8 +26,19 @@ constexpr const char* kUpsert =
 // by another program) says nothing about the file's contents.
 SaveFile::Status status_of(int code) {
   int primary = code & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? SaveFile::Status::Unreadable
-                                                               : SaveFile::Status::Failed;
+  if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return SaveFile::Status::Unreadable;
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return SaveFile::Status::Busy;
+  return SaveFile::Status::Failed;
+}
+
+// A token for a run: never 0 (a file that never had one), never the one before.
+std::uint32_t fresh_token(std::uint32_t was) {
+  static std::random_device device;
+  std::uint32_t token;
+  do {
+    token = device() & 0x7fffffff;
+  } while (token == 0 || token == was);
+  return token;
 }
 
 // A path as a URI, so characters like '?' and '#' in folder names stay part of it.
@@ -77,28 +92,43 @@ int first_text(sqlite3* db, const char* sql, std::string* text) {
 
 }  // namespace
 
-SaveFile::Opened SaveFile::open(const std::string& path) {
+SaveFile::Opened SaveFile::open(const std::string& path, FileLock* lock,
+                                const std::string& watched) {
   // SQLite drops the journal of an empty file unread, but then that journal is all there is.
   struct stat main_file, journal;
   if (::stat(path.c_str(), &main_file) == 0 && main_file.st_size == 0 &&
       ::stat((path + "-wal").c_str(), &journal) == 0 && journal.st_size > 0) {
     return {nullptr, Status::Unreadable, "empty, with a journal left beside it"};
   }
-  return open_with(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, true);
+  // Without a journal to bring its last pages, a file shorter than it says is cut short.
+  if (!has_journal(path)) {
+    if (std::string why = short_of_a_save(path); !why.empty()) {
+      return {nullptr, Status::Unreadable, why};
+    }
+  }
+  Opened out =
+      open_with(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, true, lock);
+  if (out.file) out.file->watched_ = watched;
+  return out;
 }
 
 SaveFile::Opened SaveFile::open_read_only(const std::string& path) {
+  // Read without its journal, so whatever size it says it has is what it must have.
+  if (std::string why = short_of_a_save(path); !why.empty()) {
+    return {nullptr, Status::Unreadable, why};
+  }
   // Immutable: nothing is created beside the file, which a read-only folder would refuse.
   return open_with(file_uri(path) + "?immutable=1",
-                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, false);
+                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, false, nullptr);
 }
 
 SaveFile::Opened SaveFile::open_copy(const std::string& path) {
   return open_with(file_uri(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-                   false);
+                   false, nullptr);
 }
 
-SaveFile::Opened SaveFile::open_with(const std::string& name, int flags, bool writable) {
+SaveFile::Opened SaveFile::open_with(const std::string& name, int flags, bool writable,
+                                     FileLock* lock) {
   Opened out;
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
@@ -115,6 +145,8 @@ SaveFile::Opened SaveFile::open_with(const std::string& name, int flags, bool wr
   // must be kept as it is, journal included.
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   std::unique_ptr<SaveFile> file(new SaveFile(db));
+  file->lock_ = lock;
+  file->writable_ = writable;
   out.status = file->check(writable, &out.why);
   if (out.status == Status::Ok && writable) {
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -147,31 +179,91 @@ SaveFile::Status SaveFile::check(bool writable, std::string* why) {
     return status_of(rc);
   }
   const bool empty = text == "0";
-  if (empty && !writable) {
-    *why = "empty";
-    return Status::Failed;
-  }
+  // A save begun and never given its tables (a game killed as it made it) holds nothing yet.
+  if (empty && !writable) return Status::Ok;
   if (!empty) {
     Status layout = check_layout(why);
     if (layout != Status::Ok || !writable) return layout;
   }
   // Durable once committed: the journal is synced on every commit.
-  rc = first_text(db_, "PRAGMA journal_mode = WAL", &text);
-  if (rc == SQLITE_OK) rc = first_text(db_, "PRAGMA synchronous = FULL", &text);
+  rc = first_text(db_, "PRAGMA synchronous = FULL", &text);
   if (rc != SQLITE_OK) {
     *why = error_of(db_);
     return status_of(rc);
   }
-  if (empty) {
-    std::string error;
-    if (!exec("BEGIN IMMEDIATE", &error) || !exec(save_schema_sql(), &error) ||
-        !exec("COMMIT", &error)) {
-      if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK", nullptr);
-      *why = error;
-      return Status::Failed;
-    }
+  return start_journal(empty, why);
+}
+
+SaveFile::Status SaveFile::claim_journal(std::string* why) {
+  if (lock_ && lock_->lock_journal(true) == FileLock::Result::Busy) {
+    *why = "its journal is in use by another game";
+    return Status::Busy;
   }
   return Status::Ok;
+}
+
+SaveFile::Status SaveFile::start_journal(bool empty, std::string* why) {
+  std::string text, error;
+  if (empty) {
+    // Made whole in the file itself, before it has a journal: the tables and the token together.
+    token_ = fresh_token(0);
+    std::string sql = "PRAGMA user_version = " + std::to_string(token_);
+    if (!exec("BEGIN IMMEDIATE", &error) || !exec(save_schema_sql(), &error) ||
+        !exec(sql.c_str(), &error) || !exec("COMMIT", &error)) {
+      if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK", nullptr);
+      *why = error;
+      return status_of(sqlite3_extended_errcode(db_));
+    }
+    marked_ = true;
+  }
+  if (Status claimed = claim_journal(why); claimed != Status::Ok) return claimed;
+  if (first_text(db_, "PRAGMA journal_mode = WAL", &text) != SQLITE_OK) {
+    *why = error_of(db_);
+    return status_of(sqlite3_extended_errcode(db_));
+  }
+  return Status::Ok;
+}
+
+// Before the first commit of a run (so a run that saves nothing changes
+// nothing), the file itself takes a new token, with an empty journal: what the
+// run commits carries it, and a journal a crash leaves is known by it.
+bool SaveFile::mark(std::string* error) {
+  std::string text;
+  const std::uint32_t was = token();
+  auto checkpoint = [&] {
+    // The first column is 1 when a reader kept it from finishing.
+    return first_text(db_, "PRAGMA wal_checkpoint(TRUNCATE)", &text) == SQLITE_OK && text == "0";
+  };
+  auto write = [&](std::uint32_t token) {
+    std::string sql = "PRAGMA user_version = " + std::to_string(token);
+    bool ok = exec("BEGIN IMMEDIATE", error) && exec(sql.c_str(), error) && exec("COMMIT", error);
+    if (!ok && !sqlite3_get_autocommit(db_)) exec("ROLLBACK", nullptr);
+    return ok;
+  };
+  token_ = fresh_token(was);
+  if (!checkpoint()) {
+    token_ = was;  // another program is reading it: this run keeps the token the file has
+  } else if (!write(token_)) {
+    return false;
+  } else if (!checkpoint()) {
+    // The file still holds the old token: so must what this run writes.
+    token_ = was;
+    if (!write(token_)) return false;
+  }
+  std::string sql = "PRAGMA user_version = " + std::to_string(token_);
+  if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &mark_, nullptr) !=
+      SQLITE_OK) {
+    *error = error_of(db_);
+    return false;
+  }
+  marked_ = true;
+  return true;
+}
+
+std::uint32_t SaveFile::token() {
+  std::string text;
+  if (first_text(db_, "PRAGMA user_version", &text) != SQLITE_OK) return 0;
+  return static_cast<std::uint32_t>(std::strtoll(text.c_str(), nullptr, 10));
 }
 
 SaveFile::Status SaveFile::check_layout(std::string* why) {
@@ -208,15 +300,30 @@ bool SaveFile::prepare() {
          sqlite3_prepare_v3(db_, "ROLLBACK", -1, SQLITE_PREPARE_PERSISTENT, &rollback_, nullptr) ==
              SQLITE_OK &&
          sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr) ==
-             SQLITE_OK;
+             SQLITE_OK &&
+         (!marked_ ||
+          sqlite3_prepare_v3(db_, ("PRAGMA user_version = " + std::to_string(token_)).c_str(), -1,
+                             SQLITE_PREPARE_PERSISTENT, &mark_, nullptr) == SQLITE_OK);
 }
 
 SaveFile::~SaveFile() {
+  // Closing checkpoints and removes the journal by its name; once the file was
+  // replaced, that name may be another's journal, which must be left alone.
+  // SQLite does not bring home the journal of a file that was moved, so it is
+  // done here while the journal's name is still this file's: the pages go into
+  // the file this run opened, and the emptied journal is removed.
+  const bool own_journal = failure_ == Failure::Replaced && lock_ && lock_->names_journal();
+  if (own_journal) exec("PRAGMA wal_checkpoint(TRUNCATE)", nullptr);
+  if (failure_ == Failure::Replaced) {
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  }
+  sqlite3_finalize(mark_);
   sqlite3_finalize(begin_);
   sqlite3_finalize(commit_);
   sqlite3_finalize(rollback_);
   sqlite3_finalize(upsert_);
   sqlite3_close(db_);
+  if (own_journal) lock_->remove_journal_if_empty();
 }
 
 bool SaveFile::exec(const char* sql, std::string* error) {
@@ -258,14 +365,33 @@ bool SaveFile::commit(const std::unordered_map<std::string, StoreValue>& batch,
     *error = "opened read-only";
     return false;
   }
+  // Another file in its place (a backup restored by rename, a sync tool):
+  // this run's progress is not that file's, nor is the journal beside it.
+  if (failure_ == Failure::Replaced ||
+      (lock_ && !watched_.empty() && !lock_->names_file(watched_))) {
+    failure_ = Failure::Replaced;
+    *error = "it was replaced by another file";
+    return false;
+  }
   // The message must be taken before the reset that readies the statement again.
+  int code = SQLITE_OK;
   auto step = [&](sqlite3_stmt* st) {
     bool done = sqlite3_step(st) == SQLITE_DONE;
-    if (!done) *error = error_of(db_);
+    if (!done) {
+      *error = error_of(db_);
+      code = sqlite3_extended_errcode(db_);
+    }
     sqlite3_reset(st);
     return done;
   };
+  if (writable_ && !marked_ && !mark(error)) {
+    failure_ =
+        status_of(sqlite3_extended_errcode(db_)) == Status::Busy ? Failure::Busy : Failure::Io;
+    return false;
+  }
   bool ok = step(begin_);
+  // Every commit carries the run's token, so the journal always holds it.
+  if (ok && mark_) ok = step(mark_);
   for (auto it = batch.begin(); ok && it != batch.end(); ++it) {
     const auto& [key, value] = *it;
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -284,6 +410,9 @@ bool SaveFile::commit(const std::unordered_map<std::string, StoreValue>& batch,
     sqlite3_step(rollback_);
     sqlite3_reset(rollback_);
   }
+  failure_ = ok                                          ? Failure::None
+             : status_of(code) == SaveFile::Status::Busy ? Failure::Busy
+                                                         : Failure::Io;
   return ok;
 }
 

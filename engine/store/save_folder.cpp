@@ -16,6 +16,22 @@ bool exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
+// "<path><word>-<YYYYmmdd-HHMMSS>", with a number added when that is taken.
+std::string free_name(const std::string& path, const std::string& word) {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  std::string base = path + word + "-" + stamp;
+  std::string aside = base;
+  // rename() replaces silently; never let one kept file overwrite another.
+  for (int n = 2; exists(aside) || exists(aside + "-wal") || exists(aside + "-shm"); ++n) {
+    aside = base + "-" + std::to_string(n);
+  }
+  return aside;
+}
+
 }  // namespace
 
 bool make_folders(const std::string& dir, std::string* error) {
@@ -37,17 +53,7 @@ bool make_folders(const std::string& dir, std::string* error) {
 }
 
 std::string move_aside(const std::string& path, std::string* error) {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  ::localtime_r(&now, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  std::string base = path + ".corrupt-" + stamp;
-  std::string aside = base;
-  // rename() replaces silently; never let one kept save overwrite another.
-  for (int n = 2; exists(aside) || exists(aside + "-wal") || exists(aside + "-shm"); ++n) {
-    aside = base + "-" + std::to_string(n);
-  }
+  std::string aside = free_name(path, ".corrupt");
   if (::rename(path.c_str(), aside.c_str()) != 0) {
     *error = "cannot rename " + path + ": " + std::strerror(errno);
     return "";
@@ -59,6 +65,16 @@ std::string move_aside(const std::string& path, std::string* error) {
       *error = "cannot rename " + path + journal + ": " + std::strerror(errno);
       return "";
     }
+  }
+  return aside;
+}
+
+std::string set_journal_aside(const std::string& path, std::string* error) {
+  const std::string journal = path + "-wal";
+  std::string aside = free_name(journal, ".not-its-own");
+  if (::rename(journal.c_str(), aside.c_str()) != 0) {
+    *error = "cannot rename " + journal + ": " + std::strerror(errno);
+    return "";
   }
   return aside;
 }

@@ -12,4 +12,9 @@ bool make_folders(const std::string& dir, std::string* error);
 // the player's data is kept for recovery. Returns the new name, or "" with *error.
 std::string move_aside(const std::string& path, std::string* error);
 
+// Renames a journal that was not written on the save beside it to
+// "<path>-wal.not-its-own-<YYYYmmdd-HHMMSS>", kept, never applied. Returns the
+// new name, or "" with *error.
+std::string set_journal_aside(const std::string& path, std::string* error);
+
 }  // namespace engine

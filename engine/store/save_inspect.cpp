@@ -11,27 +11,14 @@
 
 #include "engine/store/file_lock.h"
 #include "engine/store/save_file.h"
+#include "engine/store/save_header.h"
+#include "engine/store/save_journal.h"
 
 namespace engine {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A private folder for a copy, removed with it.
-struct ScratchFolder {
-  std::string path;
-  ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "fifthwheel-read-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) path = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    if (!path.empty()) fs::remove_all(path, ignored);
-  }
-};
-
-bool has_journal(const std::string& path) {
+bool has_journal_wal(const std::string& path) {
   struct stat st;
   return ::stat((path + "-wal").c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
 }
@@ -60,26 +47,34 @@ SaveContents read_save(const std::string& path) {
   if (locked == FileLock::Result::NotAFile) out.status = SaveContents::Status::NotAFile;
   if (locked == FileLock::Result::Busy) out.status = SaveContents::Status::Busy;
   if (!lock) return out;
+  // A game on a file this one replaced still writes the journal by this name.
+  if (lock->lock_journal(false) == FileLock::Result::Busy) {
+    out.status = SaveContents::Status::Busy;
+    return out;
+  }
 
   std::optional<ScratchFolder> scratch;  // outlives the file opened in it
   SaveFile::Opened opened;
+  std::string misfit;
   if (st.st_size == 0) {
     // A save made but never written holds nothing; with a journal beside it, it is damaged.
-    if (!has_journal(path)) {
+    if (!has_journal_wal(path)) {
       out.status = SaveContents::Status::Ok;
       return out;
     }
     opened.status = SaveFile::Status::Unreadable;
     opened.why = "empty, with a journal left beside it";
+  } else if (has_journal(path) && check_journal(path, &misfit) == JournalFit::NotItsOwn) {
+    // The game sets such a journal aside and loads the save without it: so is it shown.
+    out.note = "the journal beside it does not fit it (" + misfit + "); shown without it";
+    opened = SaveFile::open_read_only(path);
   } else if (has_journal(path)) {
     // Values committed before a crash may sit in the journal only; reading them
     // there would write an index beside the save, so a copy is read instead.
-    std::error_code ec;
     scratch.emplace();
-    std::string copy = scratch->path + "/save.db";
-    if (scratch->path.empty() || !fs::copy_file(path, copy, ec) ||
-        !fs::copy_file(path + "-wal", copy + "-wal", ec)) {
-      out.why = "cannot copy it to read it: " + (ec ? ec.message() : std::string("no folder"));
+    std::string copy = copy_with_journals(path, *scratch, &out.why);
+    if (copy.empty()) {
+      out.why = "cannot copy it to read it: " + out.why;
       return out;
     }
     opened = SaveFile::open_copy(copy);

@@ -19,7 +19,8 @@ struct SaveContents {
     Failed,      // cannot be read (permissions, I/O)
   };
   Status status = Status::Failed;
-  std::string why;                                          // for every status but Ok and Missing
+  std::string why;   // for every status but Ok and Missing
+  std::string note;  // with Ok: something the reader should know (a journal left out)
   std::vector<std::pair<std::string, StoreValue>> entries;  // sorted by key
 };
 

@@ -17,6 +17,8 @@
 #include "engine/store/file_lock.h"
 #include "engine/store/save_file.h"
 #include "engine/store/save_folder.h"
+#include "engine/store/save_header.h"
+#include "engine/store/save_journal.h"
 #include "engine/store/store_writer.h"
 
 namespace engine {
@@ -66,15 +68,17 @@ std::unique_ptr<Store> Store::open(const std::string& path, std::string* message
   message->clear();
   *refused = Refused::No;
   std::string error;
-  if (!make_folders(std::filesystem::path(path).parent_path().string(), &error)) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  if (!make_folders(folder, &error)) {
     return unsaved(path, error, message);
   }
+  const std::string busy = "save: another game is running on " + path + "; close it first";
   // The lock is on the save itself (made here, private, when missing).
   FileLock::Result locked;
   std::unique_ptr<FileLock> lock = FileLock::acquire(path, &locked, &error);
   if (locked == FileLock::Result::Busy) {
     *refused = Refused::Busy;
-    *message = "save: another game is running on " + path + "; close it first";
+    *message = busy;
     return nullptr;
   }
   if (locked == FileLock::Result::NotAFile) {
@@ -85,15 +89,39 @@ std::unique_ptr<Store> Store::open(const std::string& path, std::string* message
   if (!lock) return unsaved(path, "cannot open it: " + error, message);
 
   const std::string file = real_file(path);
-  SaveFile::Opened opened = SaveFile::open(file);
+  // A game still running on a file this one replaced writes the journal by
+  // this name: it is not shared. A save kept with a journal has it claimed
+  // before SQLite opens it.
+  if (lock->lock_journal(read_save_header(file).journaled) == FileLock::Result::Busy) {
+    *refused = Refused::Busy;
+    *message = busy;
+    return nullptr;
+  }
+  std::string notes;
+  std::string misfit;
+  if (check_journal(file, &misfit) == JournalFit::NotItsOwn) {
+    lock->drop_journal();
+    std::string aside = set_journal_aside(file, &error);
+    if (aside.empty()) return unsaved(path, "its journal does not fit it; " + error, message);
+    notes = "save: the journal beside " + path + " did not fit it (" + misfit + "); kept it as " +
+            aside + " and loaded the save without it";
+    if (lock->lock_journal(read_save_header(file).journaled) == FileLock::Result::Busy) {
+      *refused = Refused::Busy;
+      *message = notes + "; " + busy.substr(6);
+      return nullptr;
+    }
+  }
+  SaveFile::Opened opened = SaveFile::open(file, lock.get(), path);
   std::string moved;
   if (opened.status == SaveFile::Status::Unreadable && !replace_unreadable) {
+    lock->drop_journal();
     *refused = Refused::NotASave;
     *message = "save: " + path + " is not a readable save (" + opened.why + "); left it as it is";
     return nullptr;
   }
   if (opened.status == SaveFile::Status::Unreadable) {
     opened.file.reset();
+    lock->drop_journal();
     std::string aside = move_aside(file, &error);
     if (aside.empty()) return unsaved(path, opened.why + "; " + error, message);
     moved = "save: " + path + " was not a readable save (" + opened.why + "); kept it as " + aside +
@@ -107,10 +135,22 @@ std::unique_ptr<Store> Store::open(const std::string& path, std::string* message
     }
     if (!fresh) return unsaved(path, "cannot open it: " + error, message);
     lock = std::move(fresh);
-    opened = SaveFile::open(real_file(path));
+    opened = SaveFile::open(real_file(path), lock.get(), path);
   }
+  if (!notes.empty()) moved = moved.empty() ? notes : notes + "; " + moved;
   if (opened.status != SaveFile::Status::Ok) {
-    auto store = unsaved(path, opened.why, message);
+    lock->drop_journal();
+    std::string why = opened.why;
+    // SQLite says it cannot open the file when it cannot make its journal beside it.
+    if (opened.status == SaveFile::Status::Failed &&
+        ::access(folder.empty() ? "." : folder.c_str(), W_OK) != 0 &&
+        (errno == EACCES || errno == EROFS)) {
+      why = "its folder " + (folder.empty() ? std::string(".") : folder) + " is read-only";
+    }
+    lock.reset();
+    auto store = unsaved(path, why, message);
+    store->failure_ =
+        opened.status == SaveFile::Status::Busy ? SaveFile::Failure::Busy : SaveFile::Failure::Io;
     if (!moved.empty()) *message = moved + "; " + *message;
     return store;
   }
@@ -132,6 +172,8 @@ std::unique_ptr<Store> Store::unsaved(const std::string& path, const std::string
   store->path_ = path;
   store->failed_ = true;
   store->unsaved_reason_ = why;
+  store->last_error_ = why;
+  store->failure_ = SaveFile::Failure::Io;
   // Show the player's progress even when it cannot be written back.
   SaveFile::Opened opened = SaveFile::open_read_only(path);
   if (opened.file) {
@@ -198,7 +240,10 @@ void Store::put(std::string_view key, Values::iterator it, StoreValue value) {
   } else {
     it->second = value;
   }
-  if (!writer_) return;
+  if (!writer_) {
+    unsaved_changes_ = true;
+    return;
+  }
   pending_.insert_or_assign(it->first, std::move(value));
   if (!in_frame_) flush();
 }
@@ -245,10 +290,30 @@ void Store::take_news() {
   StoreWriter::News news = writer_->news();
   failed_ = news.failed;
   commits_ = news.commits;
+  if (news.failed) {
+    failure_ = news.failure;
+    last_error_ = news.failure_error;
+  }
+  // Once, and even after another failure was told: nothing of this run reaches the file now.
+  if (news.failed && news.failure == SaveFile::Failure::Replaced) {
+    if (!told_replaced_) {
+      report("save: " + path_ +
+             " was moved or replaced by another file while the game ran; the file now there is "
+             "left as it is, and progress is kept in memory only");
+    }
+    told_replaced_ = true;
+    return;
+  }
   if (news.newly_failed) {
     report("save: cannot write " + path_ + " (" + news.error +
            "); progress is kept in memory and saving is retried");
   }
+}
+
+bool Store::unsaved_progress() {
+  if (!writer_) return unsaved_changes_;
+  flush();
+  return failed_;
 }
 
 void Store::report(const std::string& line) {

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/runtime/system.h"
+#include "engine/store/save_file.h"
 #include "engine/store/store_value.h"
 
 namespace engine {
 
 class FileLock;
-class SaveFile;
 class StoreWriter;
 
 // The saved-data store: integers, fractional numbers and strings by key.
@@ -100,6 +100,12 @@ class Store : public System {
   const std::string& path() const { return path_; }
   // Why the save cannot be written at all, when open() gave a store that does not save.
   const std::string& unsaved_reason() const { return unsaved_reason_; }
+  // Progress that is not on the disk and will not be: a failed save not yet
+  // made good, or any change to a store that cannot save. Waits for the writer.
+  bool unsaved_progress();
+  // Why the latest save failed (Busy: another program holds the file locked).
+  SaveFile::Failure failure() const { return failure_; }
+  const std::string& last_error() const { return last_error_; }
 
  private:
   struct KeyHash {
@@ -125,6 +131,10 @@ class Store : public System {
   std::unordered_map<std::string, StoreValue> pending_;
   bool in_frame_ = false;
   bool failed_ = false;
+  bool unsaved_changes_ = false;
+  bool told_replaced_ = false;
+  SaveFile::Failure failure_ = SaveFile::Failure::None;
+  std::string last_error_;
   std::uint64_t commits_ = 0;
   ProblemHandler on_problem_;
 };

@@ -83,6 +83,8 @@ StoreWriter::News StoreWriter::news() {
 }
 
 void StoreWriter::record(bool ok, Batch& batch, const std::string& error) {
+  news_.failure = file_->failure();
+  news_.failure_error = error;
   if (ok) {
     ++news_.commits;
     news_.failed = false;

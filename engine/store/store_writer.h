@@ -8,11 +8,10 @@
 #include <thread>
 #include <unordered_map>
 
+#include "engine/store/save_file.h"
 #include "engine/store/store_value.h"
 
 namespace engine {
-
-class SaveFile;
 
 // Commits a store's batches to its file on a thread of its own, so a frame
 // never waits for the disk. Batches commit in the order they were handed
@@ -43,6 +42,8 @@ class StoreWriter {
     bool newly_failed = false;  // ... and the one before it did not (report it once)
     std::string error;          // why, when newly failed
     std::uint64_t commits = 0;  // transactions committed so far
+    SaveFile::Failure failure = SaveFile::Failure::None;  // why the latest attempt failed
+    std::string failure_error;                            // ... in words
   };
   // The state after what has been tried so far; clears newly_failed.
   News news();

@@ -12,6 +12,7 @@
 #include "game/core/paint.h"
 #include "game/customization/customizationscript.h"
 #include "scenes/build/message_panel.h"
+#include "scenes/garage/classic_shop_pieces.h"
 #include "scenes/garage/dock.h"
 #include "scenes/garage/shop_stage.h"
 
@@ -55,16 +56,6 @@ const KindHandlers kHandlers[kPartKindsUi] = {
      &customizationscript::lockmonumants},
 };
 
-struct Station {
-  const char* name;
-  const char* caption;
-  const char* button;
-};
-constexpr Station kStations[4] = {{"ClassicGrillCam", "GRILL", "grillbtn"},
-                                  {"ClassicOverviewCam", "TRUCK", "originalposbtn"},
-                                  {"ClassicInteriorCam", "CAB", "interiorcam"},
-                                  {"ClassicHoodCam", "HOOD", "hoodcam"}};
-
 }  // namespace
 
 ClassicShopPanel build_classic_shop(UiBuilder& ui, Entity& canvas, ShopStage& stage,
@@ -76,34 +67,8 @@ ClassicShopPanel build_classic_shop(UiBuilder& ui, Entity& canvas, ShopStage& st
   out.screen = &screen;
   out.shop = &shop;
 
-  // --- Paint slots across the top ---
-  Entity& slots = dock(scene, screen, "PaintSlots", {0.5f, 1}, {0, -150}, {700, 130});
-  slots.add<engine::Image>("panel").colour = look::kPanel;
   auto buys_ref = std::make_shared<std::vector<Ref<Entity>>>();
-  for (int k = 1; k <= game::kPaintSlots; ++k) {
-    // The paint shop's slots and colours; the stock slot wears the truck's own paint.
-    int entry = game::paint_of_slot(k);
-    glm::vec4 swatch = entry >= 0 ? game::kPaintColours[entry].rgba : stage.classic.body->colour();
-    // A white truck's swatch is toned down, so its white caption reads.
-    if (glm::min(swatch.r, glm::min(swatch.g, swatch.b)) > 0.7f)
-      swatch *= glm::vec4(0.7f, 0.7f, 0.7f, 1);
-    auto& b = ui.button(slots, "PaintSlot" + std::to_string(k), "",
-                        {-260.0f + 130.0f * float(k - 1), 0}, {120, 110}, swatch);
-    if (k >= 2) {
-      auto& lock = ui.picture(b.entity(), "Lock", "lock", {34, 30}, {44, 44}, look::kGold);
-      lock.catches_pointer = false;
-      shop.LocBtncolors.push_back(lock.entity());
-    }
-    ui.text(b.entity(), "Number", std::to_string(k), {0, 12}, {110, 60}, 44);
-    ui.text(b.entity(), "Name", game::slot_caption(k), {0, -32}, {116, 30}, 20);
-    b.on_click(
-        [&shop, k, buys_ref] {
-          // Only the shown slot's buy button stays up.
-          for (auto& e : *buys_ref) e->set_shown(false);
-          shop.CarNumber(k);
-        },
-        &shop);
-  }
+  build_classic_paint_slots(ui, screen, shop, stage, buys_ref);
 
   // --- Kinds on the left, their parts along the bottom ---
   constexpr float kKindStep = 92.0f;
@@ -181,18 +146,11 @@ ClassicShopPanel build_classic_shop(UiBuilder& ui, Entity& canvas, ShopStage& st
         &shop);
   }
 
-  // --- Camera stations down the right: a cut, not a glide ---
-  Entity& cams = dock(scene, screen, "ClassicCameras", {1, 1}, {-16, -150}, {140, 340});
-  for (int i = 0; i < 4; ++i) {
-    auto& b = ui.button(cams, kStations[i].name, kStations[i].caption,
-                        {0, 126.0f - 84.0f * float(i)}, {130, 76}, look::kCalm);
-    b.on_click_with([&shop](const std::string& s) { shop.ButtonFunctioncam(s); },
-                    kStations[i].button, &shop);
-  }
+  build_classic_stations(ui, screen, shop);
 
-  MessagePanel short_of =
-      message_panel(ui, screen, "ClassicNotEnough", "ClassicNotEnoughOk", "NOT ENOUGH COINS",
-                    look::kStop, "A paint slot costs 3000 coins.");
+  MessagePanel short_of = message_panel(
+      ui, screen, "ClassicNotEnough", "ClassicNotEnoughOk", "NOT ENOUGH COINS", look::kStop,
+      "A paint slot costs " + std::to_string(game::kPaintSlotPrice) + " coins.");
   Ref<Entity> short_ref(*short_of.panel);
   short_of.ok->on_click([short_ref] { short_ref->set_shown(false); });
   out.not_enough_ok = short_of.ok;

@@ -13,6 +13,7 @@
 #include "game/customization/trucks_custom.h"
 #include "scenes/build/message_panel.h"
 #include "scenes/garage/dock.h"
+#include "scenes/garage/parts_shop_pieces.h"
 #include "scenes/garage/shop_stage.h"
 
 #include "scenes/build/ui_builder.h"
@@ -25,41 +26,6 @@ namespace {
 using engine::Entity;
 using engine::Ref;
 using game::trucksCustom;
-
-// The view and revert handlers of each kind, in the kinds' order.
-struct KindHandlers {
-  void (trucksCustom::*view)(int);
-  void (trucksCustom::*revert)();
-};
-constexpr KindHandlers kHandlers[kPartKindsUi] = {
-    {&trucksCustom::hoods, &trucksCustom::hoodsNotSelected},
-    {&trucksCustom::grilllights, &trucksCustom::grillsNotSelected},
-    {&trucksCustom::steelframe, &trucksCustom::steelframeNotSelected},
-    {&trucksCustom::truckheadlights, &trucksCustom::headlightNotSelected},
-    {&trucksCustom::interiorlights, &trucksCustom::interiorlightsNotSelected},
-    {&trucksCustom::interiorcuratains, &trucksCustom::curtainsNotSelected},
-    {&trucksCustom::interiormonumants, &trucksCustom::monumentsNotSelected},
-};
-
-// Paint on the colour buttons, as HTML colour codes.
-constexpr const char* kPaintCodes[8] = {"#D32F2F", "#1565C0", "#2E7D32", "#F9A825",
-                                        "#FAFAFA", "#212121", "#EF6C00", "#6A1B9A"};
-
-// The interior lights' buttons wear their light's colour.
-constexpr glm::vec4 kLightColours[8] = {{0.8f, 0.15f, 0.15f, 1}, {0.85f, 0.45f, 0.1f, 1},
-                                        {0.8f, 0.7f, 0.1f, 1},   {0.15f, 0.65f, 0.25f, 1},
-                                        {0.1f, 0.6f, 0.7f, 1},   {0.2f, 0.3f, 0.8f, 1},
-                                        {0.5f, 0.2f, 0.75f, 1},  {0.8f, 0.3f, 0.6f, 1}};
-
-struct Station {
-  const char* name;
-  const char* caption;
-  const char* button;  // what the shop's camera handler is passed
-};
-constexpr Station kStations[4] = {{"GrillCamButton", "GRILL", "grillbtn"},
-                                  {"OverviewCamButton", "TRUCK", "originalposbtn"},
-                                  {"InteriorCamButton", "CAB", "interiorcam"},
-                                  {"HoodCamButton", "HOOD", "hoodcam"}};
 
 // Which kind is open, shared by the buttons' handlers.
 struct OpenKind {
@@ -92,34 +58,9 @@ PartsShopPanel build_parts_shop(UiBuilder& ui, Entity& canvas, ShopStage& stage)
     ui.text(badge.entity(), "Text", "NEW", {0, 0}, {76, 34}, 22, look::kPanelSolid);
   }
 
-  // --- The parts of the open kind along the bottom ---
-  Entity& strip = dock(scene, screen, "PartItems", {0.5f, 0}, {0, 16}, {1040, 190});
-  strip.add<engine::Image>("panel").colour = look::kPanel;
-  auto& hint =
-      ui.text(strip, "PartsHint", "CHOOSE A KIND OF PART", {0, 70}, {1000, 40}, 30, look::kMuted);
-  std::vector<Entity*> containers;
-  for (int k = 0; k < kPartKindsUi; ++k) {
-    const PartKindUi& kind = kPartKindUi[k];
-    Entity& box = ui.node(strip, std::string(kind.id) + "Items", {0, -22}, {1020, 130});
-    box.set_shown(false);
-    float x0 = -(kind.count - 1) * 64.0f;
-    for (int i = 0; i < kind.count; ++i) {
-      glm::vec4 colour = k == 4 ? kLightColours[i] : look::kPanelLight;
-      auto& b = ui.button(box, std::string(kind.id) + "Item" + std::to_string(i + 1), "",
-                          {x0 + 128.0f * float(i), 0}, {120, 120}, colour);
-      // The lock icon is the button's first child.
-      ui.picture(b.entity(), "Lock", "lock", {36, 36}, {44, 44}, look::kGold).catches_pointer =
-          false;
-      ui.text(b.entity(), "Number", std::to_string(i + 1), {0, 12}, {110, 60}, 44);
-      ui.text(b.entity(), "Name", kind.items[i], {0, -34}, {116, 30}, 19, look::kMuted);
-      void (trucksCustom::*view)(int) = kHandlers[k].view;
-      b.on_click_with([&shop, view](int item) { (shop.*view)(item); }, i, &shop);
-      b.on_click_with([&shop](const std::string& n) { shop.ButtonFunctionprice(n); },
-                      std::to_string(i), &shop);
-    }
-    containers.push_back(&box);
-    if (k < 5) shop.hoodsPanelButtons.push_back(engine::ref_to(box));
-  }
+  PartItems items = build_part_items(ui, screen, shop);
+  engine::Label& hint = *items.hint;
+  const std::vector<Entity*>& containers = items.boxes;
 
   // --- Price, buy and select at the bottom right, above the strip in portrait ---
   Entity& actions = dock(scene, screen, "PartActions", {1, 0}, {-16, 222}, {380, 230});
@@ -134,29 +75,7 @@ PartsShopPanel build_parts_shop(UiBuilder& ui, Entity& canvas, ShopStage& stage)
                            look::kAccent, "check");
   select.entity().set_shown(false);
 
-  // --- Paint swatches on the right ---
-  Entity& swatches = dock(scene, screen, "PaintSwatches", {1, 1}, {-16, -290}, {200, 380});
-  swatches.add<engine::Image>("panel").colour = look::kPanel;
-  // Tried on only: the paint a truck keeps is bought in the store's paint shop.
-  ui.text(swatches, "Caption", "TRY PAINT", {0, 160}, {200, 44}, 30, look::kMuted);
-  ui.text(swatches, "Note", "PREVIEW ONLY", {0, -165}, {200, 36}, 22, look::kMuted);
-  for (int i = 0; i < 8; ++i) {
-    auto colour = engine::Colour::parse_html(kPaintCodes[i]);
-    auto& b = ui.button(swatches, "Swatch" + std::to_string(i + 1), "",
-                        {i % 2 == 0 ? -46.0f : 46.0f, 105.0f - 70.0f * float(i / 2)}, {80, 62},
-                        colour.value_or(look::kText));
-    b.on_click_with([&shop](const std::string& code) { shop.colorSlect(code); }, kPaintCodes[i],
-                    &shop);
-  }
-
-  // --- Camera stations under the top bar ---
-  Entity& cams = dock(scene, screen, "CameraStations", {1, 1}, {-16, -150}, {500, 100});
-  for (int i = 0; i < 4; ++i) {
-    auto& b = ui.button(cams, kStations[i].name, kStations[i].caption,
-                        {-186.0f + 124.0f * float(i), 0}, {116, 90}, look::kCalm);
-    b.on_click_with([&shop](const std::string& s) { shop.ButtonFunctioncam(s); },
-                    kStations[i].button, &shop);
-  }
+  build_try_paint_and_stations(ui, screen, shop);
 
   MessagePanel short_of =
       message_panel(ui, screen, "PartsNotEnough", "PartsNotEnoughOk", "NOT ENOUGH COINS",

@@ -119,6 +119,8 @@ TEST(BadInput, ScriptCommandsThatCannotBeDoneFailWithOne) {
       {"LevelSelection", "wait 0.1\ntap Level3\n", "script line 2: 'Level3' is disabled"},
       {"Splash", "wait-scene LevelSelection 1\n",
        "script line 1: scene 'LevelSelection' did not load within 1.000000 s"},
+      // Typing needs a field being edited; with none the text would go nowhere.
+      {"MainMenu", "type abc\n", "script line 1: no text field is being edited to type 'abc'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);

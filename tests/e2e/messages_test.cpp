@@ -95,6 +95,15 @@ TEST(Messages, EachFailureSaysWhatWentWrongAndFails) {
        1,
        {"save: cannot write @ ("},
        true},
+      {"set, a read-only folder",
+       [](Play& p) {
+         ::chown(p.save.c_str(), 65534, 65534);
+         ::chmod(p.dir.path().c_str(), 0555);
+         return std::vector<std::string>{"save", "set", "TotalCash", "int", "1", "--save", p.save};
+       },
+       1,
+       {"save: cannot write @ (its folder ", " is read-only); nothing was changed"},
+       true},
       {"set, another program's database",
        [](Play& p) {
          fs::remove(p.save);
@@ -151,6 +160,10 @@ TEST(Messages, EachFailureSaysWhatWentWrongAndFails) {
        script("wait " + huge.substr(0, 512 * 1024) + "x\n"),
        2,
        {":1: '7777777777777777777777777777777777777777...' is not a number"}},
+      {"script, a number too near 0 to be held",
+       script("wait 1e-400\n"),
+       2,
+       {":1: '1e-400' is too near 0 to be held (0, or a size of at least 4.9e-324)"}},
       {"script, a space-free hexadecimal",
        script("wait 0x10\n"),
        2,
@@ -186,8 +199,101 @@ TEST(Messages, EachFailureSaysWhatWentWrongAndFails) {
       EXPECT_NE(line.find(piece), std::string::npos) << "wanted: " << piece << "\ngot: " << run.err;
     }
     EXPECT_EQ(lines_with(run.err, "playing on without saving"), 0) << run.err;
+    EXPECT_EQ(lines_with(run.err, "retried"), 0) << run.err;
     EXPECT_EQ(lines_with(run.err, "(missing)"), 0) << run.err;
     if (fs::exists(p.save) && !p.read().ok()) fs::remove(p.save);
+  }
+}
+
+// A save another program holds locked cannot be changed now: `save set` says
+// the save is in use and fails, and retries nothing once it has ended.
+TEST(Messages, ASaveInUseByAnotherProgramIsSaidToBeInUse) {
+  const char* holds[] = {
+      "BEGIN IMMEDIATE; UPDATE store_values SET ival = 1 WHERE key = 'TotalCash'",
+      "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
+      "UPDATE store_values SET ival = 1 WHERE key = 'TotalCash'",
+  };
+  for (const char* hold : holds) {
+    SCOPED_TRACE(hold);
+    Play p;
+    ASSERT_TRUE(p.set("TotalCash", "int", "700"));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(p.save.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, hold, nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(other);
+    GameRun set = run_game({"save", "set", "TotalCash", "int", "5", "--save", p.save});
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(set.status, 1);
+    EXPECT_EQ(testing_support::line_count(set.err), 1) << set.err;
+    EXPECT_EQ(lines_with(set.err, "save: " + p.save + " is in use by another program ("), 1)
+        << set.err;
+    EXPECT_EQ(lines_with(set.err, "); nothing was changed"), 1) << set.err;
+    EXPECT_EQ(lines_with(set.err, "retried"), 0) << set.err;
+    EXPECT_EQ(p.read().get_int("TotalCash"), 700);
+  }
+}
+
+// Keys, values and names from a save or a script may hold any byte; what the
+// game prints of them has control bytes escaped, as its messages do, so a
+// crafted save cannot drive the terminal, and a NUL does not cut a name short.
+TEST(Messages, ControlBytesNeverReachTheTerminalRaw) {
+  const std::string title = "\x1b]0;pwn\x07";
+  const std::string title_shown = "\\x1b]0;pwn\\x07";
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;  // with the save; "@" a script of its own
+    std::string script;
+    int status;
+    std::string out;  // a piece of stdout, or "" for none
+    std::string err;  // a piece of stderr, or "" for none
+  };
+  const Case cases[] = {
+      {"save list",
+       {"save", "list"},
+       "",
+       0,
+       "Esc\\x1b[2JKey\tint\t5\nPlayerName\tstring\t" + title_shown + "\n",
+       ""},
+      {"save get", {"save", "get", "PlayerName"}, "", 0, title_shown + "\n", ""},
+      {"print-key", {"@"}, "print-key PlayerName string\n", 0, "PlayerName = " + title_shown, ""},
+      {"print-shown", {"@"}, "print-shown A\x1b[2J\n", 0, "A\\x1b[2J missing", ""},
+      {"tap, an escape and a NUL",
+       {"@"},
+       std::string("tap A\x1b[2J\0B\n", 11),
+       1,
+       "",
+       "script line 1: no element named 'A\\x1b[2J\\x00B' in this scene"},
+      {"--scene",
+       {"--headless", "--scene", "Menu\x1b[2J"},
+       "",
+       2,
+       "",
+       "no scene named 'Menu\\x1b[2J' (this build has: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Play p;
+    ASSERT_TRUE(p.set("PlayerName", "string", title));
+    ASSERT_TRUE(p.set("Esc\x1b[2JKey", "int", "5"));
+    std::vector<std::string> args = c.args;
+    if (args[0] == "@") {
+      testing_support::write_file(p.dir.file("s.txt"), c.script);
+      args = {"--headless", "--script", p.dir.file("s.txt")};
+    }
+    args.insert(args.end(), {"--save", p.save});
+    GameRun run = run_game(args);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    if (!c.out.empty()) {
+      EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
+    }
+    if (!c.err.empty()) {
+      EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+    }
+    for (char raw : {'\x1b', '\x07', '\0'}) {
+      EXPECT_EQ(run.out.find(raw), std::string::npos) << "raw in stdout: " << int(raw);
+      EXPECT_EQ(run.err.find(raw), std::string::npos) << "raw in stderr: " << int(raw);
+    }
   }
 }
 

@@ -154,14 +154,20 @@ TEST(SaveFaults, ReadOnlySaveFolderShowsTheProgressAndLeavesTheSaveAlone) {
 
   auto run = p.run(kToTheShowroomAndBuy, {}, become_nobody);
   ::chmod(folder.c_str(), 0700);
-  EXPECT_EQ(run.status, 0) << run.err;
+  // The purchase is lost on quitting: said, and the run fails.
+  EXPECT_EQ(run.status, 1) << run.err;
   // The purchase goes through in memory and the screen shows that cash.
   EXPECT_NE(run.out.find("PurchasedPanel shown"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("TotalCash = 5000"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("Cash \"5000\""), std::string::npos) << run.out;
   EXPECT_GE(lines_with(run.out, "SaveNotice shown"), 1) << run.out;
-  EXPECT_EQ(line_count(run.err), 1) << run.err;
-  EXPECT_EQ(lines_with(run.err, "cannot write " + p.save), 1) << run.err;
+  EXPECT_EQ(line_count(run.err), 2) << run.err;
+  EXPECT_EQ(lines_with(run.err, "cannot write " + p.save + " (its folder " + folder +
+                                    " is read-only); playing on without saving"),
+            1)
+      << run.err;
+  EXPECT_EQ(lines_with(run.err, "quitting with progress that is not saved in " + p.save), 1)
+      << run.err;
 
   EXPECT_TRUE(testing_support::read_file(p.save) == before) << "the read-only save was changed";
   auto kept = p.read();
@@ -191,10 +197,15 @@ TEST(SaveFaults, FullDiskKeepsTheOldSaveWholeAndTheGameRunning) {
     disk.leave_free(free_kb * 1024);
 
     auto run = p.run(kToTheShowroomAndBuy, {}, disk.in_child());
-    EXPECT_EQ(run.status, 0) << run.err;
+    // Progress the disk did not take is lost on quitting: said, and the run fails.
+    EXPECT_EQ(run.status, run.err.empty() ? 0 : 1) << run.err;
     EXPECT_NE(run.out.find("TotalCash = 5000"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("Cash \"5000\""), std::string::npos) << run.out;
-    EXPECT_LE(line_count(run.err), 1) << run.err;
+    EXPECT_LE(line_count(run.err), 2) << run.err;
+    if (!run.err.empty()) {
+      EXPECT_EQ(lines_with(run.err, "quitting with progress that is not saved in " + p.save), 1)
+          << run.err;
+    }
 
     disk.make_room();
     auto saved = p.read();

@@ -141,6 +141,15 @@ TEST(SavePaths, ReadOnlyCommandsLeaveTheFolderUnchanged) {
       {"text", [](Play& p) { testing_support::write_file(p.save, "not a database at all\n"); }, 1,
        "is not a readable save", ""},
       {"an empty file", [](Play& p) { testing_support::write_file(p.save, ""); }, 0, "", ""},
+      // As a game killed while making a save leaves it: its header written, no tables yet.
+      // The game opens it as an empty save, and so it is listed.
+      {"a save begun and never given its tables",
+       [](Play& p) {
+         fs::remove(p.save);
+         sql(p.save, "PRAGMA journal_mode = WAL");
+         ASSERT_GT(fs::file_size(p.save), 0u);
+       },
+       0, "", ""},
       {"a folder", [](Play& p) { fs::create_directory(p.save); }, 2, "is a folder, not a save file",
        ""},
       {"nothing", [](Play&) {}, 0, "", ""},

@@ -40,4 +40,37 @@ TEST(ScriptedInput, KeysDriveAndPauseAndADragPagesTheLevelList) {
   EXPECT_NE(swipe.out.find("ScrollSnap(page 8)"), std::string::npos) << swipe.out;
 }
 
+// Text typed into the profile's name field lands before the keys the next
+// lines press, as a player's typing would: a Backspace takes the last
+// letter typed, a Return ends the typing with the text whole.
+TEST(ScriptedInput, KeysPressedAfterTypingComeAfterTheText) {
+  struct Case {
+    const char* keys;  // lines after "type abc"
+    const char* name;  // what the profile then shows
+  };
+  const Case cases[] = {
+      {"press Backspace\npress Return\n", "ab"},
+      {"press Backspace\npress Backspace\ntype z\npress Return\n", "az"},
+      {"press Return\n", "abc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Play p;
+    GameRun run = p.run(std::string("wait-scene Menu\n"
+                                    "tap AcceptButton\n"
+                                    "wait 3.5\n"
+                                    "tap SkipBtn\n"
+                                    "tap NameField\n"
+                                    "type abc\n") +
+                            c.keys +
+                            "tap GenderFirst\n"
+                            "tap SaveProfileButton\n"
+                            "print-key PlayerName string\n",
+                        {"--career", "city"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(std::string("PlayerName = ") + c.name + "\n"), std::string::npos)
+        << run.out;
+  }
+}
+
 }  // namespace

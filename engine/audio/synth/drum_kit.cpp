@@ -17,7 +17,7 @@ void DrumKit::hit(SampleBuffer& out, Drum drum, double start, float velocity, ui
       // A sine that drops from a punchy 155 Hz to a 45 Hz thud, with a click.
       double phase = 0, sweep = 1, amp = 1, click = 1;
       double sweep_k = per_sample(0.035), amp_k = per_sample(0.26), click_k = per_sample(0.002);
-      size_t n = static_cast<size_t>(0.45 * rate);
+      size_t n = out.reach(first, static_cast<size_t>(0.45 * rate));
       for (size_t i = 0; i < n; ++i) {
         double hz = 45.0 + 110.0 * sweep;
         float s = SineTable::at(phase) * static_cast<float>(amp) +
@@ -34,7 +34,7 @@ void DrumKit::hit(SampleBuffer& out, Drum drum, double start, float velocity, ui
       double phase = 0, tone = 1, rattle = 1;
       double tone_k = per_sample(0.07), rattle_k = per_sample(0.11);
       float last = 0;
-      size_t n = static_cast<size_t>(0.32 * rate);
+      size_t n = out.reach(first, static_cast<size_t>(0.32 * rate));
       for (size_t i = 0; i < n; ++i) {
         float w = noise.white();
         float bright = w - 0.6f * last;  // tilt the noise up, away from the kick
@@ -54,7 +54,7 @@ void DrumKit::hit(SampleBuffer& out, Drum drum, double start, float velocity, ui
       double decay = drum == Drum::closed_hat ? 0.022 : (drum == Drum::open_hat ? 0.13 : 0.55);
       double amp = 1, amp_k = per_sample(decay);
       float a = 0, b = 0;
-      size_t n = static_cast<size_t>(decay * 7 * rate);
+      size_t n = out.reach(first, static_cast<size_t>(decay * 7 * rate));
       for (size_t i = 0; i < n; ++i) {
         float w = noise.white();
         float high = w - 2 * a + b;  // second difference: only the hiss remains
@@ -67,7 +67,7 @@ void DrumKit::hit(SampleBuffer& out, Drum drum, double start, float velocity, ui
     }
     case Drum::clap: {
       // Three quick bursts, then a short tail, as hands never meet at once.
-      size_t n = static_cast<size_t>(0.3 * rate);
+      size_t n = out.reach(first, static_cast<size_t>(0.3 * rate));
       size_t burst = static_cast<size_t>(0.011 * rate);
       double tail = 1, tail_k = per_sample(0.07);
       float last = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/audio/synth/drum_kit.h"
 #include "engine/audio/synth/melody_writer.h"
+#include "engine/audio/synth/music_stream.h"
 #include "engine/audio/synth/sample_buffer.h"
 #include "engine/audio/synth/synthesizer.h"
 
@@ -12,15 +13,6 @@ namespace engine::synth {
 namespace {
 
 constexpr double kMinLength = 60.0;
-
-struct Parts {
-  SampleBuffer lead, chords, bass, drums;
-  explicit Parts(size_t frames)
-      : lead(MusicComposer::kRate, frames, true),
-        chords(MusicComposer::kRate, frames, true),
-        bass(MusicComposer::kRate, frames, true),
-        drums(MusicComposer::kRate, frames, true) {}
-};
 
 int midi_of(const MusicStyle& s, int degree) {
   int octave = degree >= 0 ? degree / 7 : -((6 - degree) / 7);
@@ -74,12 +66,24 @@ int MusicComposer::bars(const MusicStyle& style) {
   return 8 * static_cast<int>(std::ceil(kMinLength / block));
 }
 
-Clip MusicComposer::compose(const MusicStyle& s) {
+MusicComposer::Parts::Parts(size_t frames, size_t first, size_t count, bool lead_only)
+    : lead(kRate, frames, true, first, count),
+      chords(kRate, frames, true, first, lead_only ? 0 : count),
+      bass(kRate, frames, true, first, lead_only ? 0 : count),
+      drums(kRate, frames, true, first, lead_only ? 0 : count) {}
+
+size_t MusicComposer::frames(const MusicStyle& style) {
+  return static_cast<size_t>(std::llround(bars(style) * bar_seconds(style) * kRate));
+}
+
+size_t MusicComposer::echo_delay(const MusicStyle& style) {
+  return static_cast<size_t>(3 * (bar_seconds(style) / 16) * kRate);
+}
+
+void MusicComposer::arrange(const MusicStyle& s, Parts& parts) {
   const double bar = bar_seconds(s);
   const double sixteenth = bar / 16;
   const int total_bars = bars(s);
-  const size_t frames = static_cast<size_t>(std::llround(total_bars * bar * kRate));
-  Parts parts(frames);
   Noise noise(s.seed);
 
   auto chorus_home = s.chorus.back() == 0, verse_home = s.verse.back() == 0;
@@ -167,8 +171,13 @@ Clip MusicComposer::compose(const MusicStyle& s) {
                           Synthesizer::midi_hz(midi_of(s, n.degree)), n.velocity);
       }
   }
+}
 
-  echo(parts.lead, static_cast<size_t>(3 * sixteenth * kRate), static_cast<float>(s.echo));
+Clip MusicComposer::compose_whole(const MusicStyle& s) {
+  const size_t frames = MusicComposer::frames(s);
+  Parts parts(frames, 0, frames);
+  arrange(s, parts);
+  echo(parts.lead, echo_delay(s), static_cast<float>(s.echo));
 
   // Each part is brought to its intended loudness, then the whole to one level
   // shared by every track, with a soft limit instead of hard clipping.
@@ -185,6 +194,12 @@ Clip MusicComposer::compose(const MusicStyle& s) {
   float k = level > 0 ? 0.2f / level : 0.0f;
   for (float& v : mix.data()) v = std::tanh(v * k);
   return Clip(s.name, kRate, 1, std::move(mix.data()));
+}
+
+Clip MusicComposer::compose(const MusicStyle& style) {
+  auto stream = std::make_shared<MusicStream>(style);
+  stream->prefetch(0, 1);  // the opening is ready before the first play
+  return Clip(style.name, kRate, std::move(stream));
 }
 
 }  // namespace engine::synth

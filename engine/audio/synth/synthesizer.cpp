@@ -51,7 +51,10 @@ void Synthesizer::note(SampleBuffer& out, Timbre timbre, double start, double ga
   const double rate = out.rate();
   const double length = gate + shape.release;
   const size_t first = out.frame_at(start);
-  const size_t count = static_cast<size_t>(length * rate);
+  // Only as far as the buffer's window: the running products below are made
+  // from the note's start, so a window sees the same samples as the whole.
+  const size_t count = out.reach(first, static_cast<size_t>(length * rate));
+  if (count == 0) return;
   const size_t gate_end = static_cast<size_t>(gate * rate);
   int harmonics = 0;
   while (harmonics < 8 && hz * (harmonics + 1) < rate * 0.45) ++harmonics;

@@ -15,6 +15,7 @@
 #include "engine/render/render.h"
 #include "engine/render/text/font_face.h"
 #include "engine/runtime/runtime.h"
+#include "engine/runtime/scene.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -103,7 +104,10 @@ void GlRenderer::render(Runtime& rt) {
   const FrameTarget& three_d = scene_ ? *scene_ : *frame_;
   const Render* render = rt.find_service<Render>();
   view_.cameras.clear();
-  if (render && rt.has_scene()) collector_->collect(*render, q, three_d.size(), view_);
+  if (render && rt.has_scene()) {
+    Scene::StillTransforms still(rt.scene());  // gathering only reads them
+    collector_->collect(*render, q, three_d.size(), view_);
+  }
   if (view_.cameras.empty()) {
     // Nothing looks at the scene: an empty dark screen under the interface.
     three_d.bind();

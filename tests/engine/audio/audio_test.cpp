@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 
 #include "engine/audio/sdl_mixer.h"
@@ -188,6 +190,22 @@ TEST(Audio, SoundDeviceOpensWithTheDummyDriverAndPlaysInRealTime) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_FALSE(s.horn->is_playing()) << "the device pulled the 0.15 s beep through";
 
+  // A streamed clip plays through the device too, its blocks made as it goes.
+  struct Tone : engine::SampleStream {
+    Tone() : SampleStream(8000 * 4, 400) {}
+    void make(size_t index, std::vector<float>& out) override {
+      for (size_t i = 0; i < out.size(); ++i)
+        out[i] = 0.3f * std::sin(0.2f * static_cast<float>(index * 400 + i));
+    }
+  };
+  auto tone = std::make_shared<Tone>();
+  s.horn->set_clip(std::make_shared<const engine::Clip>("tone", 8000, tone));
+  s.horn->play();
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_GT(s.horn->time(), 0.05) << "the device pulled the stream";
+  EXPECT_LE(tone->bytes(), 4 * 400 * sizeof(float)) << "a few blocks held";
+  s.horn->stop();
+
   s.radio->play();
   s.audio.set_paused(true);
   std::this_thread::sleep_for(std::chrono::milliseconds(50));  // let a running callback finish
@@ -227,4 +245,48 @@ TEST(SoundSource, AGroupFollowsItsLeadsVolume) {
   EXPECT_EQ(s.horn->group(), nullptr);
   s.horn->set_volume(0.6f);
   EXPECT_FLOAT_EQ(volume_of("horn"), 0.6f);
+}
+
+// A scene asking for a track the library's worker is still making does not
+// wait for it: the source takes the track, and starts it if it was told to
+// play, at the end of the frame the worker has it ready.
+TEST(SoundSource, AClipStillBeingMadeIsTakenOnceMadeWithoutWaiting) {
+  SoundWorld s;
+  std::mutex m;
+  std::condition_variable cv;
+  bool started = false, open = false;
+  s.audio.clips().add_recipe("slow_track", [&] {
+    std::unique_lock lock(m);
+    started = true;
+    cv.notify_all();
+    // A source that waited for the worker would hang here; it opens by itself after a while.
+    cv.wait_for(lock, std::chrono::seconds(20), [&] { return open; });
+    return engine::Clip("slow_track", 8000, 1, std::vector<float>(8000, 0.25f));
+  });
+  s.audio.clips().make_in_background({"slow_track"});
+  {
+    std::unique_lock lock(m);
+    cv.wait(lock, [&] { return started; });
+  }
+  s.radio->set_clip("slow_track");
+  s.radio->play();
+  s.seconds(0.1);
+  {
+    std::lock_guard lock(m);
+    EXPECT_FALSE(open) << "asked and played on while the worker was still busy";
+    open = true;
+  }
+  cv.notify_all();
+  EXPECT_EQ(s.radio->clip(), nullptr);
+  EXPECT_EQ(s.radio->clip_to_come(), "slow_track");
+  EXPECT_FALSE(s.radio->is_playing());
+  s.audio.clips().wait_for_background();
+  s.w.frames(1);
+  ASSERT_NE(s.radio->clip(), nullptr);
+  EXPECT_EQ(s.radio->clip()->name(), "slow_track");
+  EXPECT_TRUE(s.radio->is_playing());
+  // A clip nobody is making is made there and then, as before.
+  s.radio->set_clip("engine_hum");
+  EXPECT_EQ(s.radio->clip_to_come(), "") << "a clip not being made is made at once";
+  EXPECT_NE(s.radio->clip(), nullptr);
 }

@@ -52,14 +52,14 @@ TEST(StoreCorrupt, UnreadableFileIsKeptAsideAndAFreshStoreStarts) {
          make_save(path);
          fs::resize_file(path, fs::file_size(path) / 2 + 100);
        },
-       "malformed"},
+       "cut short"},
       {"garbage",
        [](const std::string& path) {
          std::string junk;
          for (int i = 0; i < 3000; ++i) junk += "not a save ";
          testing_support::write_file(path, junk);
        },
-       "not a database"},
+       "do not begin as one"},
       {"newer version",
        [](const std::string& path) {
          make_save(path);

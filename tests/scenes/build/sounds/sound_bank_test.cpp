@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 
 #include "engine/audio/clip_library.h"
 #include "engine/audio/synth/noise.h"
@@ -35,6 +38,13 @@ double bar_correlation(const engine::Clip& c, double bar_seconds) {
   return num / den;
 }
 
+// Every sample of a clip, held or streamed.
+std::vector<float> samples_of(const engine::Clip& c) {
+  std::vector<float> out(c.frames());
+  for (size_t i = 0; i < out.size(); ++i) out[i] = c.at(i, 0);
+  return out;
+}
+
 double zero_crossing_rate(const engine::Clip& c) {
   size_t n = 0;
   for (size_t i = 1; i < c.frames(); ++i) n += (c.at(i, 0) >= 0) != (c.at(i - 1, 0) >= 0);
@@ -58,17 +68,17 @@ TEST(SoundBank, MusicLoopsLastAMinuteDifferAndHaveABeat) {
     const auto& t = *tracks[i];
     SCOPED_TRACE(t.name());
     EXPECT_GE(t.length(), 60.0);
+    const std::vector<float> samples = samples_of(t);
     float peak = 0;
-    for (float v : t.samples()) peak = std::max(peak, std::fabs(v));
+    for (float v : samples) peak = std::max(peak, std::fabs(v));
     EXPECT_LE(peak, 1.0f);
     EXPECT_GT(peak, 0.3f);
     EXPECT_GT(bar_correlation(t, bars[i]), 0.4) << "a steady groove";
     EXPECT_LT(zero_crossing_rate(t), 0.15) << "pitched sound, not hiss";
     float widest = 0;
     for (size_t k = 1; k < t.frames(); ++k)
-      widest = std::max(widest, std::fabs(t.samples()[k] - t.samples()[k - 1]));
-    EXPECT_LE(std::fabs(t.samples().front() - t.samples().back()), widest)
-        << "no click at the loop";
+      widest = std::max(widest, std::fabs(samples[k] - samples[k - 1]));
+    EXPECT_LE(std::fabs(samples.front() - samples.back()), widest) << "no click at the loop";
     for (size_t j = 0; j < i; ++j) {
       const auto& o = *tracks[j];
       double diff = 0;
@@ -88,7 +98,7 @@ TEST(SoundBank, MusicLoopsLastAMinuteDifferAndHaveABeat) {
   // Made the same way every time.
   ClipLibrary again;
   SoundBank::add_to(again);
-  EXPECT_EQ(again.get(names[0])->samples(), tracks[0]->samples());
+  EXPECT_EQ(samples_of(*again.get(names[0])), samples_of(*tracks[0]));
 }
 
 TEST(SoundBank, EffectsAreCleanAndTheHumLoopsWithoutASeam) {
@@ -133,4 +143,46 @@ TEST(ClipLibrary, RecipesAreMadeOnceOnFirstUse) {
   // A stereo clip with a dangling half frame keeps whole frames only.
   engine::Clip odd("odd", 100, 2, {0.1f, 0.2f, 0.3f});
   EXPECT_EQ(odd.frames(), 1u);
+}
+
+// Asking for clips while the worker is busy making another never waits for it
+// (a scene opening while the one before still composes its music): the newest
+// ask is made next, the rest after it.
+TEST(ClipLibrary, AskingWhileTheWorkerMakesAClipNeverWaits) {
+  ClipLibrary lib;
+  std::mutex gate_mutex;
+  std::condition_variable gate_cv;
+  bool open = false, started = false;
+  std::vector<std::string> order;
+  auto clip = [&](const std::string& name) {
+    return [&, name] {
+      {
+        std::unique_lock lock(gate_mutex);
+        order.push_back(name);
+        started = true;
+        gate_cv.notify_all();
+        // Closed until the test opens it; a library that waits on the worker
+        // would hang here, so it also opens by itself after a while.
+        gate_cv.wait_for(lock, std::chrono::seconds(20), [&] { return open; });
+      }
+      return engine::Clip(name, 8000, 1, std::vector<float>(8, 0.1f));
+    };
+  };
+  for (const char* n : {"slow", "old1", "old2", "new"}) lib.add_recipe(n, clip(n));
+  lib.make_in_background({"slow", "old1", "old2"});
+  {
+    std::unique_lock lock(gate_mutex);
+    gate_cv.wait(lock, [&] { return started; });
+  }
+  lib.make_in_background({"new"});
+  EXPECT_FALSE(lib.made("slow"));
+  {
+    std::lock_guard lock(gate_mutex);
+    EXPECT_FALSE(open) << "asked and answered while the worker was still busy";
+    open = true;
+  }
+  gate_cv.notify_all();
+  lib.wait_for_background();
+  for (const char* n : {"slow", "old1", "old2", "new"}) EXPECT_TRUE(lib.made(n)) << n;
+  EXPECT_EQ(order, (std::vector<std::string>{"slow", "new", "old1", "old2"}));
 }
