@@ -8,7 +8,12 @@ namespace app {
 
 namespace {
 
+// The player's truck (the shown vehicle tagged "Player"), else the first shown
+// vehicle. Asked every frame of a drive, so the tagged ones are looked at
+// first: a city holds many thousand entities.
 engine::Vehicle* driven(const engine::Scene& scene) {
+  for (engine::Entity* e : scene.find_all_tag("Player"))
+    if (auto* v = e->get<engine::Vehicle>(); v && e->shown()) return v;
   engine::Vehicle* first = nullptr;
   for (const auto& e : scene.entities()) {
     if (!e->shown()) continue;

@@ -23,7 +23,7 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 
 // One frame of game logic (no drawing) of mission 7, the city's busiest: its
-// truck driving, 24 AI vehicles on their loops, the train and its crossings,
+// truck driving, the AI vehicles on their loops, the train and its crossings,
 // and every prop animating at once: the toll arm, the officer walking up, the
 // porter carrying his bag, the depot's doors and saluting guards, the fork
 // rising, the arrow sign, the yard gate.
@@ -42,11 +42,11 @@ void BM_CityRoadsideFrame(benchmark::State& state) {
   for (int f = 0; f < 30; ++f) rt.step(kFrame);
 
   // Every prop at work.
-  scene.find_any("Mission6 stop 4")
-      ->child(0)
-      .child(0)
-      .get<engine::AnimController>()
-      ->set_flag("AnimOn", true);
+  // The mission's toll volume (whichever place its data gives it) carries the barrier.
+  for (engine::Entity* volume : scene.find_any("Mission6")->children())
+    if (volume->tag() == "stop" && volume->child_count() > 0 && volume->child(0).child_count() > 0)
+      if (auto* arm = volume->child(0).child(0).get<engine::AnimController>())
+        arm->set_flag("AnimOn", true);
   scene.find_any("Toll lane barrier")->get<engine::AnimController>()->set_flag("AnimOn", true);
   scene.find_any("Yard gate")->get<engine::AnimController>()->set_flag("open", true);
   game::PlayerScript::policemove = true;

@@ -49,7 +49,10 @@ LevelRecord read_level(const DataNode& n) {
   out.file = n.file();
   out.number = n.level();
   out.name = n.get("name").text();
-  out.reward = n.get("reward").count(0, Layout::kMaxReward);
+  if (auto reward = n.find("reward")) {
+    out.reward = reward->count(0, Layout::kMaxReward);
+    out.has_reward = true;
+  }
   if (auto shows = n.find("shows"))
     for (auto& [name, s] : shows->members(Layout::kMaxNamed)) out.shows[name] = s.text();
   if (auto values = n.find("values"))

@@ -11,7 +11,7 @@
 //
 // LEVEL (numbered from 1 in messages; only these fields):
 //   "name":     text                                        required
-//   "reward":   whole number, 0 to kMaxReward               required
+//   "reward":   whole number, 0 to kMaxReward    where the scene pays from the file
 //   "shows":    {NAME: text}        what the level shows: its cargo, title, picture ...
 //   "values":   {NAME: number}      a scene's own numbers (time limit, cars ...),
 //                                   range-checked where the scene reads them
@@ -72,6 +72,7 @@ struct LevelRecord {
   int number = 0;  // from 1; 0 for the shared part of a file
   std::string name;
   int reward = 0;
+  bool has_reward = false;  // the file states one
   std::map<std::string, std::string> shows;
   std::map<std::string, double> values;
   std::map<std::string, GroundSpot> spots;

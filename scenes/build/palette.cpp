@@ -2,6 +2,7 @@
 
 #include "engine/render/texture_library.h"
 #include "engine/runtime/fault.h"
+#include "scenes/build/street_textures.h"
 
 namespace scenes {
 
@@ -75,6 +76,40 @@ constexpr Entry kEntries[] = {
     {"trousers_dark",   {0.15f, 0.15f, 0.17f, 1}, nullptr,    0.1f,  false},
     {"luggage_brown",   {0.42f, 0.26f, 0.14f, 1}, nullptr,    0.2f,  false},
     {"barrier_stripes", {1.0f, 1.0f, 1.0f, 1},    "livery_stripes", 0.3f, false},
+    // The city's fronts, roofs and stacks, on the street's own textures.
+    {"office_blue",     {0.8f, 0.9f, 1.0f, 1},    "facade_office", 0.6f, false},
+    {"office_green",    {0.78f, 0.95f, 0.88f, 1}, "facade_office", 0.6f, false},
+    {"office_gold",     {1.0f, 0.9f, 0.72f, 1},   "facade_office", 0.6f, false},
+    {"flats_cream",     {1.0f, 0.95f, 0.84f, 1},  "facade_flats", 0.1f,  false},
+    {"flats_rose",      {1.0f, 0.8f, 0.74f, 1},   "facade_flats", 0.1f,  false},
+    {"flats_grey",      {0.84f, 0.86f, 0.9f, 1},  "facade_flats", 0.1f,  false},
+    {"house_white",     {1.0f, 1.0f, 1.0f, 1},    "facade_house", 0.1f,  false},
+    {"house_yellow",    {1.0f, 0.9f, 0.66f, 1},   "facade_house", 0.1f,  false},
+    {"house_pink",      {1.0f, 0.84f, 0.8f, 1},   "facade_house", 0.1f,  false},
+    {"house_brick",     {0.86f, 0.56f, 0.44f, 1}, "facade_house", 0.1f,  false},
+    {"shop_red",        {0.9f, 0.3f, 0.24f, 1},   "shopfront",  0.4f,  false},
+    {"shop_blue",       {0.35f, 0.55f, 0.9f, 1},  "shopfront",  0.4f,  false},
+    {"shop_green",      {0.35f, 0.75f, 0.45f, 1}, "shopfront",  0.4f,  false},
+    {"shop_yellow",     {0.98f, 0.82f, 0.32f, 1}, "shopfront",  0.4f,  false},
+    {"shed_rust",       {0.66f, 0.38f, 0.27f, 1}, "shed_ribs",  0.2f,  false},
+    {"shed_grey",       {0.7f, 0.72f, 0.75f, 1},  "shed_ribs",  0.3f,  false},
+    {"shed_blue",       {0.36f, 0.52f, 0.78f, 1}, "shed_ribs",  0.3f,  false},
+    {"shed_white",      {0.93f, 0.93f, 0.9f, 1},  "shed_ribs",  0.3f,  false},
+    {"box_red",         {0.72f, 0.2f, 0.15f, 1},  "container_ribs", 0.3f, false},
+    {"box_blue",        {0.18f, 0.34f, 0.62f, 1}, "container_ribs", 0.3f, false},
+    {"box_green",       {0.22f, 0.48f, 0.3f, 1},  "container_ribs", 0.3f, false},
+    {"box_orange",      {0.92f, 0.52f, 0.14f, 1}, "container_ribs", 0.3f, false},
+    {"box_grey",        {0.62f, 0.64f, 0.66f, 1}, "container_ribs", 0.3f, false},
+    {"tiles_red",       {0.78f, 0.36f, 0.26f, 1}, "roof_tiles", 0.15f, false},
+    {"tiles_grey",      {0.46f, 0.48f, 0.52f, 1}, "roof_tiles", 0.2f,  false},
+    {"awning_red",      {0.88f, 0.22f, 0.2f, 1},  "awning",     0.2f,  false},
+    {"awning_green",    {0.22f, 0.62f, 0.32f, 1}, "awning",     0.2f,  false},
+    {"awning_blue",     {0.26f, 0.42f, 0.82f, 1}, "awning",     0.2f,  false},
+    {"hedge",           {0.17f, 0.38f, 0.15f, 1}, "concrete",   0.0f,  false},
+    {"garden",          {0.36f, 0.64f, 0.28f, 1}, "concrete",   0.0f,  false},
+    {"gravel",          {0.8f, 0.72f, 0.56f, 1},  "concrete",   0.0f,  false},
+    {"stripe_red",      {0.82f, 0.16f, 0.1f, 1},  nullptr,      0.3f,  false},
+    {"clock_face",      {1.0f, 0.97f, 0.86f, 1},  nullptr,      0.5f,  true},
 };
 // clang-format on
 
@@ -85,6 +120,10 @@ const Entry* find(const std::string& name) {
 }
 
 }  // namespace
+
+Palette::Palette(engine::TextureLibrary& textures) : textures_(textures) {
+  StreetTextures::add_to(textures_);
+}
 
 bool Palette::knows(const std::string& name) const { return find(name) != nullptr; }
 

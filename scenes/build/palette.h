@@ -14,7 +14,8 @@ namespace scenes {
 // scene build and shared by every renderer that names them.
 class Palette {
  public:
-  explicit Palette(engine::TextureLibrary& textures) : textures_(textures) {}
+  // Adds the street's textures to the library, which some of its materials wear.
+  explicit Palette(engine::TextureLibrary& textures);
   // A fault for a name the palette does not know, so a typo in a layout is found.
   engine::MaterialPtr get(const std::string& name);
   bool knows(const std::string& name) const;

@@ -22,6 +22,7 @@
 #include "engine/ui/slider.h"
 #include "game/city/control_button.h"
 #include "game/city/player_script.h"
+#include "game/core/hand_over.h"
 #include "game/customization/store.h"
 #include "scenes/build/back_key.h"
 #include "scenes/build/city_hud.h"
@@ -106,6 +107,12 @@ void build_city(engine::Scene& scene) {
   Shapes shapes(scene, palette);
   CityAnchors city = build_city_map(shapes, map);
   MissionAnchors layouts = build_city_missions(shapes, missions, map);
+  // The police stop and the gate of the mission being opened (a number off the
+  // list opens no mission and keeps the first of each).
+  if (game::MenuChoices::LevelNo >= 0 &&
+      game::MenuChoices::LevelNo < static_cast<int>(missions.missions.size()))
+    choose_mission_sites(city, map,
+                         missions.missions[static_cast<size_t>(game::MenuChoices::LevelNo)]);
 
   auto& audio = rt.service<engine::Audio>();
   // The playlist's tracks, made off the frame the first time the city opens.
@@ -170,6 +177,7 @@ void build_city(engine::Scene& scene) {
   build_city_traffic(shapes, map, roadside);
   build_city_crossings(shapes, map, roadside);
   build_city_people(shapes, map, city, roadside);
+  build_city_street_life(shapes, map);
   std::vector<Entity*> truck_entities;
   for (const Truck& t : trucks) truck_entities.push_back(t.entity);
   build_city_yard(shapes, ui, hud, map, truck_entities, roadside);

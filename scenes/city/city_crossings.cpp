@@ -4,6 +4,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/box_collider.h"
 #include "engine/runtime/scene.h"
+#include "game/ambience/traffic_flow.h"
 #include "game/city/trainsxcript.h"
 #include "scenes/build/shapes.h"
 #include "scenes/city/city_data.h"
@@ -113,7 +114,13 @@ void build_city_crossings(Shapes& s, const CityMap& m, Roadside& out) {
   out.train = &train(s, m);
   Entity& g = s.group(nullptr, "Level crossings");
   int k = 0;
-  for (float x : m.x_lines()) out.crossings.push_back(&crossing(s, g, m, x, k++));
+  for (float x : m.x_lines()) {
+    Entity& c = crossing(s, g, m, x, k++);
+    out.crossings.push_back(&c);
+    if (out.flow)
+      out.flow->crossings.push_back(
+          {{x, m.rail_z}, engine::Ref<Entity>(*c.get<game::trainsxcript>()->trafficlightred)});
+  }
 }
 
 }  // namespace scenes

@@ -5,6 +5,8 @@
 
 namespace scenes {
 
+struct Layout;
+
 // A place and the way it faces: a compass heading in degrees, 0 along +Z, 90 along +X.
 struct CitySpot {
   glm::vec2 at{0.0f};
@@ -24,6 +26,18 @@ struct CityMap {
     CitySpot spot;
     glm::vec2 entry{0.0f};
   };
+  // A named quarter of the city, a rectangle [from, to] on the ground.
+  struct District {
+    std::string name;
+    glm::vec2 from{0.0f}, to{0.0f};
+    std::string style;     // what its blocks are built as: "harbour", "downtown" ...
+    std::string landmark;  // the kind of the landmark seen from far away
+    glm::vec2 landmark_at{0.0f};
+    bool contains(glm::vec2 p) const {
+      return p.x >= from.x && p.x <= to.x && p.y >= from.y && p.y <= to.y;
+    }
+    glm::vec2 centre() const { return (from + to) * 0.5f; }
+  };
   struct Lot {
     std::string name;
     glm::vec2 road{0.0f}, side{0.0f}, at{0.0f}, size{0.0f};
@@ -39,6 +53,10 @@ struct CityMap {
   float rail_z = 0.0f;
   glm::vec2 rail_span{0.0f};
   glm::vec2 water_from{0.0f}, water_to{0.0f};
+  std::vector<District> districts;
+  std::vector<std::string> avenue_names, street_names;  // west to east, south to north
+  std::string ring_name;
+  std::vector<glm::vec2> traffic_lights;  // junctions whose traffic goes by lights
   int building_seed = 1;
   int buildings_per_side = 2;
   float min_height = 8.0f, max_height = 40.0f;
@@ -48,6 +66,8 @@ struct CityMap {
   std::vector<Lot> lots;
 
   static constexpr const char* kFile = "city_map.json";
+  static const std::vector<std::string>& styles();
+  static const std::vector<std::string>& landmarks();
   static const CityMap& game();
   static CityMap read(const std::string& file);
 
@@ -55,6 +75,10 @@ struct CityMap {
   std::vector<float> x_lines() const;
   std::vector<float> z_lines() const;
   const Site& site(const std::string& kind) const;  // the first of a kind; a fault if none
+  // The site of a kind nearest a point; nullptr when the map has none.
+  const Site* nearest(const std::string& kind, glm::vec2 at) const;
+  // The district holding `p` (the first listed where two share an edge); null outside them all.
+  const District* district_at(glm::vec2 p) const;
 };
 
 // One mission of scenes/data/city_missions.json.
@@ -68,13 +92,30 @@ struct CityMission {
     glm::vec2 wall_at{0.0f};
     glm::vec3 wall_size{0.0f};
   };
+  // What the garage menu's job briefing tells of the mission, as its record
+  // states it: the districts it runs from and to, the places, the load, each
+  // stop on the way (or, for a parking task, how to park) and a tip.
+  struct Brief {
+    std::string from, to, pickup, delivery, load, place, stops, tip;
+  };
+  struct Prop {
+    std::string kind;  // "parked_truck" or "dock"
+    CitySpot spot;
+  };
   std::string name;
-  int reward = 0;  // as the file states it; the HUD pays from its own table
+  int reward = 0;  // the game's own table (ControlButton::reward_of), not the file's
   bool parking = false;
-  std::string trailer;  // the load on its trailer
+  std::string trailer;        // the load on its trailer
+  float trailer_mass = 0.0f;  // kg, trailer and load
+  float traffic = 1.0f;       // the share of the city's traffic that runs with it
   CitySpot truck, trailer_spot, start, end;
   std::vector<glm::vec2> route;  // the way the autopilot drives it, hitching point included
   std::vector<Volume> volumes;
+  std::vector<Prop> props;  // a parking task's parked trucks and loading dock
+  Brief brief;
+
+  // The first volume with the tag; nullptr when it has none.
+  const Volume* volume(const std::string& tag) const;
 };
 
 struct CityMissions {
@@ -90,6 +131,7 @@ struct CityMissions {
   static constexpr size_t kCount = 30;
   static const CityMissions& game();
   static CityMissions read(const std::string& file);
+  static CityMissions from(const Layout& layout);
 };
 
 }  // namespace scenes

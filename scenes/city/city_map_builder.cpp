@@ -9,6 +9,7 @@
 #include "scenes/build/barriers.h"
 #include "scenes/build/figures.h"
 #include "scenes/build/shapes.h"
+#include "scenes/build/street.h"
 #include "scenes/city/city_data.h"
 
 namespace scenes {
@@ -20,17 +21,6 @@ using engine::Primitive;
 
 constexpr float kGroundTile = 164.0f;
 constexpr float kRoadPiece = 24.0f;  // two dashes of the centre line
-
-// A repeatable number in 0 ... 1 for a block and a slot.
-float hash01(int seed, int a, int b, int c) {
-  uint32_t h =
-      static_cast<uint32_t>(seed) * 2654435761u ^ static_cast<uint32_t>(a + 1000) * 40503u ^
-      static_cast<uint32_t>(b + 1000) * 2246822519u ^ static_cast<uint32_t>(c) * 3266489917u;
-  h ^= h >> 15;
-  h *= 2246822519u;
-  h ^= h >> 13;
-  return (h & 0xffffff) / float(0xffffff);
-}
 
 void ground(Shapes& s, Entity& root, const CityMap& m) {
   Entity& g = s.group(&root, "Ground");
@@ -76,68 +66,6 @@ void roads(Shapes& s, Entity& root, const CityMap& m) {
               0.03f);
 }
 
-// Something that keeps buildings out of a block's area.
-struct Keepout {
-  glm::vec2 lo, hi;
-};
-
-std::vector<Keepout> keepouts(const CityMap& m) {
-  std::vector<Keepout> out;
-  for (const auto& lot : m.lots)
-    out.push_back({lot.at - lot.size * 0.5f, lot.at + lot.size * 0.5f});
-  for (const auto& site : m.sites) {
-    glm::vec2 half(45.0f);
-    out.push_back({site.spot.at - half, site.spot.at + half});
-  }
-  out.push_back({{-1e4f, m.rail_z - 14.0f}, {1e4f, m.rail_z + 14.0f}});
-  return out;
-}
-
-void buildings(Shapes& s, Entity& root, const CityMap& m) {
-  Entity& g = s.group(&root, "Buildings");
-  std::vector<float> xs = m.x_lines(), zs = m.z_lines();
-  std::vector<Keepout> keep = keepouts(m);
-  const float inset = m.road_width * 0.5f + m.sidewalk;
-  const int n = m.buildings_per_side;
-  for (size_t ix = 0; ix + 1 < xs.size(); ++ix)
-    for (size_t iz = 0; iz + 1 < zs.size(); ++iz) {
-      glm::vec2 lo{xs[ix] + inset, zs[iz] + inset}, hi{xs[ix + 1] - inset, zs[iz + 1] - inset};
-      glm::vec2 centre = (lo + hi) * 0.5f;
-      s.paint(&g, "Pavement", "concrete", centre, hi - lo + glm::vec2(m.sidewalk * 2 - 1), 0.0f,
-              0.01f);
-      glm::vec2 cell = (hi - lo) / float(n);
-      for (int a = 0; a < n; ++a)
-        for (int b = 0; b < n; ++b) {
-          glm::vec2 c = lo + cell * glm::vec2(a + 0.5f, b + 0.5f);
-          glm::vec2 size =
-              cell * (0.62f + 0.25f * hash01(m.building_seed, int(ix), int(iz), a * 7 + b));
-          glm::vec2 blo = c - size * 0.5f, bhi = c + size * 0.5f;
-          bool blocked = false;
-          for (const Keepout& k : keep)
-            if (blo.x < k.hi.x && bhi.x > k.lo.x && blo.y < k.hi.y && bhi.y > k.lo.y)
-              blocked = true;
-          if (blocked) continue;
-          float h = m.min_height +
-                    (m.max_height - m.min_height) *
-                        std::pow(hash01(m.building_seed, int(ix), int(iz), 31 + a * 5 + b), 2.0f);
-          const std::string& mat = m.building_materials[size_t(hash01(m.building_seed, int(iz),
-                                                                      int(ix), 77 + a + b * 3) *
-                                                               m.building_materials.size()) %
-                                                        m.building_materials.size()];
-          Entity& house = s.group(&g, "Building", {c.x, 0.0f, c.y});
-          s.solid(&house, "Walls", Primitive::box, mat, {0, h * 0.5f, 0}, {size.x, h, size.y});
-          s.mesh(&house, "Roof", Primitive::box, h > 25 ? "roof_dark" : "roof_light",
-                 {0, h + 0.3f, 0}, {size.x + 0.6f, 0.6f, size.y + 0.6f});
-          // Rows of windows on the two long faces, as dark bands.
-          for (float side : {-1.0f, 1.0f})
-            for (float y = 4.0f; y < h - 2.0f; y += 4.0f)
-              if (int(y) % 8 == 4)
-                s.mesh(&house, "Windows", Primitive::box, "glass",
-                       {0, y, side * (size.y * 0.5f + 0.03f)}, {size.x * 0.85f, 1.4f, 0.05f});
-        }
-    }
-}
-
 void rail(Shapes& s, Entity& root, const CityMap& m) {
   Entity& g = s.group(&root, "Rail");
   float len = m.rail_span.y - m.rail_span.x;
@@ -159,17 +87,35 @@ void harbour(Shapes& s, Entity& root, const CityMap& m) {
   Entity& g = s.group(&root, "Harbour");
   glm::vec2 c = (m.water_from + m.water_to) * 0.5f, size = glm::abs(m.water_to - m.water_from);
   s.paint(&g, "Water", "water", c, size, 0.0f, 0.05f);
-  s.paint(&g, "Quay", "concrete", {(m.ring + m.road_width * 0.5f + m.water_from.x) * 0.5f, c.y},
-          {m.water_from.x - m.ring - m.road_width * 0.5f, size.y}, 0.0f, 0.012f);
-  // Cranes and a moored ship out on the water.
-  for (float z : {-450.0f, -150.0f, 150.0f, 450.0f}) {
-    Entity& crane = s.group(&g, "Crane", {m.water_from.x + 4.0f, 0.0f, z});
-    for (float dz : {-4.0f, 4.0f})
-      s.mesh(&crane, "Leg", Primitive::box, "crane_yellow", {0, 12.0f, dz}, {1.0f, 24.0f, 1.0f});
-    s.mesh(&crane, "Boom", Primitive::box, "crane_yellow", {20.0f, 24.5f, 0}, {52.0f, 1.4f, 1.4f});
+  const float quay_from = m.ring + m.road_width * 0.5f, edge = m.water_from.x;
+  s.paint(&g, "Quay", "concrete", {(quay_from + edge) * 0.5f, c.y}, {edge - quay_from, size.y},
+          0.0f, 0.012f);
+  // The quay's edge: a kerb with a yellow line along it and bollards.
+  s.mesh(&g, "Quay edge", Primitive::box, "concrete_raw", {edge - 0.5f, 0.3f, c.y},
+         {1.0f, 0.6f, size.y});
+  s.paint(&g, "Quay line", "marker", {edge - 1.6f, c.y}, {0.4f, size.y}, 0.0f, 0.03f);
+  for (float z = m.water_from.y + 10.0f; z < m.water_to.y; z += 25.0f)
+    s.mesh(&g, "Bollard", Primitive::cylinder, "pipe_black", {edge - 1.0f, 0.9f, z},
+           {0.5f, 0.6f, 0.5f});
+  // Ship-to-shore cranes on the quay, their booms out over the moored ship.
+  for (float z : {-450.0f, -300.0f, 150.0f, 300.0f, 450.0f}) {
+    Entity& crane = s.group(&g, "Crane", {edge - 6.0f, 0.0f, z});
+    for (float dx : {-4.0f, 4.0f})
+      for (float dz : {-6.0f, 6.0f})
+        s.mesh(&crane, "Leg", Primitive::box, "crane_yellow", {dx, 16.0f, dz}, {1.0f, 32.0f, 1.0f});
+    s.mesh(&crane, "Machinery", Primitive::box, "paint_white", {0, 34.0f, 0}, {10.0f, 4.0f, 13.0f});
+    s.mesh(&crane, "Boom", Primitive::box, "crane_yellow", {28.0f, 36.5f, 0}, {66.0f, 1.6f, 2.0f});
+    s.mesh(&crane, "Back stay", Primitive::box, "crane_yellow", {-10.0f, 36.5f, 0},
+           {12.0f, 1.6f, 2.0f});
   }
-  s.mesh(&g, "Ship", Primitive::box, "hull_navy", {m.water_from.x + 40.0f, 4.0f, 0.0f},
+  s.mesh(&g, "Ship", Primitive::box, "hull_navy", {edge + 40.0f, 4.0f, 0.0f},
          {26.0f, 10.0f, 220.0f});
+  s.mesh(&g, "Bridge house", Primitive::box, "paint_white", {edge + 40.0f, 14.0f, -95.0f},
+         {20.0f, 10.0f, 14.0f});
+  for (float z = -80.0f; z < 100.0f; z += 26.0f)
+    for (int t = 0; t < 2; ++t)
+      s.mesh(&g, "Deck containers", Primitive::box, t ? "box_blue" : "box_orange",
+             {edge + 40.0f, 10.3f + 2.6f * t, z}, {20.0f, 2.55f, 24.4f});
 }
 
 void lamps_and_trees(Shapes& s, Entity& root, const CityMap& m) {
@@ -181,22 +127,20 @@ void lamps_and_trees(Shapes& s, Entity& root, const CityMap& m) {
       if (std::fabs(v - l) < m.road_width) return true;
     return false;
   };
+  // Clear of the kerb a truck's trailer sweeps in a turn: the posts stop nothing.
   for (float x : xs)
     for (float z = -m.ring; z <= m.ring; z += m.lamps_every) {
       if (near_line(z, zs) || std::fabs(z - m.rail_z) < 12.0f) continue;
-      Entity& lamp = s.group(&g, "Lamp", {x + off, 0.0f, z});
-      s.mesh(&lamp, "Pole", Primitive::cylinder, "post", {0, 4.0f, 0}, {0.2f, 8.0f, 0.2f});
-      s.mesh(&lamp, "Head", Primitive::box, "lamp", {-1.0f, 8.0f, 0}, {1.6f, 0.25f, 0.5f});
+      street::lamp(s, g, {x + off, z}, false);
     }
   Entity& t = s.group(&root, "Trees");
+  int n = 0;
   for (float side : {-1.0f, 1.0f})
     for (float v = -m.ring; v <= m.ring; v += m.trees_every) {
       float ring = m.ring + m.road_width * 0.5f + 5.0f;
       for (glm::vec2 p : {glm::vec2(v, side * ring), glm::vec2(-ring, v)}) {
         if (p.x > m.ring) continue;  // the quay side stays open
-        Entity& tree = s.group(&t, "Tree", {p.x, 0.0f, p.y});
-        s.mesh(&tree, "Trunk", Primitive::cylinder, "bark", {0, 1.5f, 0}, {0.5f, 3.0f, 0.5f});
-        s.mesh(&tree, "Crown", Primitive::sphere, "leaves", {0, 4.6f, 0}, {4.0f, 4.2f, 4.0f});
+        street::leafy_tree(s, t, p, n++, false);
       }
     }
 }
@@ -327,7 +271,7 @@ CityAnchors build_city_map(Shapes& s, const CityMap& m) {
   a.root = &root;
   ground(s, root, m);
   roads(s, root, m);
-  buildings(s, root, m);
+  build_city_districts(s, root, m);
   rail(s, root, m);
   harbour(s, root, m);
   lamps_and_trees(s, root, m);
@@ -336,17 +280,51 @@ CityAnchors build_city_map(Shapes& s, const CityMap& m) {
   for (const auto& site : m.sites) {
     if (site.kind == "toll") toll_plaza(s, sites, site, m.road_width);
     if (site.kind == "fuel") fuel_station(s, sites, site, m.road_width);
-    if (site.kind == "police") a.policeman = &police_checkpoint(s, sites, site, m.road_width);
-    if (site.kind == "gate") a.doors = depot(s, sites, site, m.road_width);
+    if (site.kind == "police") {
+      a.policemen.push_back(&police_checkpoint(s, sites, site, m.road_width));
+      a.police_camera_spots.push_back(&s.group(
+          &sites, "Police camera spot", {site.spot.at.x, 0.0f, site.spot.at.y}, site.spot.heading));
+    }
+    if (site.kind == "gate") a.gates.push_back(depot(s, sites, site, m.road_width));
     if (site.kind == "boundary") a.boundary = &road_closed(s, sites, site, m.road_width);
     if (site.kind == "ramp") ramp(s, sites, site, m.road_width);
   }
-  if (a.policeman) {
-    const auto& p = m.site("police");
-    a.police_camera_spot =
-        &s.group(&sites, "Police camera spot", {p.spot.at.x, 0.0f, p.spot.at.y}, p.spot.heading);
+  if (!a.policemen.empty()) {
+    a.policeman = a.policemen[0];
+    a.police_camera_spot = a.police_camera_spots[0];
   }
+  if (!a.gates.empty()) a.doors = a.gates[0];
   return a;
+}
+
+namespace {
+
+// The index among the map's sites of a kind of the one nearest a point.
+size_t nearest_of_kind(const CityMap& m, const std::string& kind, glm::vec2 at) {
+  size_t k = 0, best = 0;
+  float best_d = 1e30f;
+  for (const auto& site : m.sites) {
+    if (site.kind != kind) continue;
+    float d = glm::distance(site.spot.at, at);
+    if (d < best_d) {
+      best_d = d;
+      best = k;
+    }
+    ++k;
+  }
+  return best;
+}
+
+}  // namespace
+
+void choose_mission_sites(CityAnchors& a, const CityMap& m, const CityMission& mission) {
+  if (const auto* v = mission.volume("police"); v && !a.policemen.empty()) {
+    size_t k = nearest_of_kind(m, "police", v->spot.at);
+    a.policeman = a.policemen[k];
+    a.police_camera_spot = a.police_camera_spots[k];
+  }
+  if (const auto* v = mission.volume("opndor"); v && !a.gates.empty())
+    a.doors = a.gates[nearest_of_kind(m, "gate", v->spot.at)];
 }
 
 }  // namespace scenes

@@ -69,12 +69,37 @@ Entity& finish_beacon(Shapes& s, Entity& layout, const CitySpot& sp, bool parkin
   return e;
 }
 
-Entity& trailer(Shapes& s, int i, const std::string& load) {
+// What a parking task sets round its bay: trucks parked in the bays beside it,
+// and the loading dock it backs up to.
+void parking_prop(Shapes& s, Entity& layout, const CityMission::Prop& p) {
+  Entity& g = at_spot(s, layout, p.kind == "dock" ? "Loading dock" : "Parked truck", p.spot);
+  if (p.kind == "dock") {
+    // The shed's wall behind the bay, its door and the rubber bumpers a truck backs up to.
+    s.solid(&g, "Dock wall", Primitive::box, "warehouse_white", {0, 3.0f, -1.0f},
+            {9.0f, 6.0f, 2.0f});
+    s.mesh(&g, "Dock door", Primitive::box, "steel_grey", {0, 2.2f, 0.02f}, {3.6f, 3.6f, 0.1f});
+    s.solid(&g, "Dock platform", Primitive::box, "concrete", {0, 0.6f, 0.8f}, {9.0f, 1.2f, 1.6f});
+    for (float x : {-1.6f, 1.6f})
+      s.mesh(&g, "Bumper", Primitive::box, "rubber", {x, 0.9f, 1.7f}, {0.5f, 0.6f, 0.2f});
+    s.paint(&g, "Dock line", "hazard", {0, 4.0f}, {4.4f, 0.4f}, 0.0f, 0.035f);
+    return;
+  }
+  // A cab and its box trailer, nose toward the aisle.
+  s.solid(&g, "Cab", Primitive::box, "container_blue", {0, 1.8f, 6.0f}, {2.5f, 3.0f, 2.8f});
+  s.solid(&g, "Box", Primitive::box, "warehouse_white", {0, 2.3f, -1.8f}, {2.6f, 3.2f, 12.0f});
+  for (float x : {-1.1f, 1.1f})
+    for (float z : {5.5f, -5.0f, -6.3f})
+      s.mesh(&g, "Tyre", Primitive::wheel, "rubber", {x, 0.52f, z}, {0.6f / 0.35f, 1.04f, 1.04f});
+}
+
+Entity& trailer(Shapes& s, int i, const std::string& load, float mass) {
   engine::Trailer& tr = scenes::TruckBuilder::trailer(s.scene(), "Trailer" + std::to_string(i),
                                                       kTrailerPark + glm::vec3(i * 20.0f, 0, 0));
   Entity& t = tr.entity();
   t.set_tag("Trailer");
-  t.get<engine::Body>()->set_kinematic(true);
+  engine::Body& body = *t.get<engine::Body>();
+  body.set_mass(mass);  // the load is felt: the truck pulls and brakes what it carries
+  body.set_kinematic(true);
   s.mesh(&t, "Deck", Primitive::box, "trailer_deck", {0, 1.45f, 0}, {2.5f, 0.3f, 12.0f});
   for (float x : {-1.25f, 1.25f}) {
     s.mesh(&t, "Side rail", Primitive::box, "hazard", {x, 1.45f, 0}, {0.06f, 0.3f, 12.0f});
@@ -144,9 +169,10 @@ MissionAnchors build_city_missions(Shapes& s, const CityMissions& data, const Ci
       s.group(&layout, route_marker(n, static_cast<int>(k)), {m.route[k].x, 0.0f, m.route[k].y});
     for (size_t k = 0; k < m.volumes.size(); ++k)
       volume(s, layout, n, static_cast<int>(k), m.volumes[k]);
+    for (const CityMission::Prop& p : m.props) parking_prop(s, layout, p);
     layout.set_shown(false);
     a.levels.push_back(&layout);
-    a.trailers.push_back(&trailer(s, n, m.trailer));
+    a.trailers.push_back(&trailer(s, n, m.trailer, m.trailer_mass));
   }
   Entity& props = s.group(nullptr, "Mission props");
   for (size_t k = 0; k < data.carts.size(); ++k)

@@ -8,6 +8,10 @@ class Entity;
 class PathFollower;
 }  // namespace engine
 
+namespace game {
+class TrafficFlow;
+}
+
 namespace scenes {
 
 struct CityAnchors;
@@ -30,6 +34,7 @@ struct TrafficVehicle {
 struct Roadside {
   std::vector<engine::Entity*> traffic;  // two groups: the ring's and the avenues' vehicles
   std::vector<TrafficVehicle> vehicles;
+  game::TrafficFlow* flow = nullptr;  // sets every vehicle's speed
   engine::Entity* train = nullptr;
   std::vector<engine::Entity*> crossings;  // one per road over the rail
   engine::Entity* porter = nullptr;
@@ -37,12 +42,16 @@ struct Roadside {
   engine::Entity* tractor_point = nullptr;
 };
 
-// Cars, vans and buses round lane loops of the city's roads, and the toll
-// plaza's own lane for them, with its barrier.
+// Cars, vans and buses round lane loops of the city's roads, both ways, their
+// speeds set by one flow (TrafficFlow); the traffic lights of the main
+// junctions; and the toll plaza's own lane for them, with its barrier.
 void build_city_traffic(Shapes& shapes, const CityMap& map, Roadside& out);
 // The train going up and down the rail line and, at every road over it, a
-// crossing that turns to stop for 12 s when the train comes.
+// crossing that turns to stop for 12 s when the train comes (the traffic
+// stops at it too).
 void build_city_crossings(Shapes& shapes, const CityMap& map, Roadside& out);
+// Cars parked along the town's pavements and people walking round its blocks.
+void build_city_street_life(Shapes& shapes, const CityMap& map);
 // The police stop's officer, the station porter with his bag, and the depot's
 // saluting guards.
 void build_city_people(Shapes& shapes, const CityMap& map, const CityAnchors& city, Roadside& out);

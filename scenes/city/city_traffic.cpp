@@ -9,10 +9,12 @@
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scene.h"
 #include "game/ambience/rotate.h"
+#include "game/ambience/traffic_flow.h"
 #include "game/city/traffic_control.h"
 #include "game/city/traffic_script.h"
 #include "scenes/build/barriers.h"
 #include "scenes/build/shapes.h"
+#include "scenes/build/street.h"
 #include "scenes/city/city_data.h"
 #include "scenes/city/city_roadside.h"
 
@@ -23,33 +25,48 @@ namespace {
 using engine::Entity;
 using engine::Primitive;
 
-constexpr float kLane = 3.5f;  // a lane's middle from the road's centre line
+constexpr float kLane = 3.5f;       // a lane's middle from the road's centre line
+constexpr float kSpacing = 380.0f;  // metres of lane per vehicle
 
-struct Kind {
-  const char* name;
-  glm::vec3 size;  // body: width, height, length
-  float cabin;     // cabin height on top, 0 for a box body
-  int axles;
-  float pace;  // its share of the loop's speed
+// A loop of lanes round a rectangle of roads, keeping right: clockwise seen
+// from above it runs inside the rectangle, the other way round outside it.
+struct Loop {
+  glm::vec2 lo, hi;
+  bool clockwise;
 };
-constexpr Kind kKinds[] = {{"car", {1.9f, 0.8f, 4.4f}, 0.6f, 2, 1.0f},
-                           {"van", {2.1f, 2.0f, 5.4f}, 0.0f, 2, 0.9f},
-                           {"bus", {2.5f, 2.7f, 11.5f}, 0.0f, 3, 0.8f}};
-const char* kPaints[] = {"container_blue", "paint_white", "tank_red",        "container_green",
-                         "crane_yellow",   "steel_grey",  "container_orange"};
 
-// Clockwise seen from above, keeping right: the lane lies inside the centre line.
-std::vector<glm::vec3> lane_loop(float half) {
-  float r = half - kLane;
-  return {{-r, 0, -r}, {-r, 0, r}, {r, 0, r}, {r, 0, -r}};
+std::vector<glm::vec3> lane_of(const Loop& l) {
+  float o = l.clockwise ? kLane : -kLane;
+  glm::vec2 a = l.lo + glm::vec2(o), b = l.hi - glm::vec2(o);
+  if (l.clockwise) return {{a.x, 0, a.y}, {a.x, 0, b.y}, {b.x, 0, b.y}, {b.x, 0, a.y}};
+  return {{b.x, 0, a.y}, {b.x, 0, b.y}, {a.x, 0, b.y}, {a.x, 0, a.y}};
+}
+
+float length_of(const std::vector<glm::vec3>& loop) {
+  float total = 0.0f;
+  for (size_t i = 0; i < loop.size(); ++i)
+    total += glm::distance(loop[i], loop[(i + 1) % loop.size()]);
+  return total;
+}
+
+// Does the loop's lane pass a site the traffic must keep out of (a gate's doors)?
+bool passes_gate(const Loop& l, const CityMap& map) {
+  for (const auto& site : map.sites) {
+    if (site.kind != "gate") continue;
+    glm::vec2 p = site.spot.at;
+    bool on_x = (std::fabs(p.x - l.lo.x) < 8 || std::fabs(p.x - l.hi.x) < 8) && p.y >= l.lo.y - 8 &&
+                p.y <= l.hi.y + 8;
+    bool on_z = (std::fabs(p.y - l.lo.y) < 8 || std::fabs(p.y - l.hi.y) < 8) && p.x >= l.lo.x - 8 &&
+                p.x <= l.hi.x + 8;
+    if (on_x || on_z) return true;
+  }
+  return false;
 }
 
 // The loop begun `fraction` of its length round, closing back where it began.
 std::vector<glm::vec3> from_fraction(const std::vector<glm::vec3>& points, float fraction) {
   size_t n = points.size();
-  float total = 0.0f;
-  for (size_t i = 0; i < n; ++i) total += glm::distance(points[i], points[(i + 1) % n]);
-  float want = std::fmod(fraction, 1.0f) * total;
+  float want = std::fmod(fraction, 1.0f) * length_of(points);
   for (size_t i = 0; i < n; ++i) {
     glm::vec3 a = points[i], b = points[(i + 1) % n];
     float l = glm::distance(a, b);
@@ -64,34 +81,7 @@ std::vector<glm::vec3> from_fraction(const std::vector<glm::vec3>& points, float
   return points;
 }
 
-std::vector<Entity*> model(Shapes& s, Entity& v, const Kind& k, const std::string& paint) {
-  constexpr float kWheel = 0.7f, kRide = 0.35f;
-  float base = kRide + kWheel * 0.5f;
-  s.mesh(&v, "Body", Primitive::box, paint, {0, base + k.size.y * 0.5f - 0.2f, 0}, k.size);
-  if (k.cabin > 0)
-    s.mesh(&v, "Cabin", Primitive::box, "glass",
-           {0, base + k.size.y + k.cabin * 0.5f - 0.2f, -0.3f},
-           {k.size.x - 0.2f, k.cabin, k.size.z * 0.5f});
-  else
-    s.mesh(&v, "Windows", Primitive::box, "glass", {0, base + k.size.y * 0.7f, k.size.z * 0.05f},
-           {k.size.x + 0.04f, k.size.y * 0.3f, k.size.z * 0.85f});
-  s.mesh(&v, "Headlights", Primitive::box, "headlight", {0, base + 0.1f, k.size.z * 0.5f + 0.01f},
-         {k.size.x * 0.8f, 0.15f, 0.04f});
-  std::vector<Entity*> wheels;
-  for (int a = 0; a < k.axles; ++a) {
-    float z = k.size.z * (0.36f - 0.72f * a / (k.axles - 1));
-    for (float x : {-1.0f, 1.0f}) {
-      // The spinner turns the hub; the tyre hangs from it turned on its side.
-      Entity& hub = s.group(&v, "Wheel", {x * (k.size.x * 0.5f - 0.1f), kWheel * 0.5f, z});
-      s.mesh(&hub, "Tyre", Primitive::wheel, "rubber", {0, 0, 0}, glm::vec3(kWheel));
-      hub.add<game::Rotate>();
-      wheels.push_back(&hub);
-    }
-  }
-  return wheels;
-}
-
-TrafficVehicle vehicle(Shapes& s, Entity& parent, const std::string& name, const Kind& k,
+TrafficVehicle vehicle(Shapes& s, Entity& parent, const std::string& name, const VehicleKind& k,
                        const std::vector<glm::vec3>& loop, float speed, float start) {
   std::vector<glm::vec3> points = from_fraction(loop, start);
   glm::vec3 at = points[0], next = points[1];
@@ -108,7 +98,8 @@ TrafficVehicle vehicle(Shapes& s, Entity& parent, const std::string& name, const
   v.add<engine::SoundSource>();
   TrafficVehicle out;
   out.entity = &v;
-  out.wheels = model(s, v, k, kPaints[std::hash<std::string>()(name) % 7]);
+  out.wheels = vehicle_model(s, v, k, vehicle_paint(name));
+  for (Entity* w : out.wheels) w->add<game::Rotate>();
   auto& f = v.add<engine::PathFollower>();
   f.points = points;
   f.speed = speed * k.pace;
@@ -120,14 +111,25 @@ TrafficVehicle vehicle(Shapes& s, Entity& parent, const std::string& name, const
   return out;
 }
 
-void loop_traffic(Shapes& s, Entity& group, const std::string& name, float half, int count,
-                  float speed, Roadside& out) {
-  std::vector<glm::vec3> loop = lane_loop(half);
+void loop_traffic(Shapes& s, Entity& group, const std::string& name, const Loop& loop, float speed,
+                  game::TrafficFlow& flow, Roadside& out) {
+  std::vector<glm::vec3> lane = lane_of(loop);
+  int count = std::max(2, static_cast<int>(length_of(lane) / kSpacing));
   for (int i = 0; i < count; ++i) {
     // Mostly cars, a van every third, a bus every fifth.
-    const Kind& k = kKinds[i % 5 == 4 ? 2 : (i % 3 == 1 ? 1 : 0)];
-    out.vehicles.push_back(vehicle(s, group, name + " " + std::to_string(i), k, loop, speed,
-                                   (static_cast<float>(i) + 0.37f) / static_cast<float>(count)));
+    const VehicleKind& k = vehicle_kind(i % 5 == 4 ? "bus" : (i % 3 == 1 ? "van" : "car"));
+    TrafficVehicle v = vehicle(s, group, name + " " + std::to_string(i), k, lane, speed,
+                               (static_cast<float>(i) + 0.37f) / static_cast<float>(count));
+    game::TrafficFlow::Vehicle fv;
+    fv.follower = engine::Ref<engine::PathFollower>(*v.follower);
+    for (Entity* w : v.wheels)
+      fv.wheels.push_back(engine::Ref<game::Rotate>(*w->get<game::Rotate>()));
+    fv.cruise = speed * k.pace;
+    fv.speed = fv.cruise;
+    fv.length = k.size.z;
+    fv.width = k.size.x;
+    flow.vehicles.push_back(fv);
+    out.vehicles.push_back(v);
   }
 }
 
@@ -156,14 +158,59 @@ void toll_lane(Shapes& s, const CityMap& map) {
   for (auto* c : solid) c->set_enabled(false);
 }
 
+// At each lit junction a signal head on every corner the traffic comes to,
+// each with a red, an amber and a green lamp; the flow switches them.
+void traffic_lights(Shapes& s, const CityMap& map, game::TrafficFlow& flow) {
+  Entity& g = s.group(nullptr, "Traffic lights");
+  const float c = map.road_width * 0.5f + 1.5f;
+  for (glm::vec2 j : map.traffic_lights) {
+    Entity& junction = s.group(&g, "Junction lights", {j.x, 0.0f, j.y});
+    // North-south heads, then east-west ones, each facing the traffic it holds.
+    for (auto [at, yaw] :
+         {std::pair{glm::vec2(c, -c), 180.0f}, std::pair{glm::vec2(-c, c), 0.0f},
+          std::pair{glm::vec2(-c, -c), 270.0f}, std::pair{glm::vec2(c, c), 90.0f}}) {
+      Entity& post = s.group(&junction, "Signal", {at.x, 0.0f, at.y}, yaw);
+      s.mesh(&post, "Signal post", Primitive::cylinder, "post", {0, 2.2f, 0}, {0.22f, 4.4f, 0.22f});
+      s.mesh(&post, "Signal head", Primitive::box, "rubber", {0, 4.6f, 0.1f}, {0.55f, 1.7f, 0.3f});
+      int k = 0;
+      for (const char* lamp : {"tail_light", "guide", "guide_delivery"}) {
+        Entity& e = s.mesh(&post, "Signal lamp", Primitive::sphere, lamp,
+                           {0, 5.15f - 0.55f * static_cast<float>(k++), 0.28f}, glm::vec3(0.36f));
+        flow.lamps.push_back(engine::Ref<Entity>(e));
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void build_city_traffic(Shapes& s, const CityMap& map, Roadside& out) {
+  Entity& control = s.group(nullptr, "Traffic flow");
+  auto& flow = control.add<game::TrafficFlow>();
+  flow.x_lines = map.x_lines();
+  flow.z_lines = map.z_lines();
+  flow.junction_half = map.road_width * 0.5f;
+  flow.lit = map.traffic_lights;
+  out.flow = &flow;
+  traffic_lights(s, map, flow);
   Entity& ring = s.group(nullptr, "Traffic ring");
-  loop_traffic(s, ring, "Ring car", map.ring, 10, 11.0f, out);
+  const float r = map.ring;
+  loop_traffic(s, ring, "Ring car", {{-r, -r}, {r, r}, true}, 11.0f, flow, out);
+  // Both ways round the inner squares and four quarters, each clear of the gates.
   Entity& avenues = s.group(nullptr, "Traffic avenues");
-  loop_traffic(s, avenues, "Avenue car", 450.0f, 7, 9.0f, out);
-  loop_traffic(s, avenues, "Inner car", 300.0f, 7, 9.0f, out);
+  int n = 0;
+  for (const Loop& l : std::initializer_list<Loop>{{{-450, -450}, {450, 450}, true},
+                                                   {{-300, -300}, {300, 300}, true},
+                                                   {{-150, -150}, {150, 150}, true},
+                                                   {{-600, -600}, {0, 0}, true},
+                                                   {{0, -600}, {450, 0}, true},
+                                                   {{-450, 150}, {-150, 600}, true},
+                                                   {{150, 150}, {600, 600}, true}})
+    for (bool way : {true, false}) {
+      Loop loop{l.lo, l.hi, way};
+      if (passes_gate(loop, map)) continue;
+      loop_traffic(s, avenues, "Avenue car " + std::to_string(n++), loop, 9.0f, flow, out);
+    }
   out.traffic = {&ring, &avenues};
   toll_lane(s, map);
 }

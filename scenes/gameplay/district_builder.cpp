@@ -8,6 +8,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/runtime/scene.h"
 #include "scenes/build/shapes.h"
+#include "scenes/build/street.h"
 #include "scenes/gameplay/district_layout.h"
 
 namespace scenes {
@@ -115,20 +116,6 @@ void fence(Shapes& s, engine::Entity& parent, const DistrictLayout::Line& f) {
            {0.15f, 2.2f, 0.15f});
 }
 
-void lamp(Shapes& s, engine::Entity& parent, glm::vec2 at) {
-  engine::Entity& g = s.group(&parent, "Lamp post", {at.x, 0.0f, at.y});
-  s.solid(&g, "Pole", Primitive::cylinder, "post", {0, 3.5f, 0}, {0.25f, 7.0f, 0.25f});
-  s.mesh(&g, "Head", Primitive::box, "lamp", {0, 7.05f, 0}, {0.9f, 0.25f, 0.5f});
-}
-
-void tree(Shapes& s, engine::Entity& parent, glm::vec2 at, int n) {
-  float grow = 0.8f + 0.1f * static_cast<float>(n % 5);
-  engine::Entity& g = s.group(&parent, "Tree", {at.x, 0.0f, at.y});
-  s.solid(&g, "Trunk", Primitive::cylinder, "bark", {0, 1.5f * grow, 0}, {0.5f, 3.0f * grow, 0.5f});
-  s.mesh(&g, "Crown", Primitive::cone, "leaves", {0, 5.0f * grow, 0},
-         {4.0f * grow, 6.0f * grow, 4.0f * grow});
-}
-
 void cone(Shapes& s, engine::Entity& parent, glm::vec2 at) {
   // Held in place (kinematic); the truck's sweep switches its collider off on contact,
   // so a hit cone never stops the truck.
@@ -195,14 +182,14 @@ engine::Entity& build_district(Shapes& s, const DistrictLayout& d) {
       s.mesh(&works, b.name, Primitive::box, b.material, b.at, b.size, {0.0f, b.yaw, 0.0f});
   }
 
-  engine::Entity& street = s.group(&root, "Street furniture");
-  for (const auto& f : d.fences) fence(s, street, f);
+  engine::Entity& furniture = s.group(&root, "Street furniture");
+  for (const auto& f : d.fences) fence(s, furniture, f);
   for (const auto& row : d.lamp_rows)
-    for (glm::vec2 p : DistrictLayout::points_of(row)) lamp(s, street, p);
+    for (glm::vec2 p : DistrictLayout::points_of(row)) street::lamp(s, furniture, p);
   int n = 0;
   for (const auto& row : d.tree_rows)
-    for (glm::vec2 p : DistrictLayout::points_of(row)) tree(s, street, p, n++);
-  for (glm::vec2 c : d.cones) cone(s, street, c);
+    for (glm::vec2 p : DistrictLayout::points_of(row)) street::tree(s, furniture, p, n++);
+  for (glm::vec2 c : d.cones) cone(s, furniture, c);
   edges(s, root, d);
   return root;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "scenes/build/layout.h"
+#include "scenes/build/street.h"
 
 namespace scenes {
 
@@ -37,15 +38,8 @@ struct DistrictLayout {
     float radius, height;
     std::string material;
   };
-  struct Stack {  // containers in rows (along z) and columns (along x), tiers high
-    std::string name;
-    glm::vec2 at;
-    int rows, cols, tiers;
-  };
-  struct Row {  // things every `every` metres along a line, both ends included
-    glm::vec2 from, to;
-    float every;
-  };
+  using Stack = StreetStack;
+  using Row = StreetRow;
   struct Line {
     glm::vec2 from, to;
   };

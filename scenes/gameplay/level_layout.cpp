@@ -21,6 +21,7 @@ std::vector<LevelLayout> LevelLayouts::parse(const Layout& layout) {
     level.approach = l.route("approach");
     level.delivery = l.route("delivery");
     level.parking = l.spot("parking");
+    if (!l.has_reward) l.fail("reward", "is missing");
     level.reward = l.reward;
 
     out.push_back(std::move(level));

@@ -25,7 +25,7 @@ constexpr int kLoadingOrder = 100;
 
 // The labels that tell the chosen mission, on the job list and the job panel.
 struct BriefLabels {
-  std::vector<engine::Ref<Label>> title, route, trailer, reward;
+  std::vector<engine::Ref<Label>> title, route, trailer, stops, reward, tip;
   void show(int mission) const {
     MissionBrief b = mission_brief(mission);
     auto put = [](const std::vector<engine::Ref<Label>>& labels, const std::string& text) {
@@ -33,9 +33,11 @@ struct BriefLabels {
         if (auto* p = l.get()) p->text = text;
     };
     put(title, "MISSION " + std::to_string(mission + 1));
-    put(route, b.from + "  >  " + b.to);
-    put(trailer, b.trailer);
+    put(route, brief_route(b));
+    put(trailer, brief_load(b));
+    put(stops, brief_stops(b));
     put(reward, std::to_string(b.reward));
+    put(tip, b.tip);
   }
 };
 
@@ -52,6 +54,9 @@ void brief_card(UiBuilder& ui, Entity& box, const std::string& prefix, BriefLabe
   ui.picture(box, "RewardIcon", "coin", {-380, top - 290}, {70, 70});
   labels.reward.push_back(ref_to(ui.text(box, prefix + "Reward", "", {40, top - 290}, {760, 70}, 48,
                                          look::kGold, engine::TextAlign::Left)));
+  // The places, then each stop on the way, two to a line (for a parking task, how to park).
+  labels.stops.push_back(ref_to(ui.text(box, prefix + "Stops", "", {0, top - 370}, {860, 110}, 26,
+                                        look::kText, engine::TextAlign::Left)));
 }
 
 }  // namespace
@@ -125,7 +130,7 @@ MissionPanels build_mission_panels(MenuUi& m) {
   auto& name = ui.text(jbox, "Jobnameholder", "", {60, 300}, {700, 80}, 48, look::kText,
                        engine::TextAlign::Left);
   out.job_name = &name.entity();
-  brief_card(ui, jbox, "Briefing", *labels, 160);
+  brief_card(ui, jbox, "Briefing", *labels, 190);
   ui.button(jbox, "StartJobButton", "START", {0, -310}, {460, 130}, look::kGo, "play");
 
   // --- Job list ---
@@ -136,7 +141,7 @@ MissionPanels build_mission_panels(MenuUi& m) {
               "arrow_left");
   pin(*m.scene.find_any("JobBackButton"), {0.0f, 1.0f}, {85, -75}, {110, 110});
   Entity& lbox = dialog(ui, list, "Dialog", {0, -40}, {kMiddle, 700});
-  brief_card(ui, lbox, "JobList", *labels, 230);
+  brief_card(ui, lbox, "JobList", *labels, 250);
   ui.button(lbox, "AcceptJobButton", "ACCEPT JOB", {0, -260}, {460, 120}, look::kAccent, "check")
       .on_click([mp] { mp->selectjob(); }, mp);
   engine::Ref<Entity> job_ref(job), list_ref(list);
@@ -156,6 +161,7 @@ MissionPanels build_mission_panels(MenuUi& m) {
   auto& tip = ui.text(loading, "Tip", "Pay the toll and wait for the barrier to lift.", {0, 0},
                       {1000, 70}, 36);
   pin(tip.entity(), {0.5f, 0.0f}, {0, 110}, {1000, 70});
+  labels->tip.push_back(ref_to(tip));
   loading.add<game::loading>().sceneName = "city";
   engine::Ref<Entity> loading_ref(loading);
   m.scene.find_any("StartJobButton")->get<engine::Button>()->on_click([loading_ref] {

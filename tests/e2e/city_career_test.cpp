@@ -99,20 +99,18 @@ TEST(CityCareer, TheDemoPlaysEachStepAndTheCareersKeepTheirOwnMoney) {
                              "FuelPanel shown",
                              "FuelPanel hidden",
                              "coins = 500",
-                             "TollPanel shown",
-                             "coins = 0",
                              "CompletePanel shown",
                              "LevelCoins \"2000\"",
-                             "coins = 2000",
+                             "coins = 2500",
                              "l1 = 1",
                              "scene city",
                              "scene Menu",
-                             "TotalCoins \"2000\"",
+                             "TotalCoins \"2500\"",
                              "NotDone hidden",
                              "Done shown"});
   auto saved = p.read();
   EXPECT_EQ(saved.get_int("TotalCash"), 7000);
-  EXPECT_EQ(saved.get_int("coins"), 2000);
+  EXPECT_EQ(saved.get_int("coins"), 2500);
 
   GameRun semi =
       p.run("wait 0.1\n" + drive_level(0, semi_levels()[0]) + "print-key TotalCash int\n",
@@ -120,7 +118,7 @@ TEST(CityCareer, TheDemoPlaysEachStepAndTheCareersKeepTheirOwnMoney) {
   ASSERT_EQ(semi.status, 0) << semi.err << semi.out;
   saved = p.read();
   EXPECT_EQ(saved.get_int("TotalCash"), 8000);
-  EXPECT_EQ(saved.get_int("coins"), 2000);
+  EXPECT_EQ(saved.get_int("coins"), 2500);
   EXPECT_EQ(saved.get_int("l2"), std::nullopt);
 }
 

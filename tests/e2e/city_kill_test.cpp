@@ -57,12 +57,13 @@ using RunPlan = KillPlan<CityCareer>;
 // In the garage menu's store: the next truck the coins buy (the store then
 // shows it, and still does back from the garage), a paint slot not yet
 // owned, and in the garage a hood for the truck on show. Each purchase is
-// one saved step.
-void shop(RunPlan& plan, CityCareer& c) {
+// one saved step. A purchase always leaves `reserve` coins, what the
+// mission's stops cost, so no run is stranded at an unpaid pump.
+void shop(RunPlan& plan, CityCareer& c, int mission, long long reserve) {
   plan.script += "wait-scene Menu 10\nwait 0.2\ntap PlayButton\n";
   int shown = 1;
   for (int k = 2; k <= kTrucks; ++k) {
-    if (c.owned.count(car_key(k)) || c.coins < kTruckPrices[k]) continue;
+    if (c.owned.count(car_key(k)) || c.coins - kTruckPrices[k] < reserve) continue;
     for (int i = 1; i < k; ++i) plan.script += "tap StoreRightButton\n";
     plan.script += "tap BuyTruckButton\ntap TruckConfirmYes\n";
     c.coins -= kTruckPrices[k];
@@ -72,7 +73,7 @@ void shop(RunPlan& plan, CityCareer& c) {
     break;
   }
   for (int k = 2; k <= kTrucks; ++k) {
-    if (c.owned.count(paint_key(k)) || c.coins < kSlotPrice) continue;
+    if (c.owned.count(paint_key(k)) || c.coins - kSlotPrice < reserve) continue;
     std::string n = std::to_string(k);
     plan.script += "tap PaintShopButton\ntap PaintSlot" + n + "\ntap BuyPaint" + n +
                    "\ntap PaintCloseButton\n";
@@ -82,7 +83,7 @@ void shop(RunPlan& plan, CityCareer& c) {
     break;
   }
   for (int i = 1; i <= kHoods; ++i) {
-    if (c.owned.count(hood_key(i, shown)) || c.coins < 100 * i) continue;
+    if (c.owned.count(hood_key(i, shown)) || c.coins - 100 * i < reserve) continue;
     plan.script +=
         "tap CustomizeButton\nwait-scene Garage 5\nwait 0.3\ntap HoodKind\ntap HoodItem" +
         std::to_string(i) +
@@ -93,22 +94,32 @@ void shop(RunPlan& plan, CityCareer& c) {
     plan.states.push_back(c);
     break;
   }
-  // The truck on show is owned: on to mission 1 through its job panels.
-  plan.script +=
-      "tap SelectTruckButton\ntap CareerModeButton\ntap Mission1\ntap AcceptJobButton\n"
-      "tap StartJobButton\nwait-scene city 10\nwait 0.5\n";
+  // The truck on show is owned: on to the mission through its job panels.
+  plan.script += "tap SelectTruckButton\ntap CareerModeButton\ntap Mission" +
+                 std::to_string(mission + 1) +
+                 "\ntap AcceptJobButton\n"
+                 "tap StartJobButton\nwait-scene city 10\nwait 0.5\n";
 }
 
-// One run: shopping in the garage menu, then mission 1 with its fuel stop and
-// toll paid in coins, to its reward with its mission's mark. (Mission 1 is
-// the shortest with both stops: the test's time goes on kills, not driving.)
-RunPlan plan_run(const CityCareer& now, const std::vector<CityPlan>& missions) {
+// The first mission with both a fuel stop and a toll: early missions are the
+// short ones, so the test's time goes on kills, not driving.
+int mission_with_fuel_and_toll(const std::vector<CityPlan>& missions) {
+  for (size_t k = 0; k < missions.size(); ++k)
+    if (!missions[k].fuel.empty() && !missions[k].toll.empty()) return static_cast<int>(k);
+  return -1;
+}
+
+// One run: shopping in the garage menu, then that mission with its fuel stop
+// and toll paid in coins, to its reward with its mission's mark.
+RunPlan plan_run(const CityCareer& now, const std::vector<CityPlan>& missions, int index) {
   RunPlan plan;
   CityCareer c = now;
   plan.states.push_back(c);
-  shop(plan, c);
-  const CityPlan& mission = missions[0];
-  plan.script += drive_mission(0, mission, true);
+  const CityPlan& mission = missions[static_cast<size_t>(index)];
+  const long long reserve = static_cast<long long>(mission.fuel.size()) * kTankPrice +
+                            static_cast<long long>(mission.toll.size()) * kTollPrice;
+  shop(plan, c, index, reserve);
+  plan.script += drive_mission(index, mission, true);
   for (size_t i = 0; i < mission.fuel.size(); ++i) {
     c.coins -= kTankPrice;
     plan.states.push_back(c);
@@ -118,7 +129,7 @@ RunPlan plan_run(const CityCareer& now, const std::vector<CityPlan>& missions) {
     plan.states.push_back(c);
   }
   c.coins += mission.reward;
-  c.finished.insert(1);
+  c.finished.insert(index + 1);
   plan.states.push_back(c);
   return plan;
 }
@@ -131,18 +142,24 @@ TEST(Kill, FiftyKillsOfTheCityCareerLeaveNoHalfDonePurchaseOrReward) {
   const std::vector<CityPlan> missions = city_missions();
   ASSERT_EQ(missions.size(), 30u);
   // The run pays one tank and one toll.
-  ASSERT_EQ(missions[0].fuel.size(), 1u);
-  ASSERT_EQ(missions[0].toll.size(), 1u);
+  const int mission = mission_with_fuel_and_toll(missions);
+  ASSERT_GE(mission, 0);
+  ASSERT_EQ(missions[static_cast<size_t>(mission)].fuel.size(), 1u);
+  ASSERT_EQ(missions[static_cast<size_t>(mission)].toll.size(), 1u);
   KillCareer<CityCareer> career;
   career.name = "city kills";
   career.extra = {"--career", "city"};
-  career.fresh = [](Play& p) {
+  career.fresh = [mission](Play& p) {
     ASSERT_TRUE(p.set("privacy", "int", "1"));
     ASSERT_TRUE(p.set("startscene", "int", "1"));
     ASSERT_TRUE(p.set("coins", "int", "130000"));  // two trucks, slots, hoods, tanks and tolls
+    // The missions before it finished, so that it is open.
+    for (int k = 1; k <= mission; ++k) ASSERT_TRUE(p.set("l" + std::to_string(k), "int", "1"));
   };
   career.read = city_career_of;
-  career.plan = [&missions](const CityCareer& now) { return plan_run(now, missions); };
+  career.plan = [&missions, mission](const CityCareer& now) {
+    return plan_run(now, missions, mission);
+  };
   career.describe = describe;
   career.finished = [](const std::string& out) {
     return lines_with(out, "CompletePanel shown") == 1;

@@ -25,7 +25,7 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 }
 
 // The first city mission played by the real game, the autopilot at the wheel:
-// engine start, the hitch, the fuel stop, the toll, the finish and its reward.
+// engine start, the hitch round the corner, the fuel stop, the finish and its reward.
 TEST(CityMission, TheFirstMissionIsDrivenFromEngineStartToItsReward) {
   const std::string script = read_script("city_mission0.play");
   ASSERT_FALSE(script.empty());
@@ -41,11 +41,10 @@ TEST(CityMission, TheFirstMissionIsDrivenFromEngineStartToItsReward) {
         << run.out;
   }
   {
-    // Enough coins for the tank and the toll: both are paid, then the reward.
+    // Enough coins for the tank: it is paid, then the reward.
     Play p;
-    ASSERT_TRUE(p.set("coins", "int", "1200"));
-    std::string paid = replaced(replaced(script, "TollFreeButton", "TollPayButton"),
-                                "FuelFreeButton", "FuelBuyButton");
+    ASSERT_TRUE(p.set("coins", "int", "700"));
+    std::string paid = replaced(script, "FuelFreeButton", "FuelBuyButton");
     GameRun run = p.run(paid, {"--scene", "city"});
     ASSERT_EQ(run.status, 0) << run.err << run.out;
     EXPECT_NE(run.out.find("CompletePanel shown\nLevelCoins \"2000\"\ncoins = 2200\n"),

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "game/city/control_button.h"
+
 namespace testing_support {
 
 std::vector<CityPlan> city_missions() {
@@ -14,7 +16,8 @@ std::vector<CityPlan> city_missions() {
     CityPlan p;
     const auto& route = level.at("routes").at("drive");
     p.legs = static_cast<int>(route.size()) - 1;
-    p.reward = level.at("reward").get<int>();
+    // The game's one reward table: the file states none.
+    p.reward = game::ControlButton::reward_of(static_cast<int>(out.size()));
     // A stop's volume stands on the route point its leg ends at.
     for (const auto& t : level.at("triggers")) {
       std::string tag = t.at("tag");

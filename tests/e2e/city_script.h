@@ -8,8 +8,8 @@ namespace testing_support {
 // What a play script needs to know of each city mission, read from the
 // mission data the game itself builds from.
 struct CityPlan {
-  int legs = 0;  // route markers "MissionNWay1" ... "MissionNWay<legs>"
-  int reward = 0;
+  int legs = 0;                      // route markers "MissionNWay1" ... "MissionNWay<legs>"
+  int reward = 0;                    // what the game pays for it
   std::set<int> fuel, toll, police;  // the legs that end at such a stop
 };
 std::vector<CityPlan> city_missions();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/anim/anim_controller.h"
@@ -19,8 +20,8 @@ using engine::AnimController;
 using engine::Entity;
 using testing_support::CityWorld;
 
-// Mission 7 (index 6): the toll on the ring, the rail crossed twice, the
-// station stop, the police stop.
+// Mission 7 (index 6): the rail crossed twice (on the ring, and on the avenue
+// past the station stop), the toll, the police stop.
 constexpr int kMission = 6;
 
 struct Watch {
@@ -61,11 +62,28 @@ TEST(CityRoadside, AMissionWithATollACrossingAndAPoliceStopIsDrivenToItsReward) 
   w.open(kMission);
   w.hud().ButtonFunction("EngineStart");
   w.seconds(0.5);
-  EXPECT_GE(moving(w), 20) << "AI traffic on the city's roads";
+  EXPECT_GE(moving(w), 60) << "AI traffic on the city's roads";
+  // Spread over the main roads, both ways: the road line each is on, and its way.
+  std::set<std::pair<int, int>> roads;
+  const auto& map = scenes::CityMap::game();
+  for (auto* f : followers(w)) {
+    glm::vec3 p = f->entity().position(), ahead = f->entity().forward();
+    bool north_south = std::abs(ahead.z) > std::abs(ahead.x);
+    for (float l : north_south ? map.x_lines() : map.z_lines())
+      if (std::abs((north_south ? p.x : p.z) - l) < 6.0f)
+        roads.insert({static_cast<int>(l) * 2 + north_south,
+                      (north_south ? ahead.z : ahead.x) > 0 ? 1 : -1});
+  }
+  EXPECT_GE(roads.size(), 24u) << "roads and ways with traffic on them";
 
   const auto& m = scenes::CityMissions::game().missions[kMission];
-  auto& toll = *w.get("Mission6 stop 4").child(0).child(0).get<AnimController>();
-  auto& officer = *w.get("Policeman").get<AnimController>();
+  size_t stop = 0;
+  while (stop < m.volumes.size() && m.volumes[stop].tag != "stop") ++stop;
+  ASSERT_LT(stop, m.volumes.size());
+  auto& toll =
+      *w.get("Mission6 stop " + std::to_string(stop)).child(0).child(0).get<AnimController>();
+  // The officer of the mission's own checkpoint.
+  auto& officer = *w.truck().entity().get<game::PlayerScript>()->policeman->get<AnimController>();
   Entity& bag = w.get("Bag");
   std::vector<game::trainsxcript*> crossings;
   for (int k = 0; k < 11; ++k)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/physics/body.h"
 #include "engine/ui/label.h"
 #include "tests/scenes/city/city_world.h"
 
@@ -30,6 +31,41 @@ TEST_P(CityRoute, TheAutopilotDrivesItToItsReward) {
   EXPECT_EQ(w.store->get_int("l" + std::to_string(mission + 1)), 1);
   auto* trailer = w.get("Trailer" + std::to_string(mission)).get<engine::Trailer>();
   EXPECT_EQ(trailer->hitched(), !data.parking);
+}
+
+// The load is felt: from the hitch, the same straight 103 m with the lightest
+// trailer and with the heaviest takes the heavy one longer, the truck pulling
+// what it carries; and each trailer weighs what its mission says.
+TEST(CityLoad, AHeavyTrailerPullsHarderThanALightOne) {
+  auto seconds_to_pull = [](int mission) {
+    const auto& m = scenes::CityMissions::game().missions[static_cast<size_t>(mission)];
+    CityWorld w;
+    w.open(mission);
+    w.hud().ButtonFunction("EngineStart");
+    w.seconds(0.5);
+    engine::Vehicle& v = w.truck();
+    auto leg = [&](int k) {
+      v.autopilot().drive_to(w.get(scenes::route_marker(mission, k)));
+      v.engage_autopilot(true);
+      int frames = 0;
+      while (!v.autopilot().arrived() && frames < 60 * 120) {
+        w.frames(1);
+        ++frames;
+      }
+      v.autopilot().stop();
+      v.engage_autopilot(false);
+      return frames / 60.0;
+    };
+    leg(1);
+    leg(2);  // the hitch
+    w.seconds(2);
+    auto* trailer = w.get("Trailer" + std::to_string(mission)).get<engine::Trailer>();
+    EXPECT_TRUE(trailer->hitched());
+    EXPECT_FLOAT_EQ(trailer->entity().get<engine::Body>()->mass(), m.trailer_mass);
+    return leg(3);
+  };
+  double light = seconds_to_pull(1), heavy = seconds_to_pull(7);  // 3 t of hay, 18 t of coils
+  EXPECT_GT(heavy, light * 1.1) << "light " << light << " s, heavy " << heavy << " s";
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, CityRoute, ::testing::Range(0, 30),

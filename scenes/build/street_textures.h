@@ -1,0 +1,34 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <string>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+class TextureLibrary;
+}
+
+namespace scenes {
+
+// The street's painted surfaces: building fronts (office glass, flats, houses,
+// shop fronts, sheds), roof tiles, container sides and awnings, and the signs
+// that carry a name. Painted in code once a run and shared by every scene.
+//
+// On a box's four sides a texture's u runs up the wall and v along it, so a
+// front is painted with its floors across u and its bays across v.
+class StreetTextures {
+ public:
+  // The names below, as textures of the library (each painted on first use).
+  static void add_to(engine::TextureLibrary& library);
+  static constexpr const char* kNames[] = {"facade_office", "facade_flats", "facade_house",
+                                           "shopfront",     "shed_ribs",    "container_ribs",
+                                           "roof_tiles",    "awning"};
+  static engine::TexturePtr painted(const std::string& name);  // null for an unknown name
+
+  // A sign board's face: `text` in `ink` on `ground`, 64 pixels high and as
+  // wide as the text needs, stored turned half round (as a plane stood up
+  // facing its reader shows it the right way up).
+  static engine::TexturePtr sign(const std::string& text, glm::vec4 ground, glm::vec4 ink);
+};
+
+}  // namespace scenes
