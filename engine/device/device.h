@@ -59,11 +59,24 @@ class Device {
   // the screen saver is held off through SDL.
   void set_has_window(bool on);
   bool has_window() const { return has_window_; }
+  // The device can feel its tilt (a phone's accelerometer): steering by tilt
+  // is offered only then.
+  void set_has_tilt_sensor(bool on) { has_tilt_sensor_ = on; }
+  bool has_tilt_sensor() const { return has_tilt_sensor_; }
 
   // Only http and https addresses, and the local pages allowed below, are
   // opened; anything else is refused and logged. Without a window the address
   // is written to the log instead.
   bool open_link(const std::string& url);
+  // A page cannot close its own tab: in a browser the game has no quit (its
+  // exit buttons are not shown, and quit() does nothing).
+  static constexpr bool can_quit() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return true;
+#endif
+  }
   // A page the game installed with its data (a "file://" address it built
   // itself): open_link opens that address, and no other local one.
   void allow_local_page(const std::string& file_url);
@@ -80,6 +93,7 @@ class Device {
   Orientation orientation_ = Orientation::landscape_left;
   bool keep_awake_ = false;
   bool has_window_ = false;
+  bool has_tilt_sensor_ = false;
   std::vector<std::string> local_pages_;
 };
 
