@@ -126,7 +126,7 @@ class Entity {
     glm::vec3 local_scale{1.0f};
     const Entity* parent = nullptr;
     std::uint64_t parent_stamp = 0;
-    std::uint64_t stamp = 0;  // 0: never worked out
+    std::uint64_t stamp = 0;       // 0: never worked out
     std::uint64_t visit_mark = 0;  // the frame that last read it
     std::uint64_t still_pass = 0;  // the still pass that last checked it
   };
