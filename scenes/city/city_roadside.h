@@ -43,9 +43,10 @@ struct Roadside {
 };
 
 // Cars, vans and buses round lane loops of the city's roads, both ways, their
-// speeds set by one flow (TrafficFlow); the traffic lights of the main
+// speeds set by one flow (TrafficFlow); `share` (0 ... 1) of the full traffic
+// runs, at least one vehicle on every loop; the traffic lights of the main
 // junctions; and the toll plaza's own lane for them, with its barrier.
-void build_city_traffic(Shapes& shapes, const CityMap& map, Roadside& out);
+void build_city_traffic(Shapes& shapes, const CityMap& map, float share, Roadside& out);
 // The train going up and down the rail line and, at every road over it, a
 // crossing that turns to stop for 12 s when the train comes (the traffic
 // stops at it too).

@@ -112,9 +112,11 @@ TrafficVehicle vehicle(Shapes& s, Entity& parent, const std::string& name, const
 }
 
 void loop_traffic(Shapes& s, Entity& group, const std::string& name, const Loop& loop, float speed,
-                  game::TrafficFlow& flow, Roadside& out) {
+                  float share, game::TrafficFlow& flow, Roadside& out) {
   std::vector<glm::vec3> lane = lane_of(loop);
-  int count = std::max(2, static_cast<int>(length_of(lane) / kSpacing));
+  int full = std::max(2, static_cast<int>(length_of(lane) / kSpacing));
+  // The mission's share of it, spread evenly round the loop; every loop keeps one.
+  int count = std::max(1, static_cast<int>(std::lround(share * static_cast<float>(full))));
   for (int i = 0; i < count; ++i) {
     // Mostly cars, a van every third, a bus every fifth.
     const VehicleKind& k = vehicle_kind(i % 5 == 4 ? "bus" : (i % 3 == 1 ? "van" : "car"));
@@ -184,7 +186,7 @@ void traffic_lights(Shapes& s, const CityMap& map, game::TrafficFlow& flow) {
 
 }  // namespace
 
-void build_city_traffic(Shapes& s, const CityMap& map, Roadside& out) {
+void build_city_traffic(Shapes& s, const CityMap& map, float share, Roadside& out) {
   Entity& control = s.group(nullptr, "Traffic flow");
   auto& flow = control.add<game::TrafficFlow>();
   flow.x_lines = map.x_lines();
@@ -195,7 +197,7 @@ void build_city_traffic(Shapes& s, const CityMap& map, Roadside& out) {
   traffic_lights(s, map, flow);
   Entity& ring = s.group(nullptr, "Traffic ring");
   const float r = map.ring;
-  loop_traffic(s, ring, "Ring car", {{-r, -r}, {r, r}, true}, 11.0f, flow, out);
+  loop_traffic(s, ring, "Ring car", {{-r, -r}, {r, r}, true}, 11.0f, share, flow, out);
   // Both ways round the inner squares and four quarters, each clear of the gates.
   Entity& avenues = s.group(nullptr, "Traffic avenues");
   int n = 0;
@@ -209,7 +211,7 @@ void build_city_traffic(Shapes& s, const CityMap& map, Roadside& out) {
     for (bool way : {true, false}) {
       Loop loop{l.lo, l.hi, way};
       if (passes_gate(loop, map)) continue;
-      loop_traffic(s, avenues, "Avenue car " + std::to_string(n++), loop, 9.0f, flow, out);
+      loop_traffic(s, avenues, "Avenue car " + std::to_string(n++), loop, 9.0f, share, flow, out);
     }
   out.traffic = {&ring, &avenues};
   toll_lane(s, map);

@@ -57,13 +57,9 @@ void place_truck(CityWorld& w, glm::vec3 at) {
   b->set_angular_velocity(glm::vec3(0.0f));
 }
 
-TEST(CityRoadside, AMissionWithATollACrossingAndAPoliceStopIsDrivenToItsReward) {
-  CityWorld w;
-  w.open(kMission);
-  w.hud().ButtonFunction("EngineStart");
-  w.seconds(0.5);
-  EXPECT_GE(moving(w), 60) << "AI traffic on the city's roads";
-  // Spread over the main roads, both ways: the road line each is on, and its way.
+// The road lines and ways the traffic is on: the line each vehicle drives
+// along, and which way.
+std::set<std::pair<int, int>> roads_with_traffic(CityWorld& w) {
   std::set<std::pair<int, int>> roads;
   const auto& map = scenes::CityMap::game();
   for (auto* f : followers(w)) {
@@ -74,7 +70,38 @@ TEST(CityRoadside, AMissionWithATollACrossingAndAPoliceStopIsDrivenToItsReward) 
         roads.insert({static_cast<int>(l) * 2 + north_south,
                       (north_south ? ahead.z : ahead.x) > 0 ? 1 : -1});
   }
-  EXPECT_GE(roads.size(), 24u) << "roads and ways with traffic on them";
+  return roads;
+}
+
+TEST(CityRoadside, EachHaulRunsItsShareOfTheTrafficOverEveryMainRoad) {
+  // Mission 1 with little traffic, mission 20 with all of it; both spread
+  // over the main roads, both ways.
+  struct Case {
+    int mission;
+    int least, most;  // vehicles built
+    size_t roads;     // road lines and ways with traffic on them, at least
+  };
+  for (Case c : {Case{0, 15, 40, 16}, Case{19, 80, 100, 24}}) {
+    SCOPED_TRACE(c.mission + 1);
+    CityWorld w;
+    w.open(c.mission);
+    w.hud().ButtonFunction("EngineStart");
+    w.seconds(0.5);
+    int built = static_cast<int>(followers(w).size());
+    EXPECT_GE(built, c.least);
+    EXPECT_LE(built, c.most);
+    if (c.mission == 19) {
+      EXPECT_GE(moving(w), 60) << "AI traffic on the city's roads";
+    }
+    EXPECT_GE(roads_with_traffic(w).size(), c.roads) << "roads and ways with traffic on them";
+  }
+}
+
+TEST(CityRoadside, AMissionWithATollACrossingAndAPoliceStopIsDrivenToItsReward) {
+  CityWorld w;
+  w.open(kMission);
+  w.hud().ButtonFunction("EngineStart");
+  w.seconds(0.5);
 
   const auto& m = scenes::CityMissions::game().missions[kMission];
   size_t stop = 0;
