@@ -4,6 +4,7 @@
 #include <vector>
 
 namespace engine {
+class BoxCollider;
 class Entity;
 class PathFollower;
 }  // namespace engine
@@ -21,11 +22,13 @@ class Shapes;
 class UiBuilder;
 
 // A car, van or bus of the city's traffic: a kinematic body on the kit's path
-// follower, a box that stops the truck and, a little larger and reaching ahead,
-// the volume in which it yields to the truck (TrafficControl); it opens toll
+// follower, a box that stops the truck while the car stands and, a little
+// larger and reaching ahead, the volume in which it yields to the truck
+// (TrafficControl); it opens toll
 // lanes by itself (trafficScript). Its wheels spin (Rotate) while it drives.
 struct TrafficVehicle {
   engine::Entity* entity = nullptr;
+  engine::BoxCollider* body = nullptr;  // solid while it stands (TrafficFlow)
   engine::PathFollower* follower = nullptr;
   std::vector<engine::Entity*> wheels;
 };

@@ -88,15 +88,17 @@ TrafficVehicle vehicle(Shapes& s, Entity& parent, const std::string& name, const
   float yaw = glm::degrees(std::atan2(next.x - at.x, next.z - at.z));
   Entity& v = s.group(&parent, name, at, yaw);
   v.set_tag("Car");
+  TrafficVehicle out;
   v.add<engine::Body>(k.cabin > 0 ? 1500.0f : 6000.0f).set_kinematic(true);
   float high = k.size.y + k.cabin + 0.4f;
-  // It yields to a truck beside it or in front of it, and never blocks the
-  // truck's way: a body the truck could run into and that then waits for the
-  // truck to leave would hold both for good.
+  // It yields to a truck beside it or in front of it.
   v.add<engine::BoxCollider>(glm::vec3(k.size.x + 1.0f, high, k.size.z + 5.0f),
                              glm::vec3(0, Shapes::kSolidFloor + high * 0.5f, 2.0f), true);
+  // Its bodywork, solid only while it stands (the flow puts it in the world).
+  out.body = &v.add<engine::BoxCollider>(glm::vec3(k.size.x, high - 0.4f, k.size.z),
+                                         glm::vec3(0, Shapes::kSolidFloor + high * 0.5f - 0.2f, 0));
+  out.body->set_enabled(false);
   v.add<engine::SoundSource>();
-  TrafficVehicle out;
   out.entity = &v;
   out.wheels = vehicle_model(s, v, k, vehicle_paint(name));
   for (Entity* w : out.wheels) w->add<game::Rotate>();
@@ -130,6 +132,7 @@ void loop_traffic(Shapes& s, Entity& group, const std::string& name, const Loop&
     fv.speed = fv.cruise;
     fv.length = k.size.z;
     fv.width = k.size.x;
+    fv.body = engine::Ref<engine::BoxCollider>(*v.body);
     flow.vehicles.push_back(fv);
     out.vehicles.push_back(v);
   }
