@@ -71,6 +71,7 @@ int run_window(engine::Runtime& rt, const Options& o, ScriptRunner* script,
   auto& audio = rt.service<engine::Audio>();
   // Offscreen runs are for pictures: links go to the log and no sound is played.
   device.set_has_window(!shot);
+  device.set_has_tilt_sensor(engine::GameWindow::has_accelerometer());
   if (!shot && !audio.open_device(rt.log()))
     std::fprintf(stderr, "fifthwheel: no sound device: playing without sound\n");
   // The window keeps the size the player gave it: a scene that turns the

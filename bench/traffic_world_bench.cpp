@@ -6,6 +6,8 @@
 #include "engine/store/store.h"
 #include "game/class_values.h"
 #include "game/menu/menu_scene.h"
+#include "scenes/build/pictures/game_pictures.h"
+#include "scenes/build/sounds/sound_bank.h"
 #include "scenes/traffic/traffic_city.h"
 #include "scenes/traffic/traffic_levels.h"
 #include "scenes/traffic/trafficmode1.h"
@@ -17,6 +19,13 @@ struct TrafficRuntime {
   explicit TrafficRuntime(int level) {
     game::reset_class_values();
     game::MenuScene::trafiiclevel = level;
+    // The game's pictures and sounds, as its scene list registers them.
+    static const bool content = [] {
+      scenes::add_game_pictures();
+      scenes::SoundBank::add_to_stock();
+      return true;
+    }();
+    (void)content;
     auto store = engine::Store::in_memory();
     rt.add_system(*store);
     rt.own(std::move(store));
@@ -40,7 +49,7 @@ void BM_LoadTrafficMode(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadTrafficMode)->Unit(benchmark::kMillisecond);
 
-// One frame of game logic of the busiest traffic level (the last: 22
+// One frame of game logic of the busiest traffic level (the last: 80
 // vehicles), the trains running, the truck standing at its start (no drawing).
 void BM_TrafficModeFrame(benchmark::State& state) {
   TrafficRuntime t(9);

@@ -59,6 +59,10 @@ class Device {
   // the screen saver is held off through SDL.
   void set_has_window(bool on);
   bool has_window() const { return has_window_; }
+  // The device can feel its tilt (a phone's accelerometer): steering by tilt
+  // is offered only then.
+  void set_has_tilt_sensor(bool on) { has_tilt_sensor_ = on; }
+  bool has_tilt_sensor() const { return has_tilt_sensor_; }
 
   // Only http and https addresses, and the local pages allowed below, are
   // opened; anything else is refused and logged. Without a window the address
@@ -80,6 +84,7 @@ class Device {
   Orientation orientation_ = Orientation::landscape_left;
   bool keep_awake_ = false;
   bool has_window_ = false;
+  bool has_tilt_sensor_ = false;
   std::vector<std::string> local_pages_;
 };
 

@@ -93,6 +93,11 @@ class Input : public System {
   glm::vec2 pointer_delta() const;
 
   float axis(Axis a) const;
+  // A game controller's own value on the Horizontal or Vertical axis, without
+  // the keys'; 0 for the others.
+  float stick_value(Axis a) const {
+    return a == Axis::Horizontal ? stick_[0] : a == Axis::Vertical ? stick_[1] : 0.0f;
+  }
 
   // Applies what was fed since the last frame; once per frame number, so
   // whichever system asks first (input or the canvas) does it.

@@ -16,7 +16,7 @@ void ButtonSource::release_all() {
 
 void ButtonSource::fill_pedals(VehicleControls& out, const DriveContext& ctx, bool steering) {
   float target = (held(Pedal::kRight) ? 1.0f : 0.0f) - (held(Pedal::kLeft) ? 1.0f : 0.0f);
-  float steer = ramp.update(steering ? target : 0.0f, ctx.dt);
+  float steer = ramp.update(steering ? target : 0.0f, ctx.dt, ctx.speed);
   if (steering) out.steer = steer;
   out.throttle = held(Pedal::kGas) ? 1.0f : 0.0f;
   out.brake = held(Pedal::kBrake) ? 1.0f : 0.0f;

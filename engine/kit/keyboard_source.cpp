@@ -1,14 +1,19 @@
 #include "engine/kit/keyboard_source.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/input/input.h"
 
 namespace engine {
 
 void KeyboardSource::fill(VehicleControls& out, const DriveContext& ctx) {
   float target = (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
-  out.steer = ramp.update(target, ctx.dt);
-  out.throttle = up ? 1.0f : 0.0f;
-  out.brake = down ? 1.0f : 0.0f;
+  float keys = ramp.update(target, ctx.dt, ctx.speed);
+  // Whichever turns further: a pushed stick, or the keys.
+  out.steer = std::abs(stick_steer) > std::abs(keys) ? stick_steer : keys;
+  out.throttle = std::max(up ? 1.0f : 0.0f, std::max(stick_drive, 0.0f));
+  out.brake = std::max(down ? 1.0f : 0.0f, std::max(-stick_drive, 0.0f));
   out.handbrake = handbrake;
 }
 
@@ -18,10 +23,13 @@ void KeyboardSource::read(const Input& in) {
   left = in.key(Key::Left) || in.key(Key::A);
   right = in.key(Key::Right) || in.key(Key::D);
   handbrake = in.key(Key::Space);
+  stick_steer = in.stick_value(Input::Axis::Horizontal);
+  stick_drive = in.stick_value(Input::Axis::Vertical);
 }
 
 void KeyboardSource::release_all() {
   up = down = left = right = handbrake = false;
+  stick_steer = stick_drive = 0.0f;
   ramp.reset();
 }
 

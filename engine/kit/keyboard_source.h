@@ -6,9 +6,10 @@ namespace engine {
 
 class Input;
 
-// Driving from the keyboard: arrows or WASD, space for the handbrake. The
-// held flags come from read() or from whoever else knows the keys; steering
-// eases in and out.
+// Driving from the keyboard: arrows or WASD, space for the handbrake, and a
+// game controller's stick and triggers. The held flags come from read() or
+// from whoever else knows the keys; key steering eases in and out (gentler at
+// speed), the stick steers as far as it is pushed.
 class KeyboardSource : public ControlSource {
  public:
   bool up = false;
@@ -16,6 +17,8 @@ class KeyboardSource : public ControlSource {
   bool left = false;
   bool right = false;
   bool handbrake = false;
+  float stick_steer = 0.0f;  // -1 … 1, left to right
+  float stick_drive = 0.0f;  // -1 … 1: the brake trigger to the throttle trigger
   SteerRamp ramp;
 
   void read(const Input& input);

@@ -160,4 +160,13 @@ bool GameWindow::set_swap_interval(int interval) { return SDL_GL_SetSwapInterval
 
 void GameWindow::swap() { SDL_GL_SwapWindow(window_); }
 
+bool GameWindow::has_accelerometer() {
+  if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return false;
+  bool found = false;
+  for (int i = 0; i < SDL_NumSensors(); ++i)
+    found = found || SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL;
+  SDL_QuitSubSystem(SDL_INIT_SENSOR);
+  return found;
+}
+
 }  // namespace engine

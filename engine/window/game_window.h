@@ -17,6 +17,8 @@ class GameWindow {
   // A window that would only be offscreen because there is no display (SDL
   // falls back to its offscreen driver) is refused too, with *no_display set;
   // a video driver chosen through SDL_VIDEODRIVER is used as chosen.
+  // The device has an accelerometer to steer by tilting it.
+  static bool has_accelerometer();
   static std::unique_ptr<GameWindow> open(const WindowSettings& settings, std::string* error,
                                           bool* no_display = nullptr);
   ~GameWindow();

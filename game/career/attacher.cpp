@@ -1,7 +1,6 @@
 #include "game/career/attacher.h"
 
-#include <cmath>
-
+#include "engine/kit/hitch_reach.h"
 #include "engine/kit/trailer.h"
 #include "engine/physics/body.h"
 #include "game/career/game_manager.h"
@@ -9,21 +8,6 @@
 #include "game/core/required.h"
 
 namespace game {
-
-namespace {
-
-float ground_distance(glm::vec3 a, glm::vec3 b) {
-  return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
-}
-
-// Degrees between two headings on the ground.
-float heading_gap(const engine::Entity& a, const engine::Entity& b) {
-  glm::vec3 fa = a.forward(), fb = b.forward();
-  float ang = std::atan2(fa.x * fb.z - fa.z * fb.x, fa.x * fb.x + fa.z * fb.z);
-  return std::fabs(glm::degrees(ang));
-}
-
-}  // namespace
 
 void Attacher::on_trigger_enter(engine::Entity& other) { Consider(other); }
 
@@ -37,11 +21,10 @@ void Attacher::Consider(engine::Entity& other) {
   if (required<engine::Trailer>(*manager.SemiTrailer).hitched()) return;
   engine::Entity& truck = *manager.SemiTruck;
   engine::Entity& helper = *required<Player>(truck).AttachHelper;
-  float shift = ground_distance(truck.position(), helper.position());
-  float turn = heading_gap(truck, helper);
-  if (shift > maxShift || turn > maxTurn) return;
-  lastShift = shift;
-  lastTurn = turn;
+  engine::HitchReach reach = engine::HitchReach::between(truck, helper);
+  if (!reach.within(maxShift, maxTurn)) return;
+  lastShift = reach.shift;
+  lastTurn = reach.turn;
   start_routine(Wait());
 }
 

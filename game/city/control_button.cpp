@@ -1,5 +1,7 @@
 #include "game/city/control_button.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_source.h"
 #include "engine/device/device.h"
@@ -48,6 +50,7 @@ void ControlButton::on_start() {
   levelpaid = false;
   device().set_keep_awake(true);
   engine::Entity& t = truck();
+  idle_volume_ = truck_vehicle().idle_volume;
   t.set_shown(true);
   truck_body().set_kinematic(true);
   audio().set_master_volume(1);
@@ -122,7 +125,10 @@ engine::Routine ControlButton::EngnCal() {
   EngnBtn->set_shown(false);
   enginestart = true;
   truck_body().set_kinematic(false);
-  truck_vehicle().max_volume = 5;
+  engine::Vehicle& v = truck_vehicle();
+  v.max_volume = 5;
+  // A second start hums and drives as the first.
+  v.idle_volume = idle_volume_;
 }
 
 engine::Routine ControlButton::enginestop() {
@@ -130,6 +136,8 @@ engine::Routine ControlButton::enginestop() {
   truck_body().set_kinematic(true);
   EngnSound->stop();
   enginestart = false;
+  // Stopped, the truck would be frozen for good without a way to start it again.
+  EngnBtn->set_shown(true);
 }
 
 engine::Routine ControlButton::soundcall() {
@@ -158,19 +166,19 @@ void ControlButton::resume() {
 
 void ControlButton::ButtonClick() {
   engine::Vehicle& v = truck_vehicle();
-  switch (clickCounter++) {
-    case 0:
-      v.set_input_mode(engine::InputMode::kButtons);
-      break;
-    case 1:
-      v.set_input_mode(engine::InputMode::kTilt);
-      break;
-    case 2:
-      v.set_input_mode(engine::InputMode::kWheel);
-      clickCounter = 0;
-      break;
-    default:
-      break;
+  using M = engine::InputMode;
+  constexpr M kCycle[3] = {M::kButtons, M::kTilt, M::kWheel};
+  // Every tap changes the mode: one the truck already steers by is passed
+  // over (so the first tap does something), and so is tilt on a device that
+  // cannot feel it.
+  for (int tries = 0; tries < 3; ++tries) {
+    int k = std::clamp(clickCounter, 0, 2);
+    clickCounter = k == 2 ? 0 : k + 1;
+    M mode = kCycle[k];
+    if (mode == v.input_mode()) continue;
+    if (mode == M::kTilt && !device().has_tilt_sensor()) continue;
+    v.set_input_mode(mode);
+    return;
   }
 }
 
@@ -182,7 +190,13 @@ void ControlButton::map() {
 
 void ControlButton::dragup() { set_drag(0.1f); }
 void ControlButton::dragdown() { set_drag(0.05f); }
-void ControlButton::coin() { coinpnl->set_shown(true); }
+void ControlButton::coin() {
+  // The coins the player has now, not when the scene opened (a fuel stop may
+  // have taken some since).
+  show_coins(Coinspnltxt);
+  if (coinpnlmsg) coinpnlmsg->text.clear();
+  coinpnl->set_shown(true);
+}
 void ControlButton::changealpha() { a = 1; }
 
 void ControlButton::Open_URL(const std::string& link) { device().open_link(link); }

@@ -70,6 +70,11 @@ class ControlButton : public engine::Behaviour, public MissionExit {
   engine::Ref<engine::Label> fuelpnlcoins;
   engine::Ref<engine::Entity> coinpnl;
   engine::Ref<engine::Label> Coinspnltxt;
+  // Why a purchase was refused (coins short, how many needed); empty otherwise.
+  engine::Ref<engine::Label> fuelpnlmsg;
+  engine::Ref<engine::Label> coinpnlmsg;
+  // Why the mission failed, on the failure panel.
+  engine::Ref<engine::Label> failreason;
 
   void on_created() override;
   void on_start() override;
@@ -105,6 +110,8 @@ class ControlButton : public engine::Behaviour, public MissionExit {
   // Outcome.
   void complete();
   void fail();
+  // The failure panel with the reason the player reads on it.
+  void fail(const std::string& why);
   void restart();
   void next();
   void Home();
@@ -124,7 +131,8 @@ class ControlButton : public engine::Behaviour, public MissionExit {
   void set_drag(float drag) const;
   void show_coins(engine::Ref<engine::Label>& label) const;
 
-  bool map_moved_ = false;  // the map button's state: false until its first tap
+  bool map_moved_ = false;    // the map button's state: false until its first tap
+  float idle_volume_ = 0.0f;  // the truck's idle hum as the scene made it, for a restart
 };
 
 }  // namespace game

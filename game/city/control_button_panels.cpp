@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "game/city/control_button.h"
 #include "game/city/player_script.h"
+#include "game/core/city_prices.h"
 #include "game/core/hand_over.h"
 #include "game/core/keys.h"
 #include "game/core/required.h"
@@ -17,9 +18,6 @@
 namespace game {
 
 namespace {
-
-constexpr int kTankPrice = 500;
-constexpr int kTollPrice = 500;
 
 // Coins each mission pays when it is finished.
 constexpr std::array<int, 30> kRewards = {
@@ -37,6 +35,12 @@ int ControlButton::reward_of(int level) {
 // --- Fuel ---
 
 void ControlButton::fuel() {
+  // Newly opened: the coins of now, no old refusal. (A dry tank calls this
+  // every frame, which must not wipe what the panel says.)
+  if (!fuelpnl->shown_self()) {
+    show_coins(fuelpnlcoins);
+    if (fuelpnlmsg) fuelpnlmsg->text.clear();
+  }
   fuelpnl->set_shown(true);
   set_drag(2);
 }
@@ -49,7 +53,12 @@ void ControlButton::fuelclose() {
 void ControlButton::fuelpnlbtn() {
   engine::Store& saved = store();
   int coins = saved.get_int(keys::kCoins);
-  if (coins < kTankPrice) return;
+  show_coins(fuelpnlcoins);
+  if (coins < kTankPrice) {
+    if (fuelpnlmsg) fuelpnlmsg->text = coins_short(kTankPrice, coins);
+    return;
+  }
+  if (fuelpnlmsg) fuelpnlmsg->text.clear();
   saved.set_int(keys::kCoins, coins - kTankPrice);
   show_coins(fuelpnlcoins);
   fuelfull = true;
@@ -71,7 +80,12 @@ void ControlButton::cancel() {
 void ControlButton::coinpnlbtn() {
   engine::Store& saved = store();
   int coins = saved.get_int(keys::kCoins);
-  if (coins < kTollPrice) return;
+  show_coins(Coinspnltxt);
+  if (coins < kTollPrice) {
+    if (coinpnlmsg) coinpnlmsg->text = coins_short(kTollPrice, coins);
+    return;
+  }
+  if (coinpnlmsg) coinpnlmsg->text.clear();
   // Without a truck to let through, nothing is paid.
   if (!PlayerScript::Instance) throw engine::MissingReference("PlayerScript.Instance");
   coinpnl->set_shown(false);
@@ -116,6 +130,11 @@ void ControlButton::complete() {
 void ControlButton::fail() {
   failpnl->set_shown(true);
   mapbtn->set_shown(false);
+}
+
+void ControlButton::fail(const std::string& why) {
+  if (failreason) failreason->text = why;
+  fail();
 }
 
 void ControlButton::restart() {

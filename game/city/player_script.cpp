@@ -6,12 +6,15 @@
 #include "engine/anim/clip_player.h"
 #include "engine/audio/sound_source.h"
 #include "engine/device/device.h"
+#include "engine/kit/hitch_reach.h"
+#include "engine/kit/trailer.h"
 #include "engine/kit/vehicle.h"
 #include "engine/physics/body.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "game/city/control_button.h"
+#include "game/city/fail_reason.h"
 #include "game/core/hand_over.h"
 #include "game/core/required.h"
 #include "game/customization/store.h"
@@ -133,6 +136,13 @@ void PlayerScript::on_update() {
 void PlayerScript::on_trigger_enter(engine::Entity& other) {
   const std::string& tag = other.tag();
   if (tag == "complete") {
+    // A haul pays for the trailer it brings; without it the finish sends the
+    // driver back for it.
+    if (trailer_left()) {
+      stop_routine(said_);
+      said_ = start_routine(say("FETCH THE TRAILER FIRST"));
+      return;
+    }
     controlbtns->set_shown(false);
     start_routine(completecal());
   } else if (tag == "parking") {
@@ -161,13 +171,13 @@ void PlayerScript::on_trigger_enter(engine::Entity& other) {
     start_routine(dooropn());
   } else if (tag == "turnleft") {
     other.destroy();
-    turnleft->set_shown(true);
+    sign(turnleft);
   } else if (tag == "turnright") {
     other.destroy();
-    turnright->set_shown(true);
+    sign(turnright);
   } else if (tag == "gostraight") {
     other.destroy();
-    gostraight->set_shown(true);
+    sign(gostraight);
   } else if (tag == "Collider") {
     required<engine::BoxCollider>(other.child(0)).set_enabled(true);
   } else if (tag == "massDec") {
@@ -175,11 +185,52 @@ void PlayerScript::on_trigger_enter(engine::Entity& other) {
   } else if (tag == "massInc") {
     required<engine::Body>(*Trailer[MenuChoices::LevelNo]).set_mass(5000);
   } else if (tag == "fail") {
-    both_huds([](ControlButton& hud) { hud.fail(); });
+    const FailReason* reason = other.get<FailReason>();
+    std::string why = reason ? reason->why : std::string();
+    both_huds([&why](ControlButton& hud) { hud.fail(why); });
   } else if (tag == "attach") {
-    other.destroy();
-    start_routine(attachcall());
+    consider_hitch(other);
   }
+}
+
+// Checked while the truck stays in the volume too: backing in slowly, it is
+// taken the moment it comes within reach.
+void PlayerScript::on_trigger_stay(engine::Entity& other) {
+  if (other.tag() == "attach") consider_hitch(other);
+}
+
+void PlayerScript::consider_hitch(engine::Entity& volume) {
+  if (hitching_) return;
+  engine::Entity& spot = *Startposition[MenuChoices::LevelNo];
+  // The help is a nudge onto the coupled pose, never a jump or a turn about:
+  // a truck further off (or nose first) is left to back in closer.
+  engine::HitchReach reach = engine::HitchReach::between(entity(), spot);
+  if (!reach.within(maxShift, maxTurn)) return;
+  lastShift = reach.shift;
+  lastTurn = reach.turn;
+  volume.destroy();
+  start_routine(attachcall());
+}
+
+bool PlayerScript::trailer_left() const {
+  const int level = MenuChoices::LevelNo;
+  if (level < 0 || level >= Trailer.count() || !Trailer[level]) return false;
+  const auto* coupling = Trailer[level]->get<engine::Trailer>();
+  return coupling && !coupling->hitched();
+}
+
+void PlayerScript::sign(engine::Ref<engine::Entity>& lit) {
+  for (engine::Ref<engine::Entity>* s : {&turnleft, &turnright, &gostraight})
+    if (*s && s != &lit) (*s)->set_shown(false);
+  lit->set_shown(true);
+}
+
+engine::Routine PlayerScript::say(std::string text) {
+  if (!notice) co_return;
+  notice->text = std::move(text);
+  notice->entity().set_shown(true);
+  co_await engine::wait(3);
+  notice->entity().set_shown(false);
 }
 
 void PlayerScript::on_trigger_exit(engine::Entity& other) {
@@ -207,17 +258,23 @@ void PlayerScript::gyroControl() {
 }
 
 engine::Routine PlayerScript::attachcall() {
+  hitching_ = true;
   attachsound->play();
   co_await engine::wait(0.1);
   set_drag(kHitching);
   engine::Entity& spot = *Startposition[MenuChoices::LevelNo];
   take_pose(entity(), spot);
-  // Standing on the spot, not still sliding in from the slant it came in at.
+  // Standing on the spot, not still sliding in from the slant it came in at,
+  // nor pushed on under the trailer by a foot still on the pedal: held there
+  // until the coupling can take it.
   body().set_velocity(glm::vec3(0.0f));
   body().set_angular_velocity(glm::vec3(0.0f));
+  body().set_kinematic(true);
   co_await engine::wait(1);
   set_drag(kDriving);
   required<engine::Body>(*Trailer[MenuChoices::LevelNo]).set_kinematic(false);
+  if (ControlButton::enginestart) body().set_kinematic(false);
+  hitching_ = false;
 }
 
 engine::Routine PlayerScript::completecal() {

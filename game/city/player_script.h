@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/list.h"
 #include "engine/runtime/ref.h"
@@ -54,11 +56,21 @@ class PlayerScript : public engine::Behaviour {
   bool coins = false;                           // a toll zone was entered in this mission
   engine::Ref<engine::Label> leveltext;
   int i = 0;  // the mission number shown
+  // A short word to the driver over the road ("FETCH THE TRAILER FIRST"),
+  // shown for a few seconds.
+  engine::Ref<engine::Label> notice;
+  // The hitching help sets the truck on its coupled pose only from within
+  // this reach of it; the last correction it made.
+  float maxShift = 1.0f;  // metres along the ground
+  float maxTurn = 15.0f;  // degrees of heading
+  float lastShift = 0.0f;
+  float lastTurn = 0.0f;
 
   void on_created() override;
   void on_start() override;
   void on_update() override;
   void on_trigger_enter(engine::Entity& other) override;
+  void on_trigger_stay(engine::Entity& other) override;
   void on_trigger_exit(engine::Entity& other) override;
 
   // Opens the toll barrier once the toll is paid.
@@ -76,11 +88,21 @@ class PlayerScript : public engine::Behaviour {
   engine::Routine policecal();
   engine::Routine dooropn();
   engine::Routine fuelcal();
+  engine::Routine say(std::string text);
+
+  // The "attach" volume: hitches a truck standing within reach of the pose.
+  void consider_hitch(engine::Entity& volume);
+  // A haul's trailer is left behind: its coupling is not made.
+  bool trailer_left() const;
+  // Lights one direction sign, the junction ahead's, and puts out the others.
+  void sign(engine::Ref<engine::Entity>& lit);
 
   engine::Body& body() const;  // of the selected truck
   void set_drag(float drag) const;
   template <class F>
   void both_huds(F&& call);
+  bool hitching_ = false;
+  engine::RoutineHandle said_;
 };
 
 }  // namespace game

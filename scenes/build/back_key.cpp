@@ -6,7 +6,9 @@
 namespace scenes {
 
 void BackKey::on_update() {
-  if (!input().key_down(engine::Key::Escape)) return;
+  bool pressed = false;
+  for (engine::Key k : keys) pressed = pressed || input().key_down(k);
+  if (!pressed) return;
   for (auto& b : blockers)
     if (b && b->shown()) return;
   for (auto& b : buttons) {

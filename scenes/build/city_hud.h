@@ -33,6 +33,11 @@ struct CityHud {
   engine::Entity* kmh = nullptr;
   engine::Entity* kph = nullptr;
   engine::Label* level_text = nullptr;
+  engine::Label* distance = nullptr;         // the way's remaining length
+  engine::Entity* distance_badge = nullptr;  // hidden until a scene has a way to show
+  engine::Label* mode_caption = nullptr;
+  engine::Label* notice = nullptr;          // a word to the driver, shown for a while
+  engine::Entity* hitch_message = nullptr;  // "TRAILER ATTACHED"
   engine::Entity* signs[3] = {nullptr, nullptr, nullptr};  // left, right, straight
   engine::Entity* fuel_gauge = nullptr;
   engine::Entity* mirror_frames[2] = {nullptr, nullptr};  // right, left
@@ -55,10 +60,13 @@ struct CityHud {
   engine::Entity* pause_panel = nullptr;
   engine::Entity* toll_panel = nullptr;
   engine::Label* toll_coins = nullptr;
+  engine::Label* toll_message = nullptr;
   engine::Entity* fuel_panel = nullptr;
   engine::Entity* fuel_panel_gauge = nullptr;
   engine::Label* fuel_coins = nullptr;
+  engine::Label* fuel_message = nullptr;
   engine::Entity* fail_panel = nullptr;
+  engine::Label* fail_reason = nullptr;
   engine::Entity* complete_panel = nullptr;
   engine::Entity* complete_box = nullptr;  // the panel's box, for what the scene adds
   engine::Label* reward = nullptr;
@@ -86,6 +94,9 @@ struct HudWords {
   bool coins = true;           // the finish panel's reward and total rows
   bool mission_unlock = true;  // the finish panel carries the career's unlock marker
 };
+
+// The word a player reads under a round icon button of the driving screen.
+void word_under(UiBuilder& ui, engine::Entity& button, const std::string& word, float size);
 
 CityHud build_city_hud(UiBuilder& ui, engine::Vehicle& truck, const std::vector<MapRect>& map,
                        const HudWords& words);

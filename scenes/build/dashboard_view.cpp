@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/kit/vehicle.h"
+#include "engine/physics/body.h"
 #include "engine/ui/label.h"
 
 namespace scenes {
@@ -13,6 +14,11 @@ void DashboardView::on_update() {
   if (!v) return;
   if (engine::Label* s = speed.get())
     s->text = std::to_string(static_cast<int>(std::lround(std::fabs(v->speed_kmh()))));
+  if (engine::Label* g = gear.get()) {
+    const engine::Body* b = v->entity().get<engine::Body>();
+    bool held = !v->engine_on() || (b && b->kinematic());
+    g->text = held ? "N" : v->drivetrain.reversing() ? "R" : "D";
+  }
   engine::InputMode m = v->input_mode();
   if (engine::Label* l = mode.get())
     l->text = m == engine::InputMode::kButtons ? "BUTTONS"

@@ -20,7 +20,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/career/hitch_notice.h"
 #include "game/city/control_button.h"
+#include "game/city/mission_guide.h"
 #include "game/city/player_script.h"
 #include "game/core/hand_over.h"
 #include "game/customization/store.h"
@@ -61,6 +63,9 @@ Truck truck(Shapes& s, int index) {
   engine::Vehicle& v = player_truck(s, index);
   t.vehicle = &v;
   t.entity = &v.entity();
+  // A turn in front of a trailer made beyond a level crossing ends further off
+  // than a yard's: the autopilot backs the whole way from there.
+  v.autopilot().reverse_range = 100.0f;
   // Its part variants, hidden, and the script that puts on the saved ones when
   // this truck is shown as the chosen one.
   t.record = equip_city_truck(s.scene(), *t.entity, CityTrucks::dims(index),
@@ -230,6 +235,9 @@ void build_city(engine::Scene& scene) {
     cb.fuelpnlcoins = ref_to(*hud.fuel_coins);
     cb.coinpnl = ref_to(*hud.toll_panel);
     cb.Coinspnltxt = ref_to(*hud.toll_coins);
+    cb.fuelpnlmsg = ref_to(*hud.fuel_message);
+    cb.coinpnlmsg = ref_to(*hud.toll_message);
+    cb.failreason = ref_to(*hud.fail_reason);
     huds.push_back(&cb);
   }
 
@@ -262,7 +270,22 @@ void build_city(engine::Scene& scene) {
     p.victorysound = ref_to(victory);
     p.attachsound = ref_to(hitch);
     p.leveltext = ref_to(*hud.level_text);
+    p.notice = ref_to(*hud.notice);
   }
+
+  // The way shown: arrows to the trailer, then on to the finish, on the road
+  // and on the minimap; and the coupling announced.
+  auto& notice = scene.create("HitchNotice").add<game::HitchNotice>();
+  notice.message = ref_to(*hud.hitch_message);
+  auto& guide = scene.create("MissionGuide").add<game::MissionGuide>();
+  for (Entity* e : layouts.approach) guide.approach.push_back(ref_to(*e));
+  for (Entity* e : layouts.delivery) guide.delivery.push_back(ref_to(*e));
+  for (Entity* e : layouts.trailers) guide.Trailer.push_back(ref_to(*e));
+  for (Entity* e : layouts.endpoints) guide.endpoint.push_back(ref_to(*e));
+  guide.map = ref_to(*hud.minimap);
+  guide.distance = ref_to(*hud.distance);
+  hud.distance_badge->set_shown(true);
+  guide.notice = ref_to(notice);
 
   // Buttons: the HUD's to the first controller, the input modes to the truck.
   game::ControlButton* cb = huds[0];
@@ -301,6 +324,11 @@ void build_city(engine::Scene& scene) {
   auto& back = scene.create("BackKey").add<BackKey>();
   back.buttons.push_back(ref_to(*hud.button("Resume")));
   back.buttons.push_back(ref_to(*hud.button("Pause")));
+  // Return or Space starts the engine while its button is up.
+  auto& start_key = scene.create("StartKey").add<BackKey>();
+  start_key.keys = {engine::Key::Return, engine::Key::Space};
+  start_key.buttons.push_back(ref_to(*hud.button("EngineStart")));
+  start_key.blockers.push_back(ref_to(*hud.pause_panel));
 }
 
 }  // namespace scenes

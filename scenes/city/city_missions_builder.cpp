@@ -11,6 +11,7 @@
 #include "scenes/build/shapes.h"
 #include "scenes/build/truck_builder.h"
 #include "scenes/city/city_data.h"
+#include "scenes/city/mission_guidance.h"
 
 namespace scenes {
 
@@ -41,7 +42,8 @@ void toll_barrier(Shapes& s, Entity& volume, const CityMission::Volume& v) {
   for (auto* c : solid) c->set_enabled(false);
 }
 
-void volume(Shapes& s, Entity& layout, int mission, int k, const CityMission::Volume& v) {
+void volume(Shapes& s, Entity& layout, int mission, int k, const CityMission::Volume& v,
+            const CityMap& map) {
   float lift = Shapes::kSolidFloor + v.size.y * 0.5f;
   Entity& e =
       s.group(&layout, "Mission" + std::to_string(mission) + " " + v.tag + " " + std::to_string(k),
@@ -56,6 +58,7 @@ void volume(Shapes& s, Entity& layout, int mission, int k, const CityMission::Vo
     wall.local_rotation = glm::quat(1, 0, 0, 0);
     wall.add<engine::BoxCollider>(v.wall_size).set_enabled(false);
   }
+  if (v.tag == "fail") mark_failure(s, e, v, map, lift);
   if (v.tag == "parking")
     s.paint(&e, "Bay mark", "guide_delivery", {0, 0}, {4.4f, 9.6f}, 0.0f, -lift + 0.035f);
 }
@@ -154,7 +157,7 @@ std::string route_marker(int mission, int k) {
   return "Mission" + std::to_string(mission) + "Way" + std::to_string(k);
 }
 
-MissionAnchors build_city_missions(Shapes& s, const CityMissions& data, const CityMap&) {
+MissionAnchors build_city_missions(Shapes& s, const CityMissions& data, const CityMap& map) {
   MissionAnchors a;
   Entity& root = s.group(nullptr, "Missions");
   for (size_t i = 0; i < data.missions.size(); ++i) {
@@ -167,8 +170,16 @@ MissionAnchors build_city_missions(Shapes& s, const CityMissions& data, const Ci
     a.endpoints.push_back(&finish_beacon(s, layout, m.end, m.parking));
     for (size_t k = 0; k < m.route.size(); ++k)
       s.group(&layout, route_marker(n, static_cast<int>(k)), {m.route[k].x, 0.0f, m.route[k].y});
-    for (size_t k = 0; k < m.volumes.size(); ++k)
-      volume(s, layout, n, static_cast<int>(k), m.volumes[k]);
+    for (size_t k = 0; k < m.volumes.size(); ++k) {
+      CityMission::Volume v = m.volumes[k];
+      // The hitching volume lies round the coupled pose, where a truck backed
+      // under the trailer's nose stands.
+      if (v.tag == "attach") v.spot = m.start;
+      volume(s, layout, n, static_cast<int>(k), v, map);
+    }
+    a.approach.push_back(nullptr);
+    a.delivery.push_back(nullptr);
+    build_mission_guidance(s, layout, n, m, map, a.approach.back(), a.delivery.back());
     for (const CityMission::Prop& p : m.props) parking_prop(s, layout, p);
     layout.set_shown(false);
     a.levels.push_back(&layout);

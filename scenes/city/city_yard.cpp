@@ -30,7 +30,7 @@ using engine::Entity;
 using engine::Primitive;
 using engine::Ref;
 
-constexpr glm::vec2 kTopLeft{0, 1}, kTopRight{1, 1};
+constexpr glm::vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0};
 
 void solid_off(Entity& e) {
   std::vector<engine::BoxCollider*> solid;
@@ -191,8 +191,8 @@ void build_city_yard(Shapes& s, UiBuilder& ui, const CityHud& hud, const CityMap
   }
   for (int i = 0; i < 3; ++i) {
     engine::Button& b = ui.button(panel, std::string(modes[i].name) + "Button", modes[i].caption,
-                                  {0, 0}, {130, 55}, look::kPanel, i == 2 ? "" : "headlights");
-    pin(b.entity(), kTopLeft, {150, -150.0f - 65.0f * i}, {130, 55});
+                                  {0, 0}, {136, 55}, look::kPanel, "headlights");
+    pin(b.entity(), kTopLeft, {40.0f + 144.0f * i, -270}, {136, 55});
     Entity* own = switches[static_cast<size_t>(i)];
     b.on_click(
         [switches, own] {
@@ -204,16 +204,20 @@ void build_city_yard(Shapes& s, UiBuilder& ui, const CityHud& hud, const CityMap
   auto& brake = panel.add<game::brake>();
   for (Entity* t : trucks) brake.Car.push_back(Ref<Entity>(*t));
   engine::Button& brake_button =
-      ui.icon_button(panel, "HandBrakeButton", "pedal_brake", {0, 0}, 90, look::kStop);
-  pin(brake_button.entity(), kTopRight, {-360, -110}, {90, 90});
+      ui.icon_button(panel, "HandBrakeButton", "pedal_brake", {0, 0}, 80, look::kStop);
+  pin(brake_button.entity(), kTopRight, {-430, -100}, {80, 80});
+  word_under(ui, brake_button.entity(), "HOLD", 80);
   game::brake* br = &brake;
   hold(
       brake_button, [br] { br->BrakeStart(); }, [br] { br->BrakeEnd(); });
-  engine::Button& up = ui.icon_button(panel, "LiftUpButton", "arrow_up", {0, 0}, 80, look::kCalm);
-  pin(up.entity(), kTopLeft, {150, -350}, {80, 80});
+  engine::Button& up = ui.icon_button(panel, "LiftUpButton", "arrow_up", {0, 0}, 64, look::kCalm);
+  // Beside the engine's START, over the steering buttons' corner.
+  pin(up.entity(), kBottomLeft, {360, 280}, {64, 64});
+  word_under(ui, up.entity(), "FORK UP", 64);
   engine::Button& down =
-      ui.icon_button(panel, "LiftDownButton", "arrow_down", {0, 0}, 80, look::kCalm);
-  pin(down.entity(), kTopLeft, {240, -350}, {80, 80});
+      ui.icon_button(panel, "LiftDownButton", "arrow_down", {0, 0}, 64, look::kCalm);
+  pin(down.entity(), kBottomLeft, {490, 280}, {64, 64});
+  word_under(ui, down.entity(), "FORK DOWN", 64);
   game::LifterUpDown* l = &lifter;
   hold(
       up, [l] { l->LifterUpPress(); }, [l] { l->LifterUpRelease(); });

@@ -6,6 +6,7 @@
 #include "engine/runtime/entity.h"
 #include "engine/runtime/fault.h"
 #include "game/career/levels_data.h"
+#include "scenes/build/guide_arrows.h"
 #include "scenes/build/rig_builder.h"
 #include "scenes/build/shapes.h"
 #include "scenes/gameplay/level_layout.h"
@@ -15,33 +16,6 @@ namespace scenes {
 namespace {
 
 using engine::Primitive;
-
-float yaw_towards(glm::vec2 from, glm::vec2 to) {
-  glm::vec2 d = to - from;
-  return glm::degrees(std::atan2(d.x, d.y));
-}
-
-// A solid glowing arrow standing on the road, pointing the way: low enough
-// for every camera to look down on it (the chase view over the cab, the
-// riding views above its top), long enough to read from afar.
-void arrow(Shapes& s, engine::Entity& parent, const std::string& name, glm::vec2 at, float yaw,
-           const std::string& material) {
-  engine::Entity& a = s.group(&parent, name, {at.x, 0.0f, at.y}, yaw);
-  constexpr float kTall = 0.55f, kMid = 0.05f + kTall * 0.5f;
-  s.mesh(&a, "Shaft", Primitive::box, material, {0, kMid, -1.2f}, {1.3f, kTall, 3.6f});
-  // The cone laid flat: its point forward, its round face as wide as the head.
-  s.mesh(&a, "Head", Primitive::cone, material, {0, kMid, 1.6f}, {3.2f, 2.4f, kTall}, {90, 0, 0});
-}
-
-// Guide arrows at each point, each facing the next; the last faces `goal`.
-void arrows(Shapes& s, engine::Entity& parent, const std::string& name,
-            const std::vector<glm::vec2>& points, glm::vec2 goal, const std::string& material) {
-  for (size_t i = 0; i < points.size(); ++i) {
-    glm::vec2 next = i + 1 < points.size() ? points[i + 1] : goal;
-    arrow(s, parent, name + std::to_string(i + 1), points[i], yaw_towards(points[i], next),
-          material);
-  }
-}
 
 void outline(Shapes& s, engine::Entity& parent, const std::string& name, const GroundSpot& p) {
   // Room for the truck and its trailer behind it, with a little to spare.
@@ -82,25 +56,21 @@ game::LevelsData& build_level(Shapes& s, engine::Entity& parent, const LevelLayo
   // Then round in front of the trailer; the last arrow stands on its line,
   // pointing back at it: from there the truck backs under the nose.
   std::vector<glm::vec2> guide = l.approach;
-  // The turn swings out the way the truck is heading as it comes in.
   glm::vec2 last = guide.empty() ? l.truck.at : guide.back();
-  glm::vec2 before = guide.size() < 2 ? l.truck.at : guide[guide.size() - 2];
-  glm::vec2 in = guide.empty() ? l.truck.heading() : last - before;
-  glm::vec2 h = l.trailer.heading(), right{h.y, -h.x};
-  float across = glm::dot(in, right);
-  if (std::abs(across) < 0.2f * glm::length(in)) across = glm::dot(last - l.trailer.at, right);
-  float side = across < 0.0f ? -1.0f : 1.0f;
-
-  for (glm::vec2 p : kTurnRound) guide.push_back(l.trailer.offset(p.y, p.x * side));
+  glm::vec2 before = guide.empty()      ? last - l.truck.heading()
+                     : guide.size() < 2 ? l.truck.at
+                                        : guide[guide.size() - 2];
+  for (glm::vec2 p : turn_round(l.trailer.at, l.trailer.heading(), before, last))
+    guide.push_back(p);
   // The arrows sit in a group of their own: the minimap draws the way through them.
   engine::Entity& approach_way = s.group(&approach, name + "ApproachWay");
-  arrows(s, approach_way, name + "ApproachArrow", guide, l.trailer.at, "guide");
+  guide_arrows(s, approach_way, name + "ApproachArrow", guide, l.trailer.at, "guide");
   approach.set_shown(false);
   data.ObjectsTrailerAttchTotrue = approach;
 
   engine::Entity& delivery = s.group(&root, name + "Delivery");
   engine::Entity& delivery_way = s.group(&delivery, name + "DeliveryWay");
-  arrows(s, delivery_way, name + "DeliveryArrow", l.delivery, l.parking.at, "guide_delivery");
+  guide_arrows(s, delivery_way, name + "DeliveryArrow", l.delivery, l.parking.at, "guide_delivery");
   outline(s, delivery, name + "ParkingOutline", l.parking);
   glm::vec2 f = l.parking.offset(kFinishAhead);
   engine::Entity& finish =

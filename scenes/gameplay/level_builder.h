@@ -2,6 +2,8 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "scenes/build/guide_arrows.h"
+
 namespace engine {
 class Entity;
 }
@@ -24,14 +26,6 @@ class Shapes;
 // Everything is built hidden; the level manager shows what it plays.
 game::LevelsData& build_level(Shapes& shapes, engine::Entity& parent, const LevelLayout& layout,
                               int index, TrailerRig& trailer);
-
-// The turn the last approach arrows lead round in front of the trailer, in
-// its frame (metres to its right, ahead of it), for a turn to its right: the
-// truck comes in along the trailer's line, swings round in front of its nose
-// and ends facing away from it on that line, to back under the nose. The turn
-// goes to the side the truck comes from (mirrored for the left).
-inline constexpr glm::vec2 kTurnRound[] = {{9.0f, 46.0f},   {12.0f, 29.0f}, {0.0f, 19.0f},
-                                           {-12.0f, 29.0f}, {-5.0f, 44.0f}, {0.0f, 56.0f}};
 
 // How far ahead of the parking point the finish trigger's middle sits: the
 // truck's nose meets it a few metres short of the point, where a driver

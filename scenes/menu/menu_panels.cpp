@@ -12,6 +12,7 @@
 #include "game/menu/bg.h"
 #include "game/menu/menu_scene.h"
 #include "scenes/build/links.h"
+#include "scenes/build/traffic_level_list.h"
 #include "scenes/menu/menu_ui.h"
 #include "scenes/menu/mission_briefs.h"
 #include "scenes/menu/mission_panels.h"
@@ -346,8 +347,11 @@ Entity& build_traffic_panel(MenuUi& m) {
     std::string n = "TrafficLevel" + std::to_string(i + 1);
     auto& b = ui.button(list, n, "", at, {480, 220}, look::kPanelLight);
     ui.text(b.entity(), "Number", std::to_string(i + 1), {-150, 0}, {140, 120}, 72, look::kGold);
-    ui.text(b.entity(), "Name", "RUSH HOUR", {70, 20}, {280, 60}, 36);
-    ui.text(b.entity(), "Info", std::to_string(20 + 8 * i) + " cars", {70, -35}, {280, 50}, 30,
+    const TrafficLevelList& levels = TrafficLevelList::game();
+    ui.text(b.entity(), "Name",
+            TrafficLevelList::title(levels.levels.at(static_cast<size_t>(i)).name), {60, 20},
+            {300, 60}, 32);
+    ui.text(b.entity(), "Info", levels.info(static_cast<size_t>(i)), {60, -35}, {300, 50}, 26,
             look::kMuted);
     b.on_click_with(
         [mp, wait_ref](int lvl) {

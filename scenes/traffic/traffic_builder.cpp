@@ -9,8 +9,10 @@
 #include "engine/physics/box_collider.h"
 #include "engine/runtime/entity.h"
 #include "game/ambience/rotate.h"
+#include "game/traffic/lane_traffic.h"
 #include "scenes/build/barriers.h"
 #include "scenes/build/shapes.h"
+#include "scenes/build/street.h"
 #include "scenes/traffic/traffic_levels.h"
 #include "scenes/traffic/traffic_triggers.h"
 
@@ -21,28 +23,9 @@ namespace {
 using engine::Entity;
 using engine::Primitive;
 
-struct Kind {
-  const char* name;
-  glm::vec3 size;  // body: width, height, length
-  float cabin;     // cabin height on top, 0 for a box body
-  int axles;
-  float speed;  // its share of the lane's speed
-};
-constexpr Kind kKinds[] = {{"car", {1.9f, 0.8f, 4.4f}, 0.6f, 2, 1.0f},
-                           {"van", {2.1f, 2.0f, 5.4f}, 0.0f, 2, 0.9f},
-                           {"bus", {2.5f, 2.7f, 11.5f}, 0.0f, 3, 0.75f}};
-const char* kPaints[] = {"container_blue", "paint_white", "tank_red",        "container_green",
-                         "marker",         "steel_grey",  "container_orange"};
-
-// A vehicle barrier spans its own lane alone (a level's lanes lie 4 m
-// apart): its arm, down, stops short of the truck's lane beside it.
+// A vehicle barrier spans its own lane alone (a lane is 3.5 to 4.5 m wide):
+// its arm, down, stops short of the lane beside it.
 constexpr float kBarrierWidth = 3.6f;
-
-const Kind& kind_of(const std::string& name) {
-  for (const Kind& k : kKinds)
-    if (name == k.name) return k;
-  throw engine::Fault("no traffic vehicle is a \"" + name + "\"");
-}
 
 // The loop `points` begun `fraction` of its length round (closing back to where it started).
 std::vector<glm::vec3> from_fraction(const std::vector<glm::vec3>& points, float fraction) {
@@ -73,42 +56,12 @@ const std::vector<std::string>& TrafficBuilder::kinds() {
 
 std::vector<Entity*> TrafficBuilder::model(Shapes& s, Entity& parent, const std::string& kind,
                                            const std::string& paint) {
-  const Kind& k = kind_of(kind);
-  constexpr float kWheel = 0.7f, kRide = 0.35f;
-  float base = kRide + kWheel * 0.5f;
-  s.mesh(&parent, "Body", Primitive::box, paint, {0, base + k.size.y * 0.5f - 0.2f, 0}, k.size);
-  if (k.cabin > 0)
-    s.mesh(&parent, "Cabin", Primitive::box, "glass",
-           {0, base + k.size.y + k.cabin * 0.5f - 0.2f, -0.3f},
-           {k.size.x - 0.2f, k.cabin, k.size.z * 0.5f});
-  else
-    s.mesh(&parent, "Windows", Primitive::box, "glass",
-           {0, base + k.size.y * 0.7f, k.size.z * 0.05f},
-           {k.size.x + 0.04f, k.size.y * 0.3f, k.size.z * 0.85f});
-  s.mesh(&parent, "Headlights", Primitive::box, "headlight",
-         {0, base + 0.1f, k.size.z * 0.5f + 0.01f}, {k.size.x * 0.8f, 0.15f, 0.04f});
-  std::vector<Entity*> wheels;
-  for (int a = 0; a < k.axles; ++a) {
-    float z = k.size.z * (0.36f - 0.72f * a / (k.axles - 1));
-    for (float x : {-1.0f, 1.0f})
-      wheels.push_back(&s.mesh(&parent, "Wheel", Primitive::wheel, "rubber",
-                               {x * (k.size.x * 0.5f - 0.1f), kWheel * 0.5f, z},
-                               glm::vec3(kWheel)));
-  }
-  return wheels;
+  return vehicle_model(s, parent, vehicle_kind(kind), paint);
 }
 
-LaneVehicle TrafficBuilder::vehicle(Shapes& s, Entity* parent, const std::string& name,
-                                    const std::string& kind, const std::vector<glm::vec2>& path,
-                                    float speed, float start, bool loop) {
-  const Kind& k = kind_of(kind);
-  std::vector<glm::vec3> points;
-  for (glm::vec2 p : path) points.push_back({p.x, 0.0f, p.y});
-  // Start `start` of the way round, by distance: the loop begins there.
-  if (loop && points.size() > 1) points = from_fraction(points, start);
-  glm::vec3 at = points.front();
-  glm::vec3 next = points.size() > 1 ? points[1] : at + glm::vec3(0, 0, 1);
-  float yaw = glm::degrees(std::atan2(next.x - at.x, next.z - at.z));
+LaneVehicle TrafficBuilder::body(Shapes& s, Entity* parent, const std::string& name,
+                                 const std::string& kind, glm::vec3 at, float yaw) {
+  const VehicleKind& k = vehicle_kind(kind);
   Entity& v = s.group(parent, name, at, yaw);
   v.set_tag("Car");
   v.add<engine::Body>(kind == "bus" ? 9000.0f : 1500.0f).set_kinematic(true);
@@ -121,11 +74,32 @@ LaneVehicle TrafficBuilder::vehicle(Shapes& s, Entity* parent, const std::string
   LaneVehicle out;
   out.entity = &v;
   out.kind = kind;
-  out.wheels = model(s, v, kind, kPaints[std::hash<std::string>()(name) % 7]);
+  out.wheels = vehicle_model(s, v, k, vehicle_paint(name));
   for (Entity* w : out.wheels) w->add<game::Rotate>();
-  auto& f = v.add<engine::PathFollower>();
+  return out;
+}
+
+glm::vec2 TrafficBuilder::footprint(const std::string& kind) {
+  const VehicleKind& k = vehicle_kind(kind);
+  return {k.size.x * 0.5f, k.size.z * 0.5f};
+}
+
+float TrafficBuilder::pace(const std::string& kind) { return vehicle_kind(kind).pace; }
+
+LaneVehicle TrafficBuilder::vehicle(Shapes& s, Entity* parent, const std::string& name,
+                                    const std::string& kind, const std::vector<glm::vec2>& path,
+                                    float speed, float start, bool loop) {
+  std::vector<glm::vec3> points;
+  for (glm::vec2 p : path) points.push_back({p.x, 0.0f, p.y});
+  // Start `start` of the way round, by distance: the loop begins there.
+  if (loop && points.size() > 1) points = from_fraction(points, start);
+  glm::vec3 at = points.front();
+  glm::vec3 next = points.size() > 1 ? points[1] : at + glm::vec3(0, 0, 1);
+  float yaw = glm::degrees(std::atan2(next.x - at.x, next.z - at.z));
+  LaneVehicle out = body(s, parent, name, kind, at, yaw);
+  auto& f = out.entity->add<engine::PathFollower>();
   f.points = points;
-  f.speed = speed * k.speed;
+  f.speed = speed * pace(kind);
   f.loop = loop;
   out.follower = &f;
   return out;
@@ -153,7 +127,24 @@ std::vector<Entity*> TrafficLevelSet::roots() const {
   return out;
 }
 
-TrafficLevelSet TrafficBuilder::levels(Shapes& s, const TrafficLayouts& t) {
+std::vector<glm::vec2> TrafficBuilder::rounded(const std::vector<glm::vec2>& loop, float radius) {
+  std::vector<glm::vec2> out;
+  size_t n = loop.size();
+  for (size_t i = 0; i < n; ++i) {
+    glm::vec2 a = loop[(i + n - 1) % n], b = loop[i], c = loop[(i + 1) % n];
+    float r = std::min({radius, glm::distance(a, b) / 3.0f, glm::distance(b, c) / 3.0f});
+    glm::vec2 from = b + glm::normalize(a - b) * r, to = b + glm::normalize(c - b) * r;
+    // A quadratic curve from `from` to `to` about the corner.
+    for (int k = 0; k <= 4; ++k) {
+      float t = static_cast<float>(k) / 4.0f;
+      out.push_back((1 - t) * (1 - t) * from + 2 * (1 - t) * t * b + t * t * to);
+    }
+  }
+  return out;
+}
+
+TrafficLevelSet TrafficBuilder::levels(Shapes& s, const TrafficLayouts& t,
+                                       const std::vector<glm::vec2>& junctions) {
   TrafficLevelSet out;
   for (int i = 0; i < TrafficLayouts::kLevels; ++i) {
     const LevelRecord& l = t.level(i);
@@ -164,21 +155,85 @@ TrafficLevelSet TrafficBuilder::levels(Shapes& s, const TrafficLayouts& t) {
       const GroundSpot& p = l.spot(name);
       s.group(&root, name, p.position(), p.yaw);
     }
+    // The way's turns and lane changes, in order, for a driver to be taken along.
+    const std::vector<glm::vec2>& drive = l.route("drive");
+    for (size_t k = 1; k + 1 < drive.size(); ++k)
+      s.group(&root, "Level" + std::to_string(i + 1) + "Way" + std::to_string(k),
+              {drive[k].x, 0.0f, drive[k].y});
     for (const TriggerBox& b : l.triggers) TrafficTriggers::build(s, &root, b);
     for (const Prop& p : l.props)
       level.barriers.push_back(&vehicle_barrier(s, &root, p.at, p.yaw, kBarrierWidth));
-    std::vector<glm::vec2> loop;
-    for (const std::string& lane : TrafficLayouts::lanes(l))
-      for (glm::vec2 p : l.route(lane)) loop.push_back(p);
-    int cars = TrafficLayouts::cars(l);
-    for (int k = 0; k < cars; ++k) {
-      const std::string& kind = kinds()[k % 6 == 5 ? 2 : (k % 3 == 2 ? 1 : 0)];
-      level.vehicles.push_back(vehicle(s, &root, "Car " + std::to_string(k + 1), kind, loop,
-                                       TrafficLayouts::speed(l), static_cast<float>(k) / cars));
-    }
+    level.traffic = &root.add<game::LaneTraffic>();
+    level.vehicles = lane_cars(s, root, *level.traffic, l, junctions);
     root.set_shown(false);
     out.levels.push_back(std::move(level));
   }
+  return out;
+}
+
+std::vector<LaneVehicle> TrafficBuilder::lane_cars(Shapes& s, Entity& root,
+                                                   game::LaneTraffic& traffic, const LevelRecord& l,
+                                                   const std::vector<glm::vec2>& junctions) {
+  constexpr float kCorner = 7.0f;  // metres: the radius cars turn the corners with
+  constexpr float kClear = 35.0f;  // no car starts this near the truck
+  constexpr float kApart = 14.0f;  // nor this near another car
+  float total = 0.0f;
+  for (const std::string& name : TrafficLayouts::lanes(l)) {
+    traffic.add_lane(rounded(l.route(name), kCorner), junctions);
+    total += traffic.lanes.back().length;
+  }
+  glm::vec2 start = l.spot("truckpos").at;
+  int count = TrafficLayouts::cars(l);
+  float speed = TrafficLayouts::speed(l);
+  // Each lane its share of the cars by length, spread evenly round it; the
+  // cars left over from rounding go to the longest lanes first.
+  std::vector<int> share(traffic.lanes.size(), 0);
+  int given = 0;
+  for (size_t k = 0; k < share.size(); ++k) {
+    share[k] = static_cast<int>(std::floor(count * traffic.lanes[k].length / total));
+    given += share[k];
+  }
+  std::vector<size_t> by_length(share.size());
+  for (size_t k = 0; k < by_length.size(); ++k) by_length[k] = k;
+  std::stable_sort(by_length.begin(), by_length.end(), [&](size_t a, size_t b) {
+    return traffic.lanes[a].length > traffic.lanes[b].length;
+  });
+  for (size_t k = 0; given < count; k = (k + 1) % by_length.size(), ++given)
+    share[by_length[k]] += 1;
+  std::vector<LaneVehicle> out;
+  std::vector<glm::vec2> placed;
+  int n = 0;
+  for (size_t lane = 0; lane < share.size(); ++lane) {
+    float length = traffic.lanes[lane].length;
+    for (int k = 0; k < share[lane]; ++k, ++n) {
+      float at = length * (static_cast<float>(k) + 0.37f * static_cast<float>(lane % 3)) /
+                 static_cast<float>(share[lane]);
+      // Moved on along the lane until clear of the truck and of the cars placed so far.
+      for (int tries = 0; tries < 200; ++tries, at += 3.0f) {
+        glm::vec2 p = traffic.point(lane, at);
+        if (glm::distance(p, start) < kClear) continue;
+        if (std::any_of(placed.begin(), placed.end(),
+                        [&](glm::vec2 q) { return glm::distance(p, q) < kApart; }))
+          continue;
+        break;
+      }
+      const std::string& kind = kinds()[n % 6 == 5 ? 2 : (n % 3 == 2 ? 1 : 0)];
+      glm::vec2 p = traffic.point(lane, at);
+      placed.push_back(p);
+      LaneVehicle v = body(s, &root, "Car " + std::to_string(n + 1), kind, {p.x, 0.0f, p.y}, 0.0f);
+      game::LaneTraffic::Car car;
+      car.entity = engine::ref_to(*v.entity);
+      for (Entity* w : v.wheels) car.wheels.push_back(engine::ref_to(*w));
+      car.lane = lane;
+      car.at = at;
+      car.cruise = speed * pace(kind);
+      car.speed = car.cruise;  // already on its way when the level opens
+      car.half = footprint(kind);
+      traffic.cars.push_back(car);
+      out.push_back(v);
+    }
+  }
+  traffic.place();
   return out;
 }
 

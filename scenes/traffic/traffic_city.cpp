@@ -219,14 +219,6 @@ std::vector<TrafficCity::Crossing> TrafficCity::level_crossings() const {
   return out;
 }
 
-std::vector<glm::vec2> TrafficCity::points_of(const Row& r) {
-  std::vector<glm::vec2> out;
-  float length = glm::distance(r.from, r.to);
-  int n = static_cast<int>(std::floor(length / r.every + 1e-4f));
-  for (int i = 0; i <= n; ++i)
-    out.push_back(length > 0 ? r.from + (r.to - r.from) * (static_cast<float>(i) * r.every / length)
-                             : r.from);
-  return out;
-}
+std::vector<glm::vec2> TrafficCity::points_of(const Row& r) { return scenes::points_of(r); }
 
 }  // namespace scenes

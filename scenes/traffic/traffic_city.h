@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "scenes/build/layout.h"
+#include "scenes/build/street.h"
 
 namespace scenes {
 
@@ -16,11 +17,7 @@ class Palette;
 // given by where they stand. The file's shared triggers (the toll zones),
 // spots (the officer's marks) and routes (the rail line) are the map's too.
 struct TrafficCity {
-  struct Road {
-    std::string name;
-    glm::vec2 from, to;
-    float width = 14.0f;
-  };
+  using Road = StreetRoad;
   struct Area {
     std::string name;
     glm::vec2 from, to;  // south-west and north-east corners
@@ -35,10 +32,7 @@ struct TrafficCity {
   struct Line {
     glm::vec2 from, to;
   };
-  struct Row {  // things every `every` metres along a line, both ends included
-    glm::vec2 from, to;
-    float every = 10.0f;
-  };
+  using Row = StreetRow;  // things every `every` metres along a line, both ends included
   struct Place {
     std::string name;
     glm::vec2 at;

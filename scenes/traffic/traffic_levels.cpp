@@ -30,6 +30,9 @@ TrafficLayouts TrafficLayouts::parse(Layout layout) {
       l.fail("routes.drive", "runs from the start to the finish: 2 points or more");
     if (lanes(l).empty())
       l.fail("routes", "a level has traffic: at least one route \"traffic_...\"");
+    for (const std::string& lane : lanes(l))
+      if (l.route(lane).size() < 3)
+        l.fail("routes." + lane, "a traffic lane is a closed loop: 3 points or more");
     cars(l);
     speed(l);
     TrafficTriggers::check(l);

@@ -47,6 +47,15 @@ void marking(Shapes& s, engine::Entity& v, const std::string& kind, glm::vec3 si
       s.paint(&v, "Bay line", "paint_white", {x * size.x * 0.5f, 0.0f}, {0.2f, size.z}, 0.0f,
               0.04f);
     s.paint(&v, "Bay end", "guide_delivery", {0.0f, size.z * 0.5f}, {size.x, 0.3f}, 0.0f, 0.04f);
+  } else if (kind == "turn_arrow") {
+    // Up the lane, then off to the side the way turns ("turnleft" or "turnright").
+    float side = v.tag() == "turnleft" ? -1.0f : 1.0f, x = -side * 0.8f;
+    s.paint(&v, "Arrow stem", "paint_white", {x, -2.6f}, {0.9f, 7.0f}, 0.0f, 0.04f);
+    s.paint(&v, "Arrow bend", "paint_white", {x + side * 0.7f, 0.5f}, {2.3f, 0.9f}, 0.0f, 0.04f);
+    s.mesh(&v, "Arrow head", Primitive::cone, "paint_white", {x + side * 2.2f, 0.05f, 0.5f},
+           {2.0f, 0.06f, 1.6f}, {0.0f, side * 90.0f, 0.0f});
+  } else if (kind == "closed_line") {
+    s.paint(&v, "Closed line", "hazard", {0.0f, 0.0f}, {size.x, 0.8f}, 0.0f, 0.04f);
   } else if (kind == "weighbridge") {
     s.paint(&v, "Weighbridge plate", "steel_grey", {0.0f, 0.0f}, {size.x * 0.8f, size.z}, 0.0f,
             0.04f);
@@ -69,8 +78,8 @@ const std::vector<std::string>& TrafficTriggers::tags() {
 
 const std::vector<std::string>& TrafficTriggers::carried() {
   static const std::vector<std::string> all = {
-      "toll_barrier", "guard_rail",  "road_arrow", "hitch_arrow", "finish_arch",
-      "fuel_mark",    "police_line", "gate_line",  "weighbridge", "parking_bay"};
+      "toll_barrier", "guard_rail", "road_arrow",  "hitch_arrow", "finish_arch", "fuel_mark",
+      "police_line",  "gate_line",  "weighbridge", "parking_bay", "closed_line", "turn_arrow"};
   return all;
 }
 

@@ -24,7 +24,9 @@ class Shapes;
 //            guard_rail    a "Collider" volume's wall on its right edge, its
 //                          box collider off until the truck enters the volume
 //            road_arrow, hitch_arrow, finish_arch, fuel_mark, police_line,
-//            gate_line, weighbridge, parking_bay   markings and markers
+//            gate_line, weighbridge, parking_bay, closed_line (striped
+//            across a way out a traffic level does not take), turn_arrow
+//            (bent the way a "turnleft" or "turnright" volume turns)   markings
 // A volume stands on the ground from Shapes::kSolidFloor up; its size is
 // [across, high, along] facing its yaw.
 class TrafficTriggers {

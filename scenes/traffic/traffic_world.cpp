@@ -10,6 +10,7 @@
 #include "engine/runtime/entity.h"
 #include "scenes/build/barriers.h"
 #include "scenes/build/shapes.h"
+#include "scenes/build/street.h"
 #include "scenes/traffic/traffic_city.h"
 #include "scenes/traffic/traffic_triggers.h"
 
@@ -78,8 +79,14 @@ void roads(Shapes& s, Entity& root, const TrafficCity& c) {
       glm::vec2 at = r.from + d * ((a + b) * 0.5f);
       s.paint(&g, r.name, "asphalt", at, {r.width, b - a}, yaw_of(d), 0.02f);
       float line = b - a - 2.0f * r.width;
-      if (line > 4.0f)
+      if (line > 4.0f) {
         s.paint(&g, "Centre line", "paint_white", at, {0.25f, line}, yaw_of(d), 0.035f);
+        // Two lanes each way: the lines between them, thinner.
+        glm::vec2 side{d.y, -d.x};
+        for (float k : {-0.25f, 0.25f})
+          s.paint(&g, "Lane line", "paint_white", at + side * (k * r.width), {0.12f, line},
+                  yaw_of(d), 0.035f);
+      }
     }
   }
   for (glm::vec2 j : junctions) {
@@ -382,21 +389,6 @@ Entity& cart(Shapes& s, Entity& root, const TrafficCity::Place& p, int index) {
   return g;
 }
 
-// Lamps and trees straight under their group: two parts each, no group of their own.
-void lamp(Shapes& s, Entity& parent, glm::vec2 at) {
-  s.solid(&parent, "Lamp post", Primitive::cylinder, "post", {at.x, 3.5f, at.y},
-          {0.25f, 7.0f, 0.25f});
-  s.mesh(&parent, "Lamp", Primitive::box, "lamp", {at.x, 7.05f, at.y}, {0.9f, 0.25f, 0.5f});
-}
-
-void tree(Shapes& s, Entity& parent, glm::vec2 at, int n) {
-  float grow = 0.8f + 0.1f * static_cast<float>(n % 5);
-  s.solid(&parent, "Tree trunk", Primitive::cylinder, "bark", {at.x, 1.5f * grow, at.y},
-          {0.5f, 3.0f * grow, 0.5f});
-  s.mesh(&parent, "Tree crown", Primitive::cone, "leaves", {at.x, 5.0f * grow, at.y},
-         {4.0f * grow, 6.0f * grow, 4.0f * grow});
-}
-
 }  // namespace
 
 TrafficWorld build_traffic_world(Shapes& s, const TrafficCity& c) {
@@ -418,12 +410,12 @@ TrafficWorld build_traffic_world(Shapes& s, const TrafficCity& c) {
   Entity& carts = s.group(&root, "Carts");
   for (size_t i = 0; i < c.carts.size(); ++i)
     w.carts.push_back(&cart(s, carts, c.carts[i], static_cast<int>(i)));
-  Entity& street = s.group(&root, "Street furniture");
+  Entity& furniture = s.group(&root, "Street furniture");
   for (const auto& row : c.lamp_rows)
-    for (glm::vec2 p : TrafficCity::points_of(row)) lamp(s, street, p);
+    for (glm::vec2 p : TrafficCity::points_of(row)) street::lamp(s, furniture, p);
   int n = 0;
   for (const auto& row : c.tree_rows)
-    for (glm::vec2 p : TrafficCity::points_of(row)) tree(s, street, p, n++);
+    for (glm::vec2 p : TrafficCity::points_of(row)) street::tree(s, furniture, p, n++);
   return w;
 }
 

@@ -17,10 +17,12 @@
 #include "engine/render/sky_material.h"
 #include "engine/runtime/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/city/trainsxcript.h"
 #include "game/customization/store.h"
 #include "game/menu/menu_scene.h"
+#include "game/traffic/lane_traffic.h"
 #include "game/traffic/lvelelovk2dmode.h"
 #include "game/traffic/posiions.h"
 #include "game/traffic/traffic_run.h"
@@ -31,6 +33,7 @@
 #include "scenes/build/palette.h"
 #include "scenes/build/player_truck.h"
 #include "scenes/build/shapes.h"
+#include "scenes/build/traffic_level_list.h"
 #include "scenes/build/truck_builder.h"
 #include "scenes/build/ui_builder.h"
 #include "scenes/traffic/traffic_builder.h"
@@ -102,7 +105,7 @@ void build_trafficmode1(engine::Scene& scene) {
   Shapes shapes(scene, palette);
   TrafficWorld world = build_traffic_world(shapes, city);
   city_scripts(world);
-  TrafficLevelSet set = TrafficBuilder::levels(shapes, layouts);
+  TrafficLevelSet set = TrafficBuilder::levels(shapes, layouts, city.junctions());
   for (const TrafficLevelSet::Level& level : set.levels)
     for (Entity* b : level.barriers) b->add<game::TRAFFICMODE1>().bariiers = ref_to(b->child(0));
 
@@ -137,10 +140,18 @@ void build_trafficmode1(engine::Scene& scene) {
   ui.set_click_sound(&click.add<engine::SoundSource>());
   CityHud hud = build_city_hud(ui, chosen, map_rects(city), traffic_words());
   ui.node(*hud.complete_box, "TrafficLevelLock", {0, 0}, {1, 1}).add<game::lvelelovk2dmode>();
+  for (const TrafficLevelSet::Level& l : set.levels) l.traffic->player = ref_to(chosen.entity());
   hud.level_text->text = std::to_string(level + 1);
+  std::string name = TrafficLevelList::title(record.name);
   ui.text(*hud.complete_box, "LevelOfTen",
-          "LEVEL " + std::to_string(level + 1) + " OF " + std::to_string(TrafficLayouts::kLevels),
-          {0, 110}, {700, 70}, 44, look::kMuted);
+          "LEVEL " + std::to_string(level + 1) + " OF " + std::to_string(TrafficLayouts::kLevels) +
+              ": " + name,
+          {0, 110}, {760, 70}, 40, look::kMuted);
+  // The level's name under its number, all the way.
+  Entity& badge = *hud.level_text->entity().parent();
+  Entity& tag = ui.node(badge, "LevelName", {0, -80}, {520, 64});
+  tag.add<engine::Image>("pill").colour = look::kPanel;
+  ui.text(tag, "Text", name, {0, 0}, {500, 56}, 36, look::kAccent);
   Entity* finish = set.levels[static_cast<size_t>(level)].root->find_child("finish");
   hud.minimap->set_destination(finish);
   // The traffic mode drives at once: no engine, fuel, mirrors, music, drag or links.

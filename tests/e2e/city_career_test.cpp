@@ -39,8 +39,7 @@ TEST(CityCareer, AFreshSavePlaysOnToTheSecondMission) {
 TEST(CityCareer, TheFuelPanelStaysUntilThereAreCoinsForATank) {
   const CityPlan m = city_missions()[0];
   std::string script = "wait 0.5\ntap EngineStartButton\nwait 0.5\n";
-  for (int k = 1; k <= *m.fuel.begin(); ++k)
-    script += "drive-to Mission0Way" + std::to_string(k) + " 90\n";
+  script += drive_legs(0, m, 1, *m.fuel.begin());
   script += "wait 1.2\ntap FuelBuyButton\nwait 2\nprint-shown FuelPanel\nprint-key coins int\n";
   Play p;
   ASSERT_TRUE(p.set("coins", "int", "499"));

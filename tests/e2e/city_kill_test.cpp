@@ -57,12 +57,13 @@ using RunPlan = KillPlan<CityCareer>;
 // In the garage menu's store: the next truck the coins buy (the store then
 // shows it, and still does back from the garage), a paint slot not yet
 // owned, and in the garage a hood for the truck on show. Each purchase is
-// one saved step.
-void shop(RunPlan& plan, CityCareer& c, int mission) {
+// one saved step. A purchase always leaves `reserve` coins, what the
+// mission's stops cost, so no run is stranded at an unpaid pump.
+void shop(RunPlan& plan, CityCareer& c, int mission, long long reserve) {
   plan.script += "wait-scene Menu 10\nwait 0.2\ntap PlayButton\n";
   int shown = 1;
   for (int k = 2; k <= kTrucks; ++k) {
-    if (c.owned.count(car_key(k)) || c.coins < kTruckPrices[k]) continue;
+    if (c.owned.count(car_key(k)) || c.coins - kTruckPrices[k] < reserve) continue;
     for (int i = 1; i < k; ++i) plan.script += "tap StoreRightButton\n";
     plan.script += "tap BuyTruckButton\ntap TruckConfirmYes\n";
     c.coins -= kTruckPrices[k];
@@ -72,7 +73,7 @@ void shop(RunPlan& plan, CityCareer& c, int mission) {
     break;
   }
   for (int k = 2; k <= kTrucks; ++k) {
-    if (c.owned.count(paint_key(k)) || c.coins < kSlotPrice) continue;
+    if (c.owned.count(paint_key(k)) || c.coins - kSlotPrice < reserve) continue;
     std::string n = std::to_string(k);
     plan.script += "tap PaintShopButton\ntap PaintSlot" + n + "\ntap BuyPaint" + n +
                    "\ntap PaintCloseButton\n";
@@ -82,7 +83,7 @@ void shop(RunPlan& plan, CityCareer& c, int mission) {
     break;
   }
   for (int i = 1; i <= kHoods; ++i) {
-    if (c.owned.count(hood_key(i, shown)) || c.coins < 100 * i) continue;
+    if (c.owned.count(hood_key(i, shown)) || c.coins - 100 * i < reserve) continue;
     plan.script +=
         "tap CustomizeButton\nwait-scene Garage 5\nwait 0.3\ntap HoodKind\ntap HoodItem" +
         std::to_string(i) +
@@ -114,8 +115,10 @@ RunPlan plan_run(const CityCareer& now, const std::vector<CityPlan>& missions, i
   RunPlan plan;
   CityCareer c = now;
   plan.states.push_back(c);
-  shop(plan, c, index);
   const CityPlan& mission = missions[static_cast<size_t>(index)];
+  const long long reserve = static_cast<long long>(mission.fuel.size()) * kTankPrice +
+                            static_cast<long long>(mission.toll.size()) * kTollPrice;
+  shop(plan, c, index, reserve);
   plan.script += drive_mission(index, mission, true);
   for (size_t i = 0; i < mission.fuel.size(); ++i) {
     c.coins -= kTankPrice;

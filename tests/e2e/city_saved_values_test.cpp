@@ -39,7 +39,7 @@ std::string to_the_fuel_stop() {
   CityPlan m = city_missions()[0];
   std::string s = "wait 0.5\nprint-label TollCoins\ntap EngineStartButton\nwait 0.5\n";
   int fuel = *m.fuel.begin();
-  for (int k = 1; k <= fuel; ++k) s += "drive-to Mission0Way" + std::to_string(k) + " 90\n";
+  s += drive_legs(0, m, 1, fuel);
   return s +
          "wait 1.2\nprint-label FuelCoins\ntap FuelBuyButton\nwait 2\n"
          "print-shown FuelPanel\nprint-key coins int\n";

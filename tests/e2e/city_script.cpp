@@ -18,6 +18,15 @@ std::vector<CityPlan> city_missions() {
     p.legs = static_cast<int>(route.size()) - 1;
     // The game's one reward table: the file states none.
     p.reward = game::ControlButton::reward_of(static_cast<int>(out.size()));
+    const auto& start = level.at("spots").contains("start") ? level.at("spots").at("start").at("at")
+                                                            : nlohmann::json();
+    bool haul = false;
+    for (const auto& t : level.at("triggers")) haul = haul || t.at("tag") == "attach";
+    for (int k = 1; haul && !start.is_null() && k <= p.legs; ++k)
+      if (p.hitch < 0 &&
+          std::hypot(route[size_t(k)][0].get<double>() - start[0].get<double>(),
+                     route[size_t(k)][1].get<double>() - start[1].get<double>()) < 0.5)
+        p.hitch = k;
     // A stop's volume stands on the route point its leg ends at.
     for (const auto& t : level.at("triggers")) {
       std::string tag = t.at("tag");
@@ -38,11 +47,26 @@ std::vector<CityPlan> city_missions() {
   return out;
 }
 
+std::string drive_legs(int index, const CityPlan& mission, int from, int to) {
+  std::string name = "Mission" + std::to_string(index), s;
+  for (int k = from; k <= to; ++k) {
+    if (k == mission.hitch) {
+      // Round in front of the trailer, then back under its nose until it is on.
+      for (int t = 1; t <= 6; ++t)
+        s += "drive-to " + name + "TurnArrow" + std::to_string(t) + " 60\n";
+      s += "drive-to " + name + "TrailerMarker 90\nwait 1.5\n";
+    } else {
+      s += "drive-to " + name + "Way" + std::to_string(k) + " 90\n";
+    }
+  }
+  return s;
+}
+
 std::string drive_mission(int index, const CityPlan& mission, bool pay) {
   std::string way = "Mission" + std::to_string(index) + "Way";
   std::string s = "tap EngineStartButton\nwait 0.5\n";
   for (int k = 1; k <= mission.legs; ++k) {
-    s += "drive-to " + way + std::to_string(k) + " 90\n";
+    s += drive_legs(index, mission, k, k);
     // The fuel panel opens a second after the truck stops; a full tank closes it.
     if (mission.fuel.count(k))
       s +=

@@ -10,8 +10,10 @@
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "game/menu/menu_scene.h"
 #include "game/menu/profile.h"
+#include "scenes/build/traffic_level_list.h"
 #include "tests/scenes/semi_world.h"
 
 using testing_support::SemiWorld;
@@ -127,10 +129,18 @@ TEST(GarageScene, TrafficModeTurnsUprightAndLoadsItsSceneFourSecondsAfterAChoice
   w.frames(1);  // the list turns upright a frame after it opens
   EXPECT_EQ(device.orientation(), engine::Orientation::portrait);
   EXPECT_FALSE(w.shown("ModePanel"));
-  // Upright, the whole list is on the screen and each level takes its tap.
+  // Upright, the whole list is on the screen and each level takes its tap;
+  // each shows its name and its cars as the level data has them.
+  const scenes::TrafficLevelList& levels = scenes::TrafficLevelList::game();
   for (int i = 1; i <= 10; ++i) {
     std::string name = "TrafficLevel" + std::to_string(i);
     EXPECT_EQ(w.hit(name), &w.get(name)) << name;
+    const auto& level = levels.levels.at(static_cast<size_t>(i - 1));
+    EXPECT_EQ(w.get(name).find_child("Name")->get<engine::Label>()->text,
+              scenes::TrafficLevelList::title(level.name));
+    EXPECT_EQ(w.get(name).find_child("Info")->get<engine::Label>()->text,
+              std::to_string(level.cars) + " CARS, " + std::to_string(level.turns) +
+                  (level.turns == 1 ? " TURN" : " TURNS"));
   }
   w.tap("TrafficBackButton");
   EXPECT_EQ(device.orientation(), engine::Orientation::landscape_left);

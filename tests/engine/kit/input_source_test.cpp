@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/kit/driver_input.h"
@@ -42,6 +43,41 @@ TEST(KeyboardSource, SteeringEasesInAndOutAndPedalsAreFull) {
   EXPECT_EQ(c.throttle, 1.0f);
   EXPECT_EQ(c.brake, 0.0f);
   EXPECT_TRUE(c.handbrake);
+}
+
+// A held key bends the way more gently the faster the truck goes, and lets go
+// as quickly at any speed; a controller's stick steers as far as it is pushed.
+TEST(KeyboardSource, HeldKeysSteerSofterAtSpeedAndTheStickInProportion) {
+  struct Case {
+    float speed;    // m/s
+    float at_half;  // the steer after half a second held
+  };
+  float before = 2.0f;
+  for (Case c : {Case{0.0f, 1.0f}, Case{5.6f, 0.52f}, Case{20.0f, 0.2f}}) {
+    SCOPED_TRACE(c.speed);
+    engine::KeyboardSource k;
+    DriveContext ctx = tick();
+    ctx.speed = c.speed;
+    VehicleControls out;
+    k.right = true;
+    for (int i = 0; i < 25; ++i) k.fill(out, ctx);
+    EXPECT_NEAR(out.steer, c.at_half, 0.06f);
+    EXPECT_LT(out.steer, before) << "softer than at a lower speed";
+    before = out.steer;
+    k.right = false;
+    for (int i = 0; i < 13; ++i) k.fill(out, ctx);
+    EXPECT_NEAR(out.steer, 0.0f, 1e-6f) << "straight again within a quarter second";
+  }
+  engine::KeyboardSource k;
+  VehicleControls out;
+  for (float stick : {0.3f, -0.7f, 0.0f}) {
+    k.stick_steer = stick;
+    k.stick_drive = stick;
+    k.fill(out, tick());
+    EXPECT_FLOAT_EQ(out.steer, stick);
+    EXPECT_FLOAT_EQ(out.throttle, std::max(stick, 0.0f));
+    EXPECT_FLOAT_EQ(out.brake, std::max(-stick, 0.0f));
+  }
 }
 
 TEST(ButtonSource, EachTouchHoldsItsButtonUntilItLifts) {

@@ -110,7 +110,10 @@ TEST(OnScreenControls, TheKeyboardDrivesInEveryModeAndCCyclesTheCamera) {
     c.input.press_key(Key::Right);
     c.frames(60);
     EXPECT_EQ(c.truck->controls().throttle, 1.0f);
-    EXPECT_NEAR(c.truck->controls().steer, 1.0f, 1e-4f);
+    // Right, to nearly full lock: a held key asks for a little less once rolling.
+    float reach = 1.0f / (1.0f + std::abs(c.truck->speed()) / 8.0f);
+    EXPECT_NEAR(c.truck->controls().steer, reach, 0.02f);
+    EXPECT_GT(c.truck->controls().steer, 0.7f);
     c.input.release_key(Key::W);
     c.input.press_key(Key::Space);
     c.frames(2);

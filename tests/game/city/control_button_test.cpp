@@ -28,19 +28,25 @@ TEST(ControlButton, EngineStartReleasesTheTruckAFifthOfASecondLater) {
   EXPECT_TRUE(game::ControlButton::enginestart);
   EXPECT_FLOAT_EQ(v.max_volume, 5);
 
-  // Stopped, the truck is held again and falls silent; a restart brings back
-  // the full hum but not the idle one.
-  w.hud().ButtonFunction("EngineStop");
-  EXPECT_FLOAT_EQ(v.max_volume, 0);
-  EXPECT_FLOAT_EQ(v.idle_volume, 0);
-  w.seconds(0.25);
-  EXPECT_TRUE(w.body().kinematic());
-  EXPECT_FALSE(game::ControlButton::enginestart);
-  w.hud().ButtonFunction("EngineStart");
-  w.seconds(0.25);
-  EXPECT_FALSE(w.body().kinematic());
-  EXPECT_FLOAT_EQ(v.max_volume, 5);
-  EXPECT_FLOAT_EQ(v.idle_volume, 0);
+  // Stopped, the truck is held again and falls silent, and the start button
+  // is back; a second start hums and drives as the first.
+  const float idle = 0.3f;  // the truck builder's idle hum
+  for (int stop = 0; stop < 2; ++stop) {
+    SCOPED_TRACE(stop);
+    w.hud().ButtonFunction("EngineStop");
+    EXPECT_FLOAT_EQ(v.max_volume, 0);
+    EXPECT_FLOAT_EQ(v.idle_volume, 0);
+    w.seconds(0.25);
+    EXPECT_TRUE(w.body().kinematic());
+    EXPECT_FALSE(game::ControlButton::enginestart);
+    EXPECT_TRUE(w.shown("EngineStartBtn"));
+    w.hud().ButtonFunction("EngineStart");
+    w.seconds(0.25);
+    EXPECT_FALSE(w.body().kinematic());
+    EXPECT_FALSE(w.shown("EngineStartBtn"));
+    EXPECT_FLOAT_EQ(v.max_volume, 5);
+    EXPECT_FLOAT_EQ(v.idle_volume, idle);
+  }
 }
 
 TEST(ControlButton, MirrorButtonCyclesRightLeftBothNone) {
@@ -127,6 +133,7 @@ TEST(ControlButton, InputModeCycleIgnoresMapTapsAndTheMapIgnoresIt) {
   w.open(0);
   auto& v = *w.truck().get<engine::Vehicle>();
   game::ControlButton& hud = w.hud();
+  w.rt.service<engine::Device>().set_has_tilt_sensor(true);
   v.set_input_mode(engine::InputMode::kWheel);
   struct Tap {
     bool map;
@@ -151,6 +158,34 @@ TEST(ControlButton, InputModeCycleIgnoresMapTapsAndTheMapIgnoresIt) {
       EXPECT_FLOAT_EQ(w.get("Minimap").local_position.x, t.map_x);
     }
     EXPECT_EQ(w.shown("Kmh"), t.kmh);
+  }
+}
+
+// Every tap changes the mode: the first does not pick the mode in use again,
+// and tilt is offered only on a device that can feel it.
+TEST(ControlButton, EachInputModeTapChangesTheModeAndTiltNeedsASensor) {
+  using M = engine::InputMode;
+  struct Case {
+    bool sensor;
+    M from;
+    std::vector<M> taps;
+  };
+  for (const Case& c : std::vector<Case>{
+           {false, M::kButtons, {M::kWheel, M::kButtons, M::kWheel}},
+           {true, M::kButtons, {M::kTilt, M::kWheel, M::kButtons, M::kTilt}},
+           {false, M::kTilt, {M::kButtons, M::kWheel, M::kButtons}},
+       }) {
+    SCOPED_TRACE(std::string("sensor ") + (c.sensor ? "yes" : "no") + ", from mode " +
+                 std::to_string(static_cast<int>(c.from)));
+    MissionWorld w;
+    w.open(0);
+    w.rt.service<engine::Device>().set_has_tilt_sensor(c.sensor);
+    auto& v = *w.truck().get<engine::Vehicle>();
+    v.set_input_mode(c.from);
+    for (M want : c.taps) {
+      w.hud().ButtonClick();
+      EXPECT_EQ(v.input_mode(), want);
+    }
   }
 }
 

@@ -94,7 +94,8 @@ TEST(PlayerScript, EachTagReactsAndOneShotVolumesAreSpent) {
       {"gostraight", {"SignStraightTruck1"}, {}, Case::kDestroyed},
       {"fuelfill", {}, {}, Case::kDestroyed},
       {"police", {}, {}, Case::kDestroyed},
-      {"attach", {}, {}, Case::kDestroyed},
+      // Far from the coupled pose the hitching volume waits for the truck.
+      {"attach", {}, {}, Case::kStays},
       {"opndor", {}, {}, Case::kColliderOff},
       {"parking",
        {"FinishEffect", "VictoryPanel"},
@@ -303,22 +304,53 @@ TEST(PlayerScript, FuelStopSlowsTheTruckThenOpensTheFuelPanel) {
                 {1.05, 2, [](MissionWorld& m) { EXPECT_TRUE(m.shown("FuelPanel")); }}});
 }
 
-TEST(PlayerScript, HitchingPutsTheTruckOnTheStartSpotEvenAtASlantAndFreesTheTrailer) {
-  MissionWorld w;
-  w.open(5);
-  w.truck().set_position(MissionWorld::start_spot(5) + glm::vec3(2.5f, 0.3f, -4));
-  w.truck().set_euler({0, 35, 0});
-  engine::Body& trailer = *w.get("Trailer5").get<engine::Body>();
-  auto& hitch = *w.get("Hitch").get<engine::SoundSource>();
-  run_timeline(w, w.volume("attach"),
-               {{0.0, 0.05f, [&](MissionWorld&) { EXPECT_TRUE(hitch.is_playing()); }},
-                {0.15, 2.5f,
-                 [](MissionWorld& m) {
-                   EXPECT_LT(distance(m.truck().position(), MissionWorld::start_spot(5)), 0.3f);
-                   EXPECT_NEAR(m.truck().euler().y, 0.0f, 1.0f);
-                 }},
-                {1.05, 2.5f, [&](MissionWorld&) { EXPECT_TRUE(trailer.kinematic()); }},
-                {1.15, 0.05f, [&](MissionWorld&) { EXPECT_FALSE(trailer.kinematic()); }}});
+// The hitching help is a nudge onto the coupled pose: within about a metre and
+// 15 degrees the truck is set on it and the trailer freed; further off, at a
+// slant or nose first, it is left to back in closer and the volume waits.
+TEST(PlayerScript, HitchingNudgesATruckWithinReachOntoTheStartSpotAndFreesTheTrailer) {
+  struct Case {
+    glm::vec3 off;
+    float yaw;
+    bool taken;
+  };
+  for (const Case& c : std::vector<Case>{{{0.6f, 0.3f, -0.6f}, 12.0f, true},
+                                         {{0.0f, 0.0f, 0.0f}, 0.0f, true},
+                                         {{0.0f, 0.0f, -1.3f}, 0.0f, false},
+                                         {{0.2f, 0.0f, 0.0f}, 20.0f, false},
+                                         {{2.5f, 0.3f, -4.0f}, 35.0f, false},
+                                         {{0.0f, 0.0f, 0.5f}, 180.0f, false}}) {
+    SCOPED_TRACE(std::to_string(c.off.x) + ", " + std::to_string(c.off.z) + " at " +
+                 std::to_string(c.yaw));
+    MissionWorld w;
+    w.open(5);
+    w.truck().set_position(MissionWorld::start_spot(5) + c.off);
+    w.truck().set_euler({0, c.yaw, 0});
+    engine::Body& trailer = *w.get("Trailer5").get<engine::Body>();
+    auto& hitch = *w.get("Hitch").get<engine::SoundSource>();
+    engine::Entity& volume = w.volume("attach");
+    engine::Ref<engine::Entity> spent(volume);
+    if (!c.taken) {
+      w.enter(volume);
+      w.seconds(1.2);
+      EXPECT_TRUE(spent.alive());
+      EXPECT_FALSE(hitch.is_playing());
+      EXPECT_TRUE(trailer.kinematic());
+      EXPECT_GT(distance(w.truck().position(), MissionWorld::start_spot(5)), 0.05f);
+      continue;
+    }
+    run_timeline(w, volume,
+                 {{0.0, 0.05f, [&](MissionWorld&) { EXPECT_TRUE(hitch.is_playing()); }},
+                  {0.15, 2.5f,
+                   [](MissionWorld& m) {
+                     EXPECT_LT(distance(m.truck().position(), MissionWorld::start_spot(5)), 0.3f);
+                     EXPECT_NEAR(m.truck().euler().y, 0.0f, 1.0f);
+                   }},
+                  {1.05, 2.5f, [&](MissionWorld&) { EXPECT_TRUE(trailer.kinematic()); }},
+                  {1.15, 0.05f, [&](MissionWorld&) { EXPECT_FALSE(trailer.kinematic()); }}});
+    EXPECT_FALSE(spent.alive());
+    EXPECT_LE(w.player().lastShift, 1.0f);
+    EXPECT_LE(w.player().lastTurn, 15.0f);
+  }
 }
 
 TEST(PlayerScript, FinishHoldsTheTruckThenCompletesOnBothHuds) {

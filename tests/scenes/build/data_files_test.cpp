@@ -176,8 +176,11 @@ TEST(DataFiles, BrokenDataNamesTheFileTheLevelTheFieldAndTheLimit) {
             "traffic_city.json: buildings[4].material: the palette has no material named "
             "\"cheese\""},
            {city, "/routes/rail", nullptr, "traffic_city.json: routes.rail: is missing"},
-           {traffic, "/levels/9/values/cars", "41",
-            "traffic_levels.json: level 10: values.cars: 41 is past the largest, 40"},
+           {traffic, "/levels/9/values/cars", "101",
+            "traffic_levels.json: level 10: values.cars: 101 is past the largest, 100"},
+           {traffic, "/levels/2/routes/traffic_1", "[[0, 0], [10, 0]]",
+            "traffic_levels.json: level 3: routes.traffic_1: a traffic lane is a closed loop: 3 "
+            "points or more"},
            {traffic, "/levels/0/props/0/kind", R"("cone")",
             "traffic_levels.json: level 1: props[0].kind: the traffic mode places "
             "\"vehicle_barrier\", not \"cone\""},

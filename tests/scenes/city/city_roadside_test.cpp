@@ -137,16 +137,19 @@ TEST(CityRoadside, AMissionWithATollACrossingAndAPoliceStopIsDrivenToItsReward) 
   };
   engine::Vehicle& v = w.truck();
   for (size_t k = 1; k < m.route.size(); ++k) {
-    v.autopilot().drive_to(w.get(scenes::route_marker(kMission, static_cast<int>(k))));
-    v.engage_autopilot(true);
-    int left = 60 * 120;
-    while (!v.autopilot().arrived() && left-- > 0) {
-      w.frames(1);
-      look();
+    for (const std::string& name : CityWorld::leg_goals(kMission, static_cast<int>(k))) {
+      Entity& goal = w.get(name);
+      v.autopilot().drive_to(goal);
+      v.engage_autopilot(true);
+      int left = 60 * 120;
+      while (goal.shown() && !v.autopilot().arrived() && left-- > 0) {
+        w.frames(1);
+        look();
+      }
+      v.autopilot().stop();
+      v.engage_autopilot(false);
+      ASSERT_GT(left, 0) << "leg " << k << " to " << name;
     }
-    v.autopilot().stop();
-    v.engage_autopilot(false);
-    ASSERT_GT(left, 0) << "leg " << k;
     for (int f = 0; f < 72; ++f) {
       w.frames(1);
       look();

@@ -31,6 +31,13 @@ TEST_P(CityRoute, TheAutopilotDrivesItToItsReward) {
   EXPECT_EQ(w.store->get_int("l" + std::to_string(mission + 1)), 1);
   auto* trailer = w.get("Trailer" + std::to_string(mission)).get<engine::Trailer>();
   EXPECT_EQ(trailer->hitched(), !data.parking);
+  if (!data.parking) {
+    // Backed under the trailer's nose: the help only nudged it onto the pose.
+    EXPECT_TRUE(w.trailer_attached_shown);
+    const game::PlayerScript& p = *game::PlayerScript::Instance;
+    EXPECT_LE(p.lastShift, 1.0f);
+    EXPECT_LE(p.lastTurn, 15.0f);
+  }
 }
 
 // The load is felt: from the hitch, the same straight 103 m with the lightest
@@ -56,13 +63,15 @@ TEST(CityLoad, AHeavyTrailerPullsHarderThanALightOne) {
       v.engage_autopilot(false);
       return frames / 60.0;
     };
-    leg(1);
-    leg(2);  // the hitch
+    const int hitch = scenes::hitch_leg(m);
+    for (int k = 1; k < hitch; ++k) leg(k);
+    // The hitch: round in front of the trailer and back under its nose.
+    for (const std::string& goal : CityWorld::leg_goals(mission, hitch)) w.drive_to(goal);
     w.seconds(2);
     auto* trailer = w.get("Trailer" + std::to_string(mission)).get<engine::Trailer>();
     EXPECT_TRUE(trailer->hitched());
     EXPECT_FLOAT_EQ(trailer->entity().get<engine::Body>()->mass(), m.trailer_mass);
-    return leg(3);
+    return leg(hitch + 1);
   };
   double light = seconds_to_pull(1), heavy = seconds_to_pull(7);  // 3 t of hay, 18 t of coils
   EXPECT_GT(heavy, light * 1.1) << "light " << light << " s, heavy " << heavy << " s";

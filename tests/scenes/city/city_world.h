@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/kit/trailer.h"
 #include "engine/kit/vehicle.h"
@@ -43,26 +44,60 @@ class CityWorld : public TestWorld {
   engine::Vehicle& truck() const {
     return *get("Truck" + std::to_string(game::store::carNumber)).get<engine::Vehicle>();
   }
+  bool trailer_attached_shown = false;  // "TRAILER ATTACHED" as the hitch was made
+
   game::ControlButton& hud() const { return *get("HUD1").get<game::ControlButton>(); }
 
   // Drives the mission's route with the autopilot, answering the toll, fuel and
   // police stops as a player would; false if a leg is not reached in time.
   bool drive_route(int mission, std::string* where = nullptr) {
     const auto& m = scenes::CityMissions::game().missions[static_cast<size_t>(mission)];
-    engine::Vehicle& v = truck();
     for (size_t k = 1; k < m.route.size(); ++k) {
-      engine::Entity& goal = get(scenes::route_marker(mission, static_cast<int>(k)));
-      v.autopilot().drive_to(goal);
-      v.engage_autopilot(true);
-      int frames_left = 60 * 120;
-      while (!v.autopilot().arrived() && frames_left-- > 0) frames(1);
-      v.autopilot().stop();
-      v.engage_autopilot(false);
-      if (frames_left <= 0) {
-        if (where) *where = "leg " + std::to_string(k) + " to " + goal.name();
-        return false;
-      }
+      for (const std::string& goal : leg_goals(mission, static_cast<int>(k)))
+        if (!drive_to(goal, where)) return false;
       answer_stops();
+    }
+    return true;
+  }
+
+  // What the autopilot drives to on leg k of a mission: its route marker, or
+  // on the hitch leg the arrows round in front of the trailer and then the
+  // trailer itself, backed toward until it is coupled.
+  static std::vector<std::string> leg_goals(int mission, int k) {
+    const auto& m = scenes::CityMissions::game().missions[static_cast<size_t>(mission)];
+    if (k != scenes::hitch_leg(m)) return {scenes::route_marker(mission, k)};
+    std::vector<std::string> out;
+    for (int t = 1; t <= scenes::kTurnArrows; ++t) out.push_back(scenes::turn_arrow(mission, t));
+    out.push_back("Mission" + std::to_string(mission) + "TrailerMarker");
+    return out;
+  }
+
+  // The autopilot to a goal, done when it is there or the goal is gone
+  // (hidden); false if it takes longer than two minutes.
+  bool drive_to(const std::string& name, std::string* where = nullptr) {
+    engine::Vehicle& v = truck();
+    engine::Entity& goal = get(name);
+    v.autopilot().drive_to(goal);
+    v.engage_autopilot(true);
+    int frames_left = 60 * 120;
+    while (goal.shown() && !v.autopilot().arrived() && frames_left-- > 0) frames(1);
+    v.autopilot().stop();
+    v.engage_autopilot(false);
+    // The trailer backed toward goes from the way once it is coupled, which
+    // is said on screen; the coupling may take a moment after the truck is set.
+    if (name.find("TrailerMarker") != std::string::npos)
+      for (int f = 0; f < 180 && !trailer_attached_shown; ++f) {
+        frames(1);
+        trailer_attached_shown = shown("TrailerAttached");
+      }
+    if (frames_left <= 0) {
+      if (where) {
+        glm::vec3 p = v.entity().position(), g = goal.position();
+        *where = "the way to " + name + ": the truck stands at " + std::to_string(p.x) + ", " +
+                 std::to_string(p.z) + ", the goal at " + std::to_string(g.x) + ", " +
+                 std::to_string(g.z);
+      }
+      return false;
     }
     return true;
   }

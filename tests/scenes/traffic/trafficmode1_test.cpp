@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/anim/anim_controller.h"
 #include "engine/device/device.h"
@@ -10,6 +11,7 @@
 #include "engine/runtime/scene.h"
 #include "engine/store/store.h"
 #include "engine/ui/label.h"
+#include "game/city/trainsxcript.h"
 #include "game/class_values.h"
 #include "game/core/keys.h"
 #include "game/customization/store.h"
@@ -29,6 +31,8 @@ using scenes::TrafficLayouts;
 // The real "trafficmode1" scene, headless, on a fresh save, as the garage
 // menu leaves it: the screen landscape until the scene turns it.
 struct TrafficMode : testing_support::TestWorld {
+  static constexpr float kCityPace = 9.0f;  // m/s: a careful driver's speed through town
+
   TrafficMode() : TestWorld(scenes::scene_list()) { game::reset_class_values(); }
   ~TrafficMode() { game::reset_class_values(); }
 
@@ -48,18 +52,49 @@ struct TrafficMode : testing_support::TestWorld {
     return *get("Truck" + std::to_string(game::store::carNumber)).get<engine::Vehicle>();
   }
   Entity& level(int i) const { return get("Traffic level " + std::to_string(i + 1)); }
-  // Drives to `goal` with the autopilot until `done` or `seconds` are over.
+  // Drives to `goal` with the autopilot until `done` or `seconds` are over;
+  // by way of the markers "Level<n>Way1", "Level<n>Way2" ... of level `along`, when given.
   template <class Done>
-  bool drive(Entity& goal, double seconds, Done done) {
+  bool drive(Entity& goal, double seconds, Done done, int along = -1) {
     engine::Vehicle& v = truck();
-    v.autopilot().drive_to(goal);
+    if (along >= 0) {
+      v.autopilot().cruise_speed = kCityPace;
+      std::vector<glm::vec3> way;
+      Entity& root = level(along);
+      std::string prefix = "Level" + std::to_string(along + 1) + "Way";
+      for (int k = 1; Entity* e = root.find_child(prefix + std::to_string(k)); ++k)
+        way.push_back(e->position());
+      way.push_back(goal.position());
+      v.autopilot().follow(way);
+    } else {
+      v.autopilot().drive_to(goal);
+    }
     v.engage_autopilot(true);
     for (int f = static_cast<int>(seconds * 60); f > 0; --f) {
       frames(1);
       if (done()) return true;
+      if (along >= 0) v.autopilot().cruise_speed = red_ahead() ? 0.0f : kCityPace;
     }
     return false;
   }
+  // As a driver does: a level crossing showing red, far enough ahead to stop
+  // short of the rails, holds the truck; one turning red closer is driven over
+  // (the train is still seconds away).
+  bool red_ahead() const {
+    const Entity& t = truck().entity();
+    glm::vec3 f = t.rotation() * glm::vec3(0, 0, 1);
+    glm::vec2 fwd = glm::normalize(glm::vec2(f.x, f.z));
+    for (const auto& e : rt.scene().entities()) {
+      auto* x = e->get<game::trainsxcript>();
+      if (!x || !x->trafficlightred->shown_self()) continue;
+      glm::vec3 d3 = e->position() - t.position();
+      glm::vec2 d{d3.x, d3.z};
+      float ahead = glm::dot(d, fwd), side = std::fabs(glm::dot(d, glm::vec2(fwd.y, -fwd.x)));
+      if (ahead > kStopShort && ahead < kStopShort + 25.0f && side < 12.0f) return true;
+    }
+    return false;
+  }
+  static constexpr float kStopShort = 20.0f;  // m: nearer than this, it is too late to stop
 };
 
 // Each level opens upright with its own layout alone, the chosen truck at its
@@ -82,9 +117,10 @@ TEST(TrafficMode, EachLevelLoadsUprightAndTheAutopilotReachesItsFinish) {
     EXPECT_TRUE(w.shown("DriveControls"));
 
     Entity& finish = *w.level(i).find_child("finish");
-    bool done = w.drive(finish, 150, [&] { return w.shown("CompletePanel"); });
-    ASSERT_TRUE(done) << "stopped at " << w.truck().entity().position().x << ", "
-                      << w.truck().entity().position().z;
+    bool done = w.drive(
+        finish, 400, [&] { return w.shown("CompletePanel"); }, i);
+    ASSERT_TRUE(done) << (w.shown("FailPanel") ? "off the road at " : "held up at ")
+                      << w.truck().entity().position().x << ", " << w.truck().entity().position().z;
     EXPECT_FALSE(w.shown("FailPanel"));
     EXPECT_FALSE(w.shown("DriveControls"));
     EXPECT_FALSE(finish.shown()) << "reached, put away: the drive's goal is done";
@@ -92,6 +128,27 @@ TEST(TrafficMode, EachLevelLoadsUprightAndTheAutopilotReachesItsFinish) {
     for (int k = 1; k <= TrafficLayouts::kLevels; ++k)
       EXPECT_EQ(w.store->get_int(game::keys::traffic_level(k)), k == i + 1 ? 1 : 0) << k;
     EXPECT_FALSE(w.store->has(game::keys::city_level(i + 1)));
+  }
+}
+
+// The truck stopped across the kerb lane, where the traffic beside it runs:
+// the cars queue behind it or pass in their lanes, none shoves it, and the
+// run goes on.
+TEST(TrafficMode, TheTrafficNeverShovesAStoppedTruck) {
+  for (int i = 0; i < TrafficLayouts::kLevels; ++i) {
+    SCOPED_TRACE("traffic level " + std::to_string(i + 1));
+    TrafficMode w;
+    w.open(i);
+    const scenes::GroundSpot& start = TrafficLayouts::game().level(i).spot("truckpos");
+    Entity& t = w.truck().entity();
+    t.set_position(
+        glm::vec3(start.offset(0.0f, 2.2f).x, t.position().y, start.offset(0.0f, 2.2f).y));
+    w.frames(30);  // settled on its wheels
+    glm::vec3 from = t.position();
+    w.frames(60 * 45);
+    EXPECT_LT(glm::distance(glm::vec2(t.position().x, t.position().z), glm::vec2(from.x, from.z)),
+              0.3f);
+    EXPECT_FALSE(w.shown("FailPanel"));
   }
 }
 
