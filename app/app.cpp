@@ -108,7 +108,15 @@ int run(const std::vector<std::string>& args, engine::SceneList scenes) {
     return 2;
   }
 
+#ifdef __EMSCRIPTEN__
+  // In a browser the frames go on after run() has returned: the game, and the
+  // script it plays, live as long as the page.
+  engine::Runtime& rt = *new engine::Runtime(std::move(scenes), o.seed_given ? o.seed : 1);
+  ScriptRunner* runner = script.release();
+#else
   engine::Runtime rt(std::move(scenes), o.seed_given ? o.seed : 1);
+  ScriptRunner* runner = script.get();
+#endif
   rt.log().set_echo(o.log);
   int start = first_scene(rt, o, &error);
   if (!error.empty()) {
@@ -136,8 +144,8 @@ int run(const std::vector<std::string>& args, engine::SceneList scenes) {
   }
   rt.load_scene(start);
   // A screenshot needs the renderer, so it never runs headless.
-  int status = o.headless && o.screenshot.empty() ? run_headless(rt, o, script.get())
-                                                  : run_window(rt, o, script.get(), started);
+  int status = o.headless && o.screenshot.empty() ? run_headless(rt, o, runner)
+                                                  : run_window(rt, o, runner, started);
   // Progress the disk never took is lost with the game: say so, and a headless run fails.
   auto& store = rt.service<engine::Store>();
   if (store.unsaved_progress()) {

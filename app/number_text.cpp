@@ -1,8 +1,10 @@
 #include "app/number_text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace app {
 
@@ -77,11 +79,21 @@ bool spelt_as_number(const std::string& text, bool whole) {
 NumberRead read_real(const std::string& text, double least, double most, double& out) {
   if (!spelt_as_number(text, false)) return NumberRead::NotANumber;
   double value = 0;
+#ifdef __EMSCRIPTEN__
+  // The page's standard library has no from_chars for doubles; the text is a
+  // plain decimal number by now, which strtod reads alike.
+  errno = 0;
+  char* end = nullptr;
+  value = std::strtod(text.c_str(), &end);
+  if (errno == ERANGE) return magnitude(text) < 0 ? NumberRead::TooSmall : NumberRead::OutOfRange;
+  if (end != text.c_str() + text.size()) return NumberRead::NotANumber;
+#else
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   // Too near 0 to be held is not too large: it is said as such.
   if (ec == std::errc::result_out_of_range)
     return magnitude(text) < 0 ? NumberRead::TooSmall : NumberRead::OutOfRange;
   if (ec != std::errc() || end != text.data() + text.size()) return NumberRead::NotANumber;
+#endif
   if (!std::isfinite(value) || value < least || value > most) return NumberRead::OutOfRange;
   out = value;
   return NumberRead::Ok;

@@ -3,6 +3,8 @@
 #include <cfloat>
 #include <charconv>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -20,8 +22,18 @@ constexpr const char* kUsage =
 
 std::string format_float(float f) {
   char buf[32];
+#ifdef __EMSCRIPTEN__
+  // The page's standard library has no to_chars for floats: the shortest
+  // text that reads back as the same float, as to_chars writes.
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, f);
+    if (std::strtof(buf, nullptr) == f) break;
+  }
+  return buf;
+#else
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
   return std::string(buf, end);
+#endif
 }
 
 std::string format(const engine::StoreValue& v) {

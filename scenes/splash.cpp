@@ -1,5 +1,6 @@
 #include "scenes/splash.h"
 
+#include "engine/device/device.h"
 #include "engine/runtime/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_root.h"
@@ -48,6 +49,7 @@ void build_splash(engine::Scene& scene) {
   auto& accept =
       ui.button(box, "AcceptButton", "ACCEPT", {380, -200}, {300, 110}, look::kGo, "check");
   exit.on_click([&splash] { splash.exit(); }, &splash);
+  exit.entity().set_shown(engine::Device::can_quit());
   privacy.on_click([&splash] { splash.Privacy(); }, &splash);
   accept.on_click([&splash] { splash.Welcome(); }, &splash);
   splash.WelcomePanel = engine::Ref<engine::Entity>(welcome);

@@ -109,6 +109,11 @@ void ClipLibrary::make_all() {
 }
 
 void ClipLibrary::make_in_background(std::vector<std::string> names) {
+#ifdef __EMSCRIPTEN__
+  // A page has no threads: each clip is made when it is first played.
+  (void)names;
+  return;
+#endif
   std::lock_guard lock(mutex_);
   for (auto it = names.rbegin(); it != names.rend(); ++it) {
     if (clips_.count(*it) || (!recipes_.count(*it) && !making_.count(*it))) continue;

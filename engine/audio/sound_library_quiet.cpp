@@ -18,6 +18,9 @@ void quiet_sound_library() {
   static bool done = false;
   if (done) return;
   done = true;
+#ifdef __EMSCRIPTEN__
+  return;  // a page plays through the browser's audio, with no system library to hush
+#endif
   // SDL loads the same library by the same name later and gets this very copy,
   // hook included. It stays loaded for the life of the program.
   void* library = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);

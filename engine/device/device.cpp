@@ -2,6 +2,10 @@
 
 #include <SDL2/SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 
 #include "engine/device/link_address.h"
@@ -95,6 +99,24 @@ bool Device::open_link(const std::string& url) {
     log.write("open link: " + url);
     return true;
   }
+#ifdef __EMSCRIPTEN__
+  // A page of the game's data lives in the page's own files, which the browser
+  // cannot open by address: it gets the page itself, in a new tab.
+  if (local) {
+    EM_ASM(
+        {
+          var path = decodeURIComponent(UTF8ToString($0).slice(7));
+          var page = new Blob([FS.readFile(path)], {
+            type:
+              'text/html'
+          });
+          window.open(URL.createObjectURL(page), '_blank');
+        },
+        url.c_str());
+    log.write("open link: " + url);
+    return true;
+  }
+#endif
   // SDL hands the address to the system's browser directly, never to a shell.
   if (SDL_OpenURL(url.c_str()) != 0) {
     log.write("open link failed: " + url + ": " + SDL_GetError());
@@ -104,6 +126,8 @@ bool Device::open_link(const std::string& url) {
   return true;
 }
 
-void Device::quit() { runtime_.request_quit(); }
+void Device::quit() {
+  if (can_quit()) runtime_.request_quit();
+}
 
 }  // namespace engine

@@ -68,6 +68,15 @@ class Device {
   // opened; anything else is refused and logged. Without a window the address
   // is written to the log instead.
   bool open_link(const std::string& url);
+  // A page cannot close its own tab: in a browser the game has no quit (its
+  // exit buttons are not shown, and quit() does nothing).
+  static constexpr bool can_quit() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return true;
+#endif
+  }
   // A page the game installed with its data (a "file://" address it built
   // itself): open_link opens that address, and no other local one.
   void allow_local_page(const std::string& file_url);

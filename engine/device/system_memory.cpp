@@ -6,6 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
 
 int SystemMemory::parse_meminfo(std::string_view text) {
@@ -29,6 +33,12 @@ int SystemMemory::parse_meminfo(std::string_view text) {
 }
 
 int SystemMemory::read_mb() {
+#ifdef __EMSCRIPTEN__
+  // A browser tells the device's memory class in gigabytes (where it tells it at all).
+  int told = EM_ASM_INT(
+      { return navigator.deviceMemory ? Math.round(navigator.deviceMemory * 1024) : -1; });
+  if (told > 0) return told;
+#endif
   std::ifstream in("/proc/meminfo");
   if (in) {
     std::stringstream text;

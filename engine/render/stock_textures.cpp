@@ -112,6 +112,9 @@ TexturePtr StockTextures::painted(const std::string& name) {
 }
 
 void StockTextures::paint_in_background() {
+#ifdef __EMSCRIPTEN__
+  return;  // a page has no threads: each texture is painted when first drawn
+#endif
   Shelf& s = shelf();
   std::lock_guard lock(s.mutex);
   if (s.worker.joinable()) return;  // once per run

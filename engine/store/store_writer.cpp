@@ -2,6 +2,10 @@
 
 #include "engine/store/save_file.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -18,6 +22,29 @@ void merge_into(StoreWriter::Batch& older, StoreWriter::Batch& newer) {
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// A page has no threads: each batch commits where it is handed over, to the
+// page's in-memory files (so the frame hardly waits), and the page then copies
+// the save to the browser's storage in the background, one whole commit at a time.
+StoreWriter::StoreWriter(std::unique_ptr<SaveFile> file) : file_(std::move(file)) {}
+
+StoreWriter::~StoreWriter() { hand_over(waiting_); }
+
+void StoreWriter::hand_over(Batch& batch) {
+  merge_into(waiting_, batch);
+  if (waiting_.empty() && held_.empty()) return;
+  Batch next = std::move(held_);
+  held_.clear();
+  merge_into(next, waiting_);
+  std::string error;
+  bool ok = file_->commit(next, &error);
+  record(ok, next, error);
+  if (ok)
+    EM_ASM({
+      if (Module.fwSaved) Module.fwSaved();
+    });
+}
+#else
 StoreWriter::StoreWriter(std::unique_ptr<SaveFile> file)
     : file_(std::move(file)), thread_([this] { run(); }) {}
 
@@ -39,6 +66,7 @@ void StoreWriter::hand_over(Batch& batch) {
   }
   wake_.notify_one();
 }
+#endif
 
 void StoreWriter::wait() {
   std::unique_lock lock(mutex_);
@@ -52,6 +80,23 @@ StoreWriter::News StoreWriter::news() {
   news_.newly_failed = false;
   news_.error.clear();
   return out;
+}
+
+void StoreWriter::record(bool ok, Batch& batch, const std::string& error) {
+  news_.failure = file_->failure();
+  news_.failure_error = error;
+  if (ok) {
+    ++news_.commits;
+    news_.failed = false;
+  } else {
+    held_ = std::move(batch);
+    if (!news_.failed) {
+      news_.failed = true;
+      news_.newly_failed = true;
+      news_.error = error;
+    }
+  }
+  fresh_.store(true, std::memory_order_release);
 }
 
 void StoreWriter::run() {
@@ -70,20 +115,7 @@ void StoreWriter::run() {
     bool ok = file_->commit(batch, &error);
     lock.lock();
     busy_ = false;
-    news_.failure = file_->failure();
-    news_.failure_error = error;
-    if (ok) {
-      ++news_.commits;
-      news_.failed = false;
-    } else {
-      held_ = std::move(batch);
-      if (!news_.failed) {
-        news_.failed = true;
-        news_.newly_failed = true;
-        news_.error = error;
-      }
-    }
-    fresh_.store(true, std::memory_order_release);
+    record(ok, batch, error);
     idle_.notify_all();
     if (stop_ && !has_work_) return;  // the last try is made; what still fails is lost
   }

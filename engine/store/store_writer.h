@@ -52,6 +52,8 @@ class StoreWriter {
 
  private:
   void run();
+  // Notes how an attempt went; a failed batch is kept for the next one.
+  void record(bool ok, Batch& batch, const std::string& error);
 
   std::unique_ptr<SaveFile> file_;
   std::mutex mutex_;

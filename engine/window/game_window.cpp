@@ -56,7 +56,12 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowSettings& settings, std
   // dropped by the event feed, and touches are not made up from the mouse.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+#ifdef __EMSCRIPTEN__
+  const bool must_be_seen = false;  // a page always has its canvas
+  (void)driver_chosen;
+#else
   const bool must_be_seen = !settings.offscreen && !driver_chosen;
+#endif
   // Nothing to look for: probing would only print the display libraries' own complaints.
   auto set = [](const char* name) {
     const char* v = SDL_getenv(name);
@@ -84,6 +89,9 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowSettings& settings, std
   std::string why;
   for (const Profile& p : kProfiles) {
     if (settings.gles && !p.es) continue;
+#ifdef __EMSCRIPTEN__
+    if (!p.es) continue;  // WebGL 2 is OpenGL ES 3.0
+#endif
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, p.mask);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, p.major);

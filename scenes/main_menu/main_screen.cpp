@@ -1,3 +1,4 @@
+#include "engine/device/device.h"
 #include "engine/runtime/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_root.h"
@@ -37,8 +38,9 @@ Entity& build_main_screen(UiBuilder& ui, Entity& canvas, game::MainMenu& menu) {
       .on_click([&menu] { menu.MoreGames(); }, &menu);
   ui.button(column, "PrivacyButton", "PRIVACY", row(254), {520, 105}, look::kPlain, "privacy")
       .on_click([&menu] { menu.Privacy(); }, &menu);
-  ui.button(column, "ExitButton", "EXIT", row(136), {520, 105}, look::kStop, "power")
-      .on_click([&menu] { menu.exit(); }, &menu);
+  auto& exit = ui.button(column, "ExitButton", "EXIT", row(136), {520, 105}, look::kStop, "power");
+  exit.on_click([&menu] { menu.exit(); }, &menu);
+  exit.entity().set_shown(engine::Device::can_quit());
   {
     auto& promo = ui.button(main, "PromotionButton", "", ref(260, 160), {420, 220}, look::kCalm);
     Entity& e = promo.entity();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/sound_source.h"
+#include "engine/device/device.h"
 #include "engine/runtime/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -126,8 +127,9 @@ Entity& build_main_panel(MenuUi& m, Entity& help) {
     help_ref->set_shown(false);
     panel_ref->set_shown(true);
   });
-  ui.button(column, "ExitButton", "EXIT", {0, -185}, {440, 105}, look::kStop, "power")
-      .on_click([menu] { menu->Exit(); }, menu);
+  auto& exit = ui.button(column, "ExitButton", "EXIT", {0, -185}, {440, 105}, look::kStop, "power");
+  exit.on_click([menu] { menu->Exit(); }, menu);
+  exit.entity().set_shown(engine::Device::can_quit());
   Entity& links = ui.node(column, "Links", {0, -330}, {440, 120});
   struct LinkButton {
     const char* name;

@@ -61,7 +61,11 @@ std::vector<Picture> PictureBook::paint_all(const std::vector<std::string>& name
   auto work = [&] {
     for (size_t i; (i = next++) < names.size();) out[i] = paint(names[i]);
   };
+#ifdef __EMSCRIPTEN__
+  unsigned n = 1;  // a page has no threads
+#else
   unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+#endif
   std::vector<std::thread> crew;
   for (unsigned k = 1; k < n; ++k) crew.emplace_back(work);
   work();
