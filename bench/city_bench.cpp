@@ -35,21 +35,25 @@ struct City {
 };
 
 // Building "city" (the city, all thirty mission layouts, the five trucks and
-// the HUD, one mission shown) up to its first frame, as a replay does.
+// the HUD, one mission shown) up to its first frame, as a replay does: the
+// first mission with its third of the traffic, and mission 20 with all of it.
 void BM_OpenCity(benchmark::State& state) {
+  int mission = static_cast<int>(state.range(0));
   City c;
-  c.open(0);
-  for (auto _ : state) c.open(0);
+  c.open(mission);
+  for (auto _ : state) c.open(mission);
 }
-BENCHMARK(BM_OpenCity)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCity)->Arg(0)->Arg(19)->Unit(benchmark::kMillisecond);
 
 // One frame of game logic (physics, truck and trailer, the mission scripts,
 // both HUDs, the fuel gauge, the traffic, the minimap; no drawing) while the
-// truck pulls the first mission's trailer along its route.
+// truck pulls the mission's trailer along: the first mission's, among its
+// third of the traffic, and mission 20's, among all of it.
 void BM_CityDrivingFrame(benchmark::State& state) {
+  int mission = static_cast<int>(state.range(0));
   City c;
-  c.open(0);
-  if (std::string error = bench::drive_city_mission(c.rt, 0); !error.empty()) {
+  c.open(mission);
+  if (std::string error = bench::drive_city_mission(c.rt, mission); !error.empty()) {
     state.SkipWithError(error.c_str());
     return;
   }
@@ -61,6 +65,6 @@ void BM_CityDrivingFrame(benchmark::State& state) {
   state.counters["entities_shown"] = static_cast<double>(shown);
   state.counters["entities"] = static_cast<double>(c.rt.scene().entities().size());
 }
-BENCHMARK(BM_CityDrivingFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CityDrivingFrame)->Arg(0)->Arg(19)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

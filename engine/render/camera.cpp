@@ -36,9 +36,9 @@ glm::vec3 Camera::world_to_screen(glm::vec3 world, glm::vec2 screen) const {
 }
 
 std::string Camera::describe() const {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "camera fov %.0f near %.2f far %.0f%s", fov_, near_, far_,
-                enabled ? "" : " disabled");
+  char buf[128];
+  std::snprintf(buf, sizeof buf, "camera fov %.0f near %.2f far %.0f%s%s", fov_, near_, far_,
+                skyline_only ? " skyline" : "", enabled ? "" : " disabled");
   return buf;
 }
 

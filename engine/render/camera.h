@@ -22,6 +22,12 @@ class Camera : public Component {
   glm::vec4 viewport{0, 0, 1, 1};
   Clear clear = Clear::sky;
   glm::vec4 background{0.2f, 0.25f, 0.3f, 1.0f};
+  // A skyline camera draws only the renderers marked `skyline`: drawn first,
+  // with a long reach, under a view whose own reach is short. A view that
+  // hands the skyline over leaves it the skyline renderers from where its
+  // haze begins (0.45 of its far clip), so they never fade into the haze.
+  bool skyline_only = false;
+  bool hands_over_skyline = false;
 
   float field_of_view() const { return fov_; }  // vertical, degrees
   void set_field_of_view(float degrees);

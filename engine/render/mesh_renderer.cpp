@@ -28,6 +28,7 @@ void MeshRenderer::set_material(MaterialPtr m) {
 std::string MeshRenderer::describe() const {
   std::string out = std::string("mesh ") + primitive_name(mesh);
   for (const auto& m : materials_) out += " " + (m ? m->describe() : std::string("(no material)"));
+  if (skyline) out += " skyline";
   if (!enabled) out += " disabled";
   return out;
 }

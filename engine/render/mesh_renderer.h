@@ -21,6 +21,8 @@ class MeshRenderer : public Component {
   bool enabled = true;
   bool casts_shadows = true;
   bool receives_shadows = true;
+  // Seen from afar: drawn by skyline cameras too, beyond other views' reach.
+  bool skyline = false;
 
   // The main material; a fault when the renderer has none.
   Material& material() const;

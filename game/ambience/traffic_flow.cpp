@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/kit/path_follower.h"
+#include "engine/physics/box_collider.h"
 #include "engine/runtime/scene.h"
 #include "game/ambience/rotate.h"
 
@@ -42,14 +43,49 @@ float TrafficFlow::stopping_speed(float room) {
 }
 
 void TrafficFlow::find_trucks() {
-  truck_points_.clear();
-  auto add = [&](engine::Entity* e, std::initializer_list<float> along, float half) {
-    glm::vec3 p = e->position(), f = e->forward();
-    for (float a : along) truck_points_.push_back({p.x + f.x * a, p.z + f.z * a, half});
-  };
-  for (engine::Entity* t : scene().find_all_tag("Player")) add(t, {-3.0f, 0.0f, 3.0f}, 1.3f);
+  truck_parts_.clear();
+  for (engine::Entity* t : scene().find_all_tag("Player"))
+    truck_parts_.push_back({engine::Ref<engine::Entity>(*t), {-3.0f, 0.0f, 3.0f}});
   for (engine::Entity* t : scene().find_all_tag("Trailer"))
-    add(t, {-6.0f, -3.0f, 0.0f, 3.0f, 6.0f}, 1.3f);
+    truck_parts_.push_back({engine::Ref<engine::Entity>(*t), {-6.0f, -3.0f, 0.0f, 3.0f, 6.0f}});
+}
+
+void TrafficFlow::place_trucks() {
+  truck_points_.clear();
+  for (const TruckPart& part : truck_parts_) {
+    engine::Entity* e = part.entity.get();
+    if (!e || !e->shown()) continue;
+    glm::vec3 p = e->position(), f = e->forward();
+    for (float a : part.along) truck_points_.push_back({p.x + f.x * a, p.z + f.z * a, 1.3f});
+  }
+}
+
+bool TrafficFlow::truck_at(size_t i) const {
+  const Vehicle& v = vehicles[i];
+  const engine::Entity& e = v.follower->entity();
+  glm::vec3 p = e.position(), f = e.forward();
+  glm::vec2 ahead = glm::normalize(glm::vec2(f.x, f.z) + glm::vec2(1e-6f, 0.0f));
+  for (const glm::vec3& t : truck_points_) {
+    glm::vec2 rel = glm::vec2(t.x, t.y) - glm::vec2(p.x, p.z);
+    // The points lie 3 m apart along the truck: the box round each reaches
+    // half of that beyond it, and the truck's half width beside it.
+    if (std::fabs(glm::dot(rel, ahead)) < v.length * 0.5f + 3.0f &&
+        std::fabs(cross2(ahead, rel)) < v.width * 0.5f + t.z + 0.8f)
+      return true;
+  }
+  return false;
+}
+
+void TrafficFlow::stand(size_t i, float step) {
+  Vehicle& v = vehicles[i];
+  engine::BoxCollider* box = v.body.get();
+  if (!box) return;
+  engine::PathFollower& f = *v.follower;
+  bool standing = f.paused() || v.speed <= 0.0f;
+  bool at = truck_at(i);
+  v.pressed = box->enabled() && at ? v.pressed + step : 0.0f;
+  bool solid = standing && (box->enabled() ? v.pressed < kLetThrough : !at);
+  if (solid != box->enabled()) box->set_enabled(solid);
 }
 
 float TrafficFlow::limit_for(size_t i, const Seen& me) {
@@ -141,6 +177,7 @@ void TrafficFlow::on_update() {
     find_trucks();
     next_look_ = now + 0.2;
   }
+  place_trucks();
   show_lights(now);
   seen_.resize(vehicles.size());
   for (size_t i = 0; i < vehicles.size(); ++i) {
@@ -165,6 +202,7 @@ void TrafficFlow::on_update() {
     float limit = limit_for(i, seen_[i]);
     v.speed = limit < v.speed ? limit : std::min(limit, v.speed + kPickUp * step);
     f->speed = v.speed;
+    stand(i, step);
     if (f->paused()) continue;
     bool spin = v.speed > 0.3f;
     for (auto& w : v.wheels)

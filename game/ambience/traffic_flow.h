@@ -6,8 +6,9 @@
 #include "engine/runtime/ref.h"
 
 namespace engine {
+class BoxCollider;
 class PathFollower;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -21,6 +22,10 @@ class Rotate;
 // without lights, a vehicle crossing or about to cross it the other way (it
 // gives way). It speeds up gently and brakes at once. A vehicle paused by its
 // own yield volume (TrafficControl) is left paused; the flow only slows it.
+// A vehicle standing still is solid to the truck: its box is in the world
+// only while it stands and only if it came in clear of the truck, so it never
+// pushes the truck, and a truck pressing on it for a few seconds is let
+// through, so it never holds the truck for good.
 class TrafficFlow : public engine::Behaviour {
  public:
   static constexpr float kMinGap = 2.5f;      // metres kept to what is ahead, standing
@@ -28,13 +33,16 @@ class TrafficFlow : public engine::Behaviour {
   static constexpr float kPickUp = 2.5f;      // m/s^2 it speeds up by
   static constexpr float kLookAhead = 45.0f;  // metres it looks along its lane
   static constexpr float kLaneReach = 2.6f;   // sideways: what counts as in its lane
+  static constexpr float kLetThrough = 3.0f;  // s the truck presses on a standing one
 
   struct Vehicle {
     engine::Ref<engine::PathFollower> follower;
     std::vector<engine::Ref<Rotate>> wheels;
     float cruise = 10.0f;  // m/s on an open road
     float length = 4.4f, width = 1.9f;
-    float speed = 0.0f;  // what the flow set last
+    float speed = 0.0f;                     // what the flow set last
+    engine::Ref<engine::BoxCollider> body;  // solid while it stands (none: never)
+    float pressed = 0.0f;                   // s the truck has been at it, solid
   };
   // The junctions of the road grid: lines across x and across z, and the half
   // width of a junction's box.
@@ -70,10 +78,18 @@ class TrafficFlow : public engine::Behaviour {
     float speed;
   };
   void find_trucks();
+  void place_trucks();
+  bool truck_at(size_t i) const;
+  void stand(size_t i, float step);
   float limit_for(size_t i, const Seen& me);
   void show_lights(double t);
 
   std::vector<Seen> seen_;
+  struct TruckPart {
+    engine::Ref<engine::Entity> entity;
+    std::vector<float> along;
+  };
+  std::vector<TruckPart> truck_parts_;   // the truck and its trailer, looked up now and then
   std::vector<glm::vec3> truck_points_;  // along the truck and its trailer: x, z and half width
   double next_look_ = 0.0;
   int shown_phase_ = -1;

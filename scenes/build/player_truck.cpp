@@ -26,13 +26,13 @@ constexpr glm::vec3 kTruckPark{0.0f, 0.0f, -1900.0f};
 
 }  // namespace
 
-void city_daylight(engine::Scene& scene) {
+void city_daylight(engine::Scene& scene, float haze) {
   auto& render = scene.runtime().service<engine::Render>();
   render.set_sky(engine::SkyMaterial::day());
   render.set_ambient({0.44f, 0.46f, 0.5f, 1.0f});
   render.fog().on = true;
   render.fog().colour = {0.74f, 0.8f, 0.87f};
-  render.fog().density = 0.003f;
+  render.fog().density = haze;
   engine::Entity& sun = scene.create("Sun");
   sun.set_euler({50.0f, 140.0f, 0.0f});
   auto& light = sun.add<engine::Light>();

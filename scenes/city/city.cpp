@@ -38,17 +38,21 @@ void build_city(engine::Scene& scene) {
   engine::Runtime& rt = scene.runtime();
   const CityMap& map = CityMap::game();
   const CityMissions& missions = CityMissions::game();
-  city_daylight(scene);
+  city_daylight(scene, kCityHaze);
   Palette palette(rt.service<engine::Render>().textures());
   Shapes shapes(scene, palette);
   CityAnchors city = build_city_map(shapes, map);
   MissionAnchors layouts = build_city_missions(shapes, missions, map);
-  // The police stop and the gate of the mission being opened (a number off the
-  // list opens no mission and keeps the first of each).
+  // The police stop and the gate of the mission being opened, and its share of
+  // the traffic (a number off the list opens no mission, keeps the first of
+  // each and all the traffic).
+  float traffic_share = 1.0f;
   if (game::MenuChoices::LevelNo >= 0 &&
-      game::MenuChoices::LevelNo < static_cast<int>(missions.missions.size()))
-    choose_mission_sites(city, map,
-                         missions.missions[static_cast<size_t>(game::MenuChoices::LevelNo)]);
+      game::MenuChoices::LevelNo < static_cast<int>(missions.missions.size())) {
+    const CityMission& mission = missions.missions[static_cast<size_t>(game::MenuChoices::LevelNo)];
+    choose_mission_sites(city, map, mission);
+    traffic_share = mission.traffic;
+  }
 
   auto& audio = rt.service<engine::Audio>();
   // The playlist's tracks, made off the frame the first time the city opens.
@@ -81,7 +85,7 @@ void build_city(engine::Scene& scene) {
 
   // The roadside: traffic, the train and its crossings, people, the yard's props.
   Roadside roadside;
-  build_city_traffic(shapes, map, roadside);
+  build_city_traffic(shapes, map, traffic_share, roadside);
   build_city_crossings(shapes, map, roadside);
   build_city_people(shapes, map, city, roadside);
   build_city_street_life(shapes, map);

@@ -1,7 +1,9 @@
 // Each district's landmark, tall enough to be seen across the city.
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/runtime/entity.h"
 #include "scenes/build/shapes.h"
 #include "scenes/city/city_blocks.h"
@@ -135,6 +137,11 @@ void build_landmark(Shapes& s, Entity& parent, const CityMap::District& d) {
   if (d.landmark == "church") church(s, g);
   if (d.landmark == "wheel") wheel(s, g);
   if (d.landmark == "water_tower") water_tower(s, g);
+  // Drawn by the skyline camera too, so it shows across the city whatever the
+  // view distance.
+  std::vector<engine::MeshRenderer*> meshes;
+  g.collect_in_children(meshes, true);
+  for (engine::MeshRenderer* m : meshes) m->skyline = true;
 }
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 #include <vector>
 
 namespace engine {
+class BoxCollider;
 class Entity;
 class PathFollower;
 }  // namespace engine
@@ -21,11 +22,13 @@ class Shapes;
 class UiBuilder;
 
 // A car, van or bus of the city's traffic: a kinematic body on the kit's path
-// follower, a box that stops the truck and, a little larger and reaching ahead,
-// the volume in which it yields to the truck (TrafficControl); it opens toll
+// follower, a box that stops the truck while the car stands and, a little
+// larger and reaching ahead, the volume in which it yields to the truck
+// (TrafficControl); it opens toll
 // lanes by itself (trafficScript). Its wheels spin (Rotate) while it drives.
 struct TrafficVehicle {
   engine::Entity* entity = nullptr;
+  engine::BoxCollider* body = nullptr;  // solid while it stands (TrafficFlow)
   engine::PathFollower* follower = nullptr;
   std::vector<engine::Entity*> wheels;
 };
@@ -43,9 +46,10 @@ struct Roadside {
 };
 
 // Cars, vans and buses round lane loops of the city's roads, both ways, their
-// speeds set by one flow (TrafficFlow); the traffic lights of the main
+// speeds set by one flow (TrafficFlow); `share` (0 ... 1) of the full traffic
+// runs, at least one vehicle on every loop; the traffic lights of the main
 // junctions; and the toll plaza's own lane for them, with its barrier.
-void build_city_traffic(Shapes& shapes, const CityMap& map, Roadside& out);
+void build_city_traffic(Shapes& shapes, const CityMap& map, float share, Roadside& out);
 // The train going up and down the rail line and, at every road over it, a
 // crossing that turns to stop for 12 s when the train comes (the traffic
 // stops at it too).

@@ -88,15 +88,17 @@ TrafficVehicle vehicle(Shapes& s, Entity& parent, const std::string& name, const
   float yaw = glm::degrees(std::atan2(next.x - at.x, next.z - at.z));
   Entity& v = s.group(&parent, name, at, yaw);
   v.set_tag("Car");
+  TrafficVehicle out;
   v.add<engine::Body>(k.cabin > 0 ? 1500.0f : 6000.0f).set_kinematic(true);
   float high = k.size.y + k.cabin + 0.4f;
-  // It yields to a truck beside it or in front of it, and never blocks the
-  // truck's way: a body the truck could run into and that then waits for the
-  // truck to leave would hold both for good.
+  // It yields to a truck beside it or in front of it.
   v.add<engine::BoxCollider>(glm::vec3(k.size.x + 1.0f, high, k.size.z + 5.0f),
                              glm::vec3(0, Shapes::kSolidFloor + high * 0.5f, 2.0f), true);
+  // Its bodywork, solid only while it stands (the flow puts it in the world).
+  out.body = &v.add<engine::BoxCollider>(glm::vec3(k.size.x, high - 0.4f, k.size.z),
+                                         glm::vec3(0, Shapes::kSolidFloor + high * 0.5f - 0.2f, 0));
+  out.body->set_enabled(false);
   v.add<engine::SoundSource>();
-  TrafficVehicle out;
   out.entity = &v;
   out.wheels = vehicle_model(s, v, k, vehicle_paint(name));
   for (Entity* w : out.wheels) w->add<game::Rotate>();
@@ -112,9 +114,11 @@ TrafficVehicle vehicle(Shapes& s, Entity& parent, const std::string& name, const
 }
 
 void loop_traffic(Shapes& s, Entity& group, const std::string& name, const Loop& loop, float speed,
-                  game::TrafficFlow& flow, Roadside& out) {
+                  float share, game::TrafficFlow& flow, Roadside& out) {
   std::vector<glm::vec3> lane = lane_of(loop);
-  int count = std::max(2, static_cast<int>(length_of(lane) / kSpacing));
+  int full = std::max(2, static_cast<int>(length_of(lane) / kSpacing));
+  // The mission's share of it, spread evenly round the loop; every loop keeps one.
+  int count = std::max(1, static_cast<int>(std::lround(share * static_cast<float>(full))));
   for (int i = 0; i < count; ++i) {
     // Mostly cars, a van every third, a bus every fifth.
     const VehicleKind& k = vehicle_kind(i % 5 == 4 ? "bus" : (i % 3 == 1 ? "van" : "car"));
@@ -128,6 +132,7 @@ void loop_traffic(Shapes& s, Entity& group, const std::string& name, const Loop&
     fv.speed = fv.cruise;
     fv.length = k.size.z;
     fv.width = k.size.x;
+    fv.body = engine::Ref<engine::BoxCollider>(*v.body);
     flow.vehicles.push_back(fv);
     out.vehicles.push_back(v);
   }
@@ -184,7 +189,7 @@ void traffic_lights(Shapes& s, const CityMap& map, game::TrafficFlow& flow) {
 
 }  // namespace
 
-void build_city_traffic(Shapes& s, const CityMap& map, Roadside& out) {
+void build_city_traffic(Shapes& s, const CityMap& map, float share, Roadside& out) {
   Entity& control = s.group(nullptr, "Traffic flow");
   auto& flow = control.add<game::TrafficFlow>();
   flow.x_lines = map.x_lines();
@@ -195,7 +200,7 @@ void build_city_traffic(Shapes& s, const CityMap& map, Roadside& out) {
   traffic_lights(s, map, flow);
   Entity& ring = s.group(nullptr, "Traffic ring");
   const float r = map.ring;
-  loop_traffic(s, ring, "Ring car", {{-r, -r}, {r, r}, true}, 11.0f, flow, out);
+  loop_traffic(s, ring, "Ring car", {{-r, -r}, {r, r}, true}, 11.0f, share, flow, out);
   // Both ways round the inner squares and four quarters, each clear of the gates.
   Entity& avenues = s.group(nullptr, "Traffic avenues");
   int n = 0;
@@ -209,7 +214,7 @@ void build_city_traffic(Shapes& s, const CityMap& map, Roadside& out) {
     for (bool way : {true, false}) {
       Loop loop{l.lo, l.hi, way};
       if (passes_gate(loop, map)) continue;
-      loop_traffic(s, avenues, "Avenue car " + std::to_string(n++), loop, 9.0f, flow, out);
+      loop_traffic(s, avenues, "Avenue car " + std::to_string(n++), loop, 9.0f, share, flow, out);
     }
   out.traffic = {&ring, &avenues};
   toll_lane(s, map);

@@ -28,6 +28,16 @@ CityView build_city_cameras(engine::Scene& scene, const CityTruck& chosen,
   auto& camera = eye.add<engine::Camera>();
   camera.set_field_of_view(58.0f);
   camera.set_near_clip(0.3f);
+  // The districts' landmarks beyond the view distance, drawn under the view
+  // with the sky by a camera of long reach on the same eye.
+  camera.clear = engine::Camera::Clear::depth_only;
+  camera.hands_over_skyline = true;
+  auto& skyline = scene.create("SkylineCamera", &eye).add<engine::Camera>();
+  skyline.order = -1;
+  skyline.skyline_only = true;
+  skyline.set_field_of_view(camera.field_of_view());
+  skyline.set_near_clip(5.0f);
+  skyline.set_far_clip(2400.0f);
   Entity& police_cam = scene.create("PoliceCamera");
   if (city.police_camera_spot) {
     glm::vec3 spot = city.police_camera_spot->position();

@@ -100,7 +100,7 @@ void build_trafficmode1(engine::Scene& scene) {
   const TrafficLayouts& layouts = TrafficLayouts::game();
   // Played upright, whichever way the screen was held before.
   rt.service<engine::Device>().set_orientation(engine::Orientation::portrait);
-  city_daylight(scene);
+  city_daylight(scene, kTrafficHaze);
   Palette palette(rt.service<engine::Render>().textures());
   Shapes shapes(scene, palette);
   TrafficWorld world = build_traffic_world(shapes, city);

@@ -113,6 +113,8 @@ void SceneCollector::collect(const Render& render, const QualityLevel& q, glm::i
                 : c->clear == Camera::Clear::colour ? SceneView::Clear::colour
                                                     : SceneView::Clear::depth_only;
     out.background = c->background;
+    out.skyline_only = c->skyline_only;
+    out.hands_over_skyline = c->hands_over_skyline;
     v.cameras.push_back(out);
     if (c == main) v.shadow_camera = v.cameras.size() - 1;
   }
@@ -168,6 +170,7 @@ void SceneCollector::collect(const Render& render, const QualityLevel& q, glm::i
     d.model = r->entity().world_matrix();
     d.casts_shadows = r->casts_shadows;
     d.receives_shadows = r->receives_shadows;
+    d.skyline = r->skyline;
     if (const Material* m = r->material_ptr().get()) {
       d.colour = m->colour();
       d.texture = texture(m->texture(), divisor);

@@ -17,6 +17,9 @@ namespace engine {
 namespace {
 
 constexpr int kShadowUnit = 2;
+// Where the haze toward the far clip begins, as a share of it (the scene
+// shader fades from there).
+constexpr float kHazeFrom = 0.45f;
 
 // The six planes of a view-projection, pointing inwards.
 std::array<glm::vec4, 6> frustum(const glm::mat4& m) {
@@ -324,6 +327,11 @@ void ScenePainter::draw(const SceneView& v, const FrameTarget& target) {
     list_.clear();
     clear_list_.clear();
     for (const auto& d : v.draws) {
+      if (cam.skyline_only
+              ? !d.skyline
+              : d.skyline && cam.hands_over_skyline &&
+                    glm::length(glm::vec3(d.model[3]) - cam.eye) > cam.far_clip * kHazeFrom)
+        continue;
       if (outside(planes, d))
         ++stats_.culled;
       else

@@ -163,6 +163,7 @@ void main() {
   }
   // Toward the far clipping distance everything fades into the sky behind it,
   // so the view distance shows as haze and nothing pops at the edge.
+  // (0.45: the painter's kHazeFrom.)
   if (distance > u_far * 0.45) c = mix(c, u_haze, smoothstep(u_far * 0.45, u_far * 0.95, distance));
   o_colour = vec4(c, base.a);
 }

@@ -20,6 +20,7 @@ struct SceneView {
     float gloss = 0.3f;
     bool casts_shadows = true;
     bool receives_shadows = true;
+    bool skyline = false;
   };
   enum class Shadows { none, hard, soft };
   struct Sun {
@@ -60,6 +61,8 @@ struct SceneView {
     glm::vec4 viewport{0, 0, 1, 1};  // fractions of the frame, from the bottom left
     Clear clear = Clear::sky;
     glm::vec4 background{0.2f, 0.25f, 0.3f, 1.0f};
+    bool skyline_only = false;
+    bool hands_over_skyline = false;
   };
 
   std::vector<Camera> cameras;  // in drawing order

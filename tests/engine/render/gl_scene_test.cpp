@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/device/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -89,6 +91,49 @@ TEST(GlScene, ThingsFadeIntoTheSkyTowardTheFarClippingDistance) {
   float near = glm::length(seen(20) - sky), far = glm::length(seen(90) - sky);
   EXPECT_GT(near, 0.3f);        // a dark box stands out close by
   EXPECT_LT(far, near * 0.5f);  // near the far clip it is mostly haze
+}
+
+// A skyline camera under the short view draws the things marked as skyline
+// beyond its reach, and nothing else; what the view draws covers them.
+TEST(GlScene, ASkylineCameraShowsMarkedThingsBeyondTheViewsReach) {
+  struct Case {
+    const char* name;
+    float distance;
+    bool skyline;
+    bool box_in_front;
+    bool dark;  // the dark box shows at the centre
+  };
+  World3d sky_only;
+  sky_only.load_3d([](Scene&) {});
+  sky_only.draw();
+  glm::vec3 sky = sky_only.centre();
+  for (Case c : {Case{"beyond the view's reach", 300, true, false, true},
+                 Case{"unmarked beyond it", 300, false, false, false},
+                 Case{"in its haze, handed over", 80, true, false, true},
+                 Case{"behind a near box", 300, true, true, false}}) {
+    SCOPED_TRACE(c.name);
+    World3d w;
+    w.load_3d([&](Scene& s) {
+      w.camera->clear = engine::Camera::Clear::depth_only;
+      w.camera->hands_over_skyline = true;
+      auto& far = s.create("Skyline").add<engine::Camera>();
+      far.order = -1;
+      far.skyline_only = true;
+      far.set_far_clip(1000);
+      Entity& e = w.mesh(s, Primitive::box, {0, 0, c.distance}, glm::vec3(c.distance * 0.3f),
+                         {0.1f, 0.1f, 0.1f, 1});
+      e.get<engine::MeshRenderer>()->skyline = c.skyline;
+      if (c.box_in_front)
+        w.mesh(s, Primitive::box, {0, 0, 10}, glm::vec3(2), {0.9f, 0.1f, 0.1f, 1});
+    });
+    w.draw();
+    glm::vec3 at = w.centre();
+    bool dark = glm::length(at - sky) > 0.3f && std::max({at.r, at.g, at.b}) < 0.3f;
+    EXPECT_EQ(dark, c.dark) << at.r << " " << at.g << " " << at.b;
+    if (c.box_in_front) {
+      EXPECT_GT(at.r, 0.3f);
+    }
+  }
 }
 
 // The sun from above casts the box's shadow on the ground below it, if the

@@ -7,6 +7,7 @@
 #include "engine/anim/anim_controller.h"
 #include "engine/kit/path_follower.h"
 #include "engine/physics/body.h"
+#include "engine/physics/box_collider.h"
 #include "engine/ui/button.h"
 #include "game/ambience/rotate.h"
 #include "game/city/lifter_up_down.h"
@@ -57,13 +58,9 @@ void place_truck(CityWorld& w, glm::vec3 at) {
   b->set_angular_velocity(glm::vec3(0.0f));
 }
 
-TEST(CityRoadside, AMissionWithATollACrossingAndAPoliceStopIsDrivenToItsReward) {
-  CityWorld w;
-  w.open(kMission);
-  w.hud().ButtonFunction("EngineStart");
-  w.seconds(0.5);
-  EXPECT_GE(moving(w), 60) << "AI traffic on the city's roads";
-  // Spread over the main roads, both ways: the road line each is on, and its way.
+// The road lines and ways the traffic is on: the line each vehicle drives
+// along, and which way.
+std::set<std::pair<int, int>> roads_with_traffic(CityWorld& w) {
   std::set<std::pair<int, int>> roads;
   const auto& map = scenes::CityMap::game();
   for (auto* f : followers(w)) {
@@ -74,7 +71,38 @@ TEST(CityRoadside, AMissionWithATollACrossingAndAPoliceStopIsDrivenToItsReward) 
         roads.insert({static_cast<int>(l) * 2 + north_south,
                       (north_south ? ahead.z : ahead.x) > 0 ? 1 : -1});
   }
-  EXPECT_GE(roads.size(), 24u) << "roads and ways with traffic on them";
+  return roads;
+}
+
+TEST(CityRoadside, EachHaulRunsItsShareOfTheTrafficOverEveryMainRoad) {
+  // Mission 1 with little traffic, mission 20 with all of it; both spread
+  // over the main roads, both ways.
+  struct Case {
+    int mission;
+    int least, most;  // vehicles built
+    size_t roads;     // road lines and ways with traffic on them, at least
+  };
+  for (Case c : {Case{0, 15, 40, 16}, Case{19, 80, 100, 24}}) {
+    SCOPED_TRACE(c.mission + 1);
+    CityWorld w;
+    w.open(c.mission);
+    w.hud().ButtonFunction("EngineStart");
+    w.seconds(0.5);
+    int built = static_cast<int>(followers(w).size());
+    EXPECT_GE(built, c.least);
+    EXPECT_LE(built, c.most);
+    if (c.mission == 19) {
+      EXPECT_GE(moving(w), 60) << "AI traffic on the city's roads";
+    }
+    EXPECT_GE(roads_with_traffic(w).size(), c.roads) << "roads and ways with traffic on them";
+  }
+}
+
+TEST(CityRoadside, AMissionWithATollACrossingAndAPoliceStopIsDrivenToItsReward) {
+  CityWorld w;
+  w.open(kMission);
+  w.hud().ButtonFunction("EngineStart");
+  w.seconds(0.5);
 
   const auto& m = scenes::CityMissions::game().missions[kMission];
   size_t stop = 0;
@@ -173,6 +201,69 @@ TEST(CityRoadside, TrafficStopsForTheTruckAndDrivesOnAfterItLeaves) {
   w.seconds(0.7);
   EXPECT_FALSE(car.paused());
   EXPECT_TRUE(wheels[0]->enabled());
+}
+
+TEST(CityRoadside, AStandingCarStopsTheTruckAndLetsItThroughWhenHeldAgainstIt) {
+  CityWorld w;
+  w.open(kMission);
+  w.hud().ButtonFunction("EngineStart");
+  w.seconds(0.5);
+  // A car on a straight stretch, held standing where it is.
+  engine::PathFollower* car = nullptr;
+  for (auto* f : followers(w)) {
+    size_t n = f->next_point();
+    if (n == 0 || n >= f->points.size()) continue;
+    glm::vec3 p = f->entity().position(), behind = n == 1 ? f->points.back() : f->points[n - 1];
+    if (glm::distance(p, f->points[n]) > 70.0f && glm::distance(p, behind) > 40.0f) {
+      car = f;
+      break;
+    }
+  }
+  ASSERT_NE(car, nullptr);
+  car->pause();
+  auto* body = car->entity().get<engine::Body>();
+  std::vector<engine::BoxCollider*> boxes;
+  car->entity().collect_in_children(boxes, true);
+  engine::BoxCollider* bodywork = nullptr;
+  for (auto* b : boxes)
+    if (!b->trigger() && &b->entity() == &car->entity()) bodywork = b;
+  ASSERT_NE(bodywork, nullptr);
+  ASSERT_NE(body, nullptr);
+  glm::vec3 at = car->entity().position(), ahead = car->entity().forward();
+  ahead = glm::normalize(glm::vec3(ahead.x, 0, ahead.z));
+  // The truck 30 m behind it in its lane, driven at a point 30 m beyond it.
+  Entity& t = w.truck().entity();
+  place_truck(w, at - ahead * 30.0f + glm::vec3(0, 0.5f, 0));
+  t.set_rotation(car->entity().rotation());
+  w.frames(3);
+  EXPECT_TRUE(bodywork->enabled()) << "standing, clear of the truck: solid";
+  engine::Vehicle& v = w.truck();
+  v.autopilot().drive_to(at + ahead * 30.0f);
+  v.engage_autopilot(true);
+  float nearest = 1e9f;  // the truck's origin short of the car's middle, while held
+  bool held = false, let_through = false, arrived = false;
+  int moved_solid = 0;  // frames the car moved with its bodywork in the world
+  for (int f = 0; f < 60 * 25; ++f) {
+    glm::vec3 was = car->entity().position();
+    w.frames(1);
+    float short_of = glm::dot(at - t.position(), ahead);
+    if (bodywork->enabled() && glm::distance(was, car->entity().position()) > 0.001f) ++moved_solid;
+    if (!let_through && bodywork->enabled()) nearest = std::min(nearest, short_of);
+    if (bodywork->enabled() && short_of > 0 && std::abs(v.speed()) < 0.3f) held = true;
+    if (held && !bodywork->enabled() && short_of > 0) let_through = true;
+    arrived = arrived || v.autopilot().arrived();
+    // Once there, the truck leaves the car to drive on.
+    if (arrived && v.autopilot().active()) {
+      v.autopilot().stop();
+      v.engage_autopilot(false);
+      place_truck(w, at + glm::vec3(200.0f, 0.5f, 200.0f));
+    }
+  }
+  EXPECT_TRUE(held) << "the truck was stopped behind it";
+  EXPECT_GT(nearest, 4.0f) << "it never went into the solid car";
+  EXPECT_TRUE(arrived) << "held against it, the truck is let through";
+  EXPECT_GT(glm::distance(car->entity().position(), at), 1.0f) << "the car drove on";
+  EXPECT_EQ(moved_solid, 0) << "a car driving is never solid";
 }
 
 TEST(CityRoadside, TheTollLaneOpensForTrafficAndTheYardPropsAnswerTheTruck) {
