@@ -28,7 +28,7 @@ using engine::Entity;
 
 constexpr int kPanelsOrder = 10;  // over the driving screen
 constexpr glm::vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0};
-constexpr glm::vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kRight{1, 0.5f}, kCentre{0.5f, 0.5f};
+constexpr glm::vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
 constexpr float kMapSize = 300.0f;
 
 // Pins an element to a point of its parent (a corner, an edge's middle), so

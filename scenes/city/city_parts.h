@@ -11,7 +11,7 @@ class Vehicle;
 }  // namespace engine
 namespace game {
 class ControlButton;
-struct truckObj;
+class truckObj;
 }  // namespace game
 
 namespace scenes {
