@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "bench/city_drive.h"
@@ -84,7 +85,8 @@ double ms_since(Clock::time_point t) {
 // choice and over the renderer's ceiling (default: what the game picks on this
 // renderer and memory); FW_BENCH_PNG writes the last frame to a file, to see
 // what was measured. FW_BENCH_PORTRAIT draws at 720×1280, as an upright
-// scene ("trafficmode1") is played.
+// scene ("trafficmode1") is played. FW_BENCH_HEADLESS runs the same frames
+// with no window and nothing drawn, as `--headless` does: the game's own memory.
 void BM_BusiestSceneFrame(benchmark::State& state) {
   Clock::time_point start = Clock::now();
   engine::SceneList list = scenes::scene_list();
@@ -97,19 +99,25 @@ void BM_BusiestSceneFrame(benchmark::State& state) {
   const int width = upright && *upright ? 720 : 1280, height = upright && *upright ? 1280 : 720;
   engine::install_engine_services(rt, width, height);
 
+  const char* headless_asked = std::getenv("FW_BENCH_HEADLESS");
+  const bool headless = headless_asked && *headless_asked;
   engine::WindowSettings ws;
   ws.offscreen = true;
   ws.width = width;
   ws.height = height;
   std::string error;
-  auto window = engine::GameWindow::open(ws, &error);
-  auto renderer = window ? engine::GlRenderer::make(window->es(), &error) : nullptr;
-  if (!renderer) {
-    state.SkipWithError(error.c_str());
-    return;
+  std::unique_ptr<engine::GameWindow> window;
+  std::unique_ptr<engine::GlRenderer> renderer;
+  if (!headless) {
+    window = engine::GameWindow::open(ws, &error);
+    renderer = window ? engine::GlRenderer::make(window->es(), &error) : nullptr;
+    if (!renderer) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    rt.add_system(*renderer);
+    renderer->set_frame_size({width, height});
   }
-  rt.add_system(*renderer);
-  renderer->set_frame_size({width, height});
   const char* wanted = std::getenv("FW_BENCH_SCENE");
   int index = rt.scene_index(wanted && *wanted ? wanted : "Stress");
   if (index < 0) {
@@ -127,10 +135,10 @@ void BM_BusiestSceneFrame(benchmark::State& state) {
   game::MenuScene::LevelNo = 0;
   rt.load_scene(index);
   rt.step(1.0 / 60.0);
-  engine::gl().Finish();
+  if (renderer) engine::gl().Finish();
   double first = ms_since(start);
   // After the scene's start-up, which picks its own level.
-  if (quality && *quality) {
+  if (quality && *quality && renderer) {
     renderer->set_quality_ceiling(engine::Device::kHighestQuality);
     rt.service<engine::Device>().set_quality(std::atoi(quality));
   }
@@ -165,13 +173,15 @@ void BM_BusiestSceneFrame(benchmark::State& state) {
   for (auto _ : state) {
     Clock::time_point t = Clock::now();
     rt.step(1.0 / 60.0);
-    renderer->present(window->drawable_size());
-    engine::gl().Finish();
+    if (renderer) {
+      renderer->present(window->drawable_size());
+      engine::gl().Finish();
+    }
     times.push_back(ms_since(t));
   }
   const double cpu_per_frame = (cpu_ms() - cpu_start) / static_cast<double>(times.size());
   if (truck) km_h = truck->speed_kmh();
-  if (const char* png = std::getenv("FW_BENCH_PNG")) renderer->write_png(png);
+  if (const char* png = std::getenv("FW_BENCH_PNG"); png && renderer) renderer->write_png(png);
   std::sort(times.begin(), times.end());
   auto at = [&](double q) { return times[std::min(times.size() - 1, size_t(q * times.size()))]; };
   rusage use{};
@@ -183,10 +193,14 @@ void BM_BusiestSceneFrame(benchmark::State& state) {
   state.counters["rss_start_mb"] = rss_start;
   state.counters["rss_end_mb"] = rss_mb();
   state.counters["peak_mb"] = static_cast<double>(use.ru_maxrss) / 1024.0;
+  state.counters["quality"] = rt.service<engine::Device>().quality();
+  if (truck) state.counters["km/h"] = km_h;
+  if (!renderer) {
+    state.SetLabel(scene_name + ", headless");
+    return;
+  }
   state.counters["gl_driver_code_mb"] = driver_code_mb();
   state.counters["meshes"] = static_cast<double>(renderer->stats().meshes_drawn);
-  if (truck) state.counters["km/h"] = km_h;
-  state.counters["quality"] = rt.service<engine::Device>().quality();
   state.counters["quality_drawn"] =
       std::min(rt.service<engine::Device>().quality(), renderer->quality_ceiling());
   state.counters["draw_calls"] =

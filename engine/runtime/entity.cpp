@@ -179,13 +179,9 @@ glm::vec3 Entity::to_world(glm::vec3 local_point) const {
 }
 
 glm::vec3 Entity::to_local(glm::vec3 world_point) const {
-  world();
-  WorldCache& w = world_;
-  if (w.inverse_stamp != w.stamp) {
-    w.inverse = glm::inverse(w.matrix);
-    w.inverse_stamp = w.stamp;
-  }
-  return glm::vec3(w.inverse * glm::vec4(world_point, 1.0f));
+  // Worked out when asked: few entities are ever asked, and a kept inverse
+  // would cost every one of them its room.
+  return glm::vec3(glm::inverse(world().matrix) * glm::vec4(world_point, 1.0f));
 }
 
 void Entity::attach(std::unique_ptr<Component> c) {

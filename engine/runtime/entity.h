@@ -118,7 +118,6 @@ class Entity {
   friend class Scene;
   struct WorldCache {
     glm::mat4 matrix{1.0f};
-    glm::mat4 inverse{1.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 scale{1.0f};
     // What it was worked out from.
@@ -127,8 +126,7 @@ class Entity {
     glm::vec3 local_scale{1.0f};
     const Entity* parent = nullptr;
     std::uint64_t parent_stamp = 0;
-    std::uint64_t stamp = 0;  // 0: never worked out
-    std::uint64_t inverse_stamp = 0;
+    std::uint64_t stamp = 0;       // 0: never worked out
     std::uint64_t visit_mark = 0;  // the frame that last read it
     std::uint64_t still_pass = 0;  // the still pass that last checked it
   };

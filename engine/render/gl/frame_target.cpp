@@ -17,14 +17,16 @@ GLuint renderbuffer(GLenum format, glm::ivec2 size, int samples) {
 
 }  // namespace
 
-FrameTarget::FrameTarget(glm::ivec2 size, int samples)
-    : size_(glm::max(size, glm::ivec2(1))), asked_(samples > 1 ? samples : 0), samples_(asked_) {
+FrameTarget::FrameTarget(glm::ivec2 size, int samples, bool depth)
+    : size_(glm::max(size, glm::ivec2(1))),
+      asked_(samples > 1 ? samples : 0),
+      samples_(asked_),
+      depth_(depth) {
   gl().GenFramebuffers(1, &draw_fbo_);
   gl().BindFramebuffer(GL_FRAMEBUFFER, draw_fbo_);
   draw_colour_ = renderbuffer(GL_RGBA8, size_, samples_);
   gl().FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, draw_colour_);
-  draw_depth_ = renderbuffer(GL_DEPTH_COMPONENT24, size_, samples_);
-  gl().FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, draw_depth_);
+  attach_depth();
   if (samples_ && gl().CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     // More samples than this GL gives: draw without them rather than not at all.
     GLuint rbs[] = {draw_colour_, draw_depth_};
@@ -33,8 +35,8 @@ FrameTarget::FrameTarget(glm::ivec2 size, int samples)
     draw_colour_ = renderbuffer(GL_RGBA8, size_, 0);
     gl().FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
                                  draw_colour_);
-    draw_depth_ = renderbuffer(GL_DEPTH_COMPONENT24, size_, 0);
-    gl().FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, draw_depth_);
+    draw_depth_ = 0;
+    attach_depth();
   }
   if (samples_) {
     gl().GenFramebuffers(1, &resolve_fbo_);
@@ -44,6 +46,12 @@ FrameTarget::FrameTarget(glm::ivec2 size, int samples)
                                  resolve_colour_);
   }
   gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void FrameTarget::attach_depth() {
+  if (!depth_) return;
+  draw_depth_ = renderbuffer(GL_DEPTH_COMPONENT24, size_, samples_);
+  gl().FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, draw_depth_);
 }
 
 FrameTarget::~FrameTarget() {

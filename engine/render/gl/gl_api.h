@@ -38,6 +38,7 @@ namespace engine {
   X(DeleteVertexArrays, DELETEVERTEXARRAYS)                         \
   X(DepthFunc, DEPTHFUNC)                                           \
   X(DepthMask, DEPTHMASK)                                           \
+  X(DetachShader, DETACHSHADER)                                     \
   X(Disable, DISABLE)                                               \
   X(DrawArrays, DRAWARRAYS)                                         \
   X(DrawBuffers, DRAWBUFFERS)                                       \

@@ -50,6 +50,10 @@ std::unique_ptr<GlProgram> GlProgram::build(bool es, const std::string& vertex,
   gl().AttachShader(p->id_, vs);
   gl().AttachShader(p->id_, fs);
   gl().LinkProgram(p->id_);
+  // Linked, the program needs its stages no more: detached and deleted, the
+  // driver frees their compiled forms at once instead of with the program.
+  gl().DetachShader(p->id_, vs);
+  gl().DetachShader(p->id_, fs);
   gl().DeleteShader(vs);
   gl().DeleteShader(fs);
   GLint ok = 0;

@@ -65,10 +65,11 @@ void GlRenderer::ensure_targets(float render_scale, int samples) {
   samples = samples > 1 ? samples : 0;
   render_scale = glm::clamp(render_scale, 0.25f, 1.0f);
   bool scaled = render_scale < 0.999f;
-  // Multisampling goes where the 3D is drawn.
+  // Multisampling and the depth buffer go where the 3D is drawn.
   int frame_samples = scaled ? 0 : samples;
-  if (!frame_ || frame_->size() != size_ || frame_->samples() != frame_samples)
-    frame_ = std::make_unique<FrameTarget>(size_, frame_samples);
+  if (!frame_ || frame_->size() != size_ || frame_->samples() != frame_samples ||
+      frame_->has_depth() == scaled)
+    frame_ = std::make_unique<FrameTarget>(size_, frame_samples, !scaled);
   glm::ivec2 small = glm::max(glm::ivec2(glm::vec2(size_) * render_scale), glm::ivec2(1));
   if (!scaled)
     scene_.reset();
