@@ -19,7 +19,9 @@ void build_splash(engine::Scene& scene) {
   prepare_menu_music(scene);
 
   auto& splash = scene.create("Splash").add<game::Splash>();
-  splash.PrivacyLink = links.get("splash_privacy");
+  // The game's own privacy page, installed with its data.
+  splash.PrivacyLink = links.page("splash_privacy", scene.runtime().service<engine::Device>(),
+                                  scene.runtime().log());
 
   engine::Entity& canvas = engine::CanvasRoot::create(scene, "Canvas");
   engine::Entity& title = ui.screen(canvas, "TitleScreen");
@@ -51,6 +53,8 @@ void build_splash(engine::Scene& scene) {
   exit.on_click([&splash] { splash.exit(); }, &splash);
   exit.entity().set_shown(engine::Device::can_quit());
   privacy.on_click([&splash] { splash.Privacy(); }, &splash);
+  // A link with no address of its own is not offered.
+  privacy.entity().set_shown(!splash.PrivacyLink.empty());
   accept.on_click([&splash] { splash.Welcome(); }, &splash);
   splash.WelcomePanel = engine::Ref<engine::Entity>(welcome);
 

@@ -401,15 +401,31 @@ CityHud build_city_hud(UiBuilder& ui, engine::Vehicle& truck, const std::vector<
   mode_view.vehicle = engine::Ref<engine::Vehicle>(truck);
   mode_view.mode = engine::Ref<engine::Label>(*hud.mode_caption);
   // Clear of the truck, which stands in the middle of the view.
+  // Above the steering, on whichever side the layout puts it (never over the pedals).
+  const glm::vec2 start_size{300, 95};
   engine::Button& start = b.button(screen, "EngineStart", "START", kBottomLeft, {30, 255},
-                                   {300, 95}, look::kGo, "power");
+                                   start_size, look::kGo, "power");
   hud.engine_start = &start.entity();
+  for (int n = 0; n < 2; ++n) {
+    auto& view = *hud.controls[n]->get<DashboardView>();
+    view.start = engine::Ref<Entity>(start.entity());
+    view.start_anchor = n == 0 ? kBottomLeft : kBottomRight;
+    view.start_offset = {n == 0 ? 30.0f : -30.0f, 255};
+    view.start_size = start_size;
+  }
 
   // A word to the driver over the road, and the coupling's own.
   for (int k = 0; k < 2; ++k) {
     // Below the minimap's lowest edge, so it covers no button in either orientation.
     Entity& n = ui.node(screen, k == 0 ? "Notice" : "TrailerAttached", {0, 0}, {640, 90});
-    pin(n, kTop, {0, -560}, {640, 90});
+    if (k == 0) {
+      pin(n, kTop, {0, -560}, {640, 90});
+    } else {
+      // Over the rig's load, not on it: near the top edge of a wide screen
+      // (between the top buttons), below the minimap of an upright one. The
+      // anchor's share of the height puts its top 60 down at 1080 and 540 down at 1920.
+      pin(n, {0.5f, 3.0f / 7.0f}, {0, 506}, {640, 90});
+    }
     n.add<engine::Image>("pill").colour = k == 0 ? look::kStop : look::kGo;
     auto& text = ui.text(n, "Text", k == 0 ? "" : "TRAILER ATTACHED", {0, 0}, {610, 84}, 44);
     n.set_shown(false);

@@ -6,6 +6,7 @@
 #include "engine/kit/vehicle.h"
 #include "engine/physics/body.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 
 namespace scenes {
 
@@ -17,7 +18,14 @@ void DashboardView::on_update() {
   if (engine::Label* g = gear.get()) {
     const engine::Body* b = v->entity().get<engine::Body>();
     bool held = !v->engine_on() || (b && b->kinematic());
-    g->text = held ? "N" : v->drivetrain.reversing() ? "R" : "D";
+    bool reverse = v->drivetrain.reversing();
+    bool rolling = std::fabs(v->speed()) > 0.5f;
+    const engine::VehicleControls& c = v->controls();
+    bool moving_off = reverse ? c.brake > 0.1f : c.throttle > 0.1f;
+    g->text = held || (!rolling && !moving_off) ? "N" : reverse ? "R" : "D";
+  }
+  if (engine::Entity* s = start.get(); s && entity().shown()) {
+    if (auto* r = s->get<engine::Rect>()) r->place(start_anchor, start_offset, start_size);
   }
   engine::InputMode m = v->input_mode();
   if (engine::Label* l = mode.get())

@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec2.hpp>
+
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/ref.h"
 
@@ -16,11 +18,16 @@ class DashboardView : public engine::Behaviour {
  public:
   engine::Ref<engine::Vehicle> vehicle;
   engine::Ref<engine::Label> speed;
-  engine::Ref<engine::Label> gear;  // D, N (held or engine off) or R
+  // D or R while rolling, by the gear; at a standstill N, unless a pedal is
+  // held that moves the truck off (the brake backs up in reverse).
+  engine::Ref<engine::Label> gear;
   engine::Ref<engine::Label> mode;
   engine::Ref<engine::Entity> steer_buttons;
   engine::Ref<engine::Entity> wheel;
   engine::Ref<engine::Entity> tilt_hint;
+  // The start button, kept above this layout's steering while it is shown.
+  engine::Ref<engine::Entity> start;
+  glm::vec2 start_anchor{0, 0}, start_offset{0, 0}, start_size{0, 0};
 
   void on_update() override;
 };

@@ -1,5 +1,6 @@
 #include "scenes/main_menu/main_menu.h"
 
+#include "engine/device/device.h"
 #include "engine/runtime/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_root.h"
@@ -37,7 +38,8 @@ void build_main_menu(engine::Scene& scene) {
   menu.AdMainMenuLink = links.get("main_menu_promotion");
   menu.AdModeSelectionLink = links.get("mode_selection_promotion");
   menu.MoreGamesLink = links.get("more_games");
-  menu.PrivacyLink = links.get("main_menu_privacy");
+  menu.PrivacyLink = links.page("main_menu_privacy", scene.runtime().service<engine::Device>(),
+                                scene.runtime().log());
   auto& shop = stage.root->add<game::VehicleSelection>();
 
   Entity& canvas = engine::CanvasRoot::create(scene, "Canvas");

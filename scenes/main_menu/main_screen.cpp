@@ -36,8 +36,11 @@ Entity& build_main_screen(UiBuilder& ui, Entity& canvas, game::MainMenu& menu) {
       .on_click([&menu] { menu.SettingBTn(); }, &menu);
   ui.button(column, "MoreGamesButton", "MORE GAMES", row(372), {520, 105}, look::kPlain, "grid")
       .on_click([&menu] { menu.MoreGames(); }, &menu);
-  ui.button(column, "PrivacyButton", "PRIVACY", row(254), {520, 105}, look::kPlain, "privacy")
-      .on_click([&menu] { menu.Privacy(); }, &menu);
+  auto& privacy =
+      ui.button(column, "PrivacyButton", "PRIVACY", row(254), {520, 105}, look::kPlain, "privacy");
+  privacy.on_click([&menu] { menu.Privacy(); }, &menu);
+  // A link with no address of its own is not offered.
+  privacy.entity().set_shown(!menu.PrivacyLink.empty());
   auto& exit = ui.button(column, "ExitButton", "EXIT", row(136), {520, 105}, look::kStop, "power");
   exit.on_click([&menu] { menu.exit(); }, &menu);
   exit.entity().set_shown(engine::Device::can_quit());

@@ -4,6 +4,7 @@
 #include "engine/device/device.h"
 #include "engine/store/store.h"
 #include "game/career/main_menu.h"
+#include "scenes/build/links.h"
 #include "tests/scenes/semi_world.h"
 
 using testing_support::SemiWorld;
@@ -190,7 +191,7 @@ TEST(MainMenuScene, LinkButtonsOpenTheirAddressesAndExitQuits) {
   w.tap("PrivacyButton");
   w.tap("PromotionButton");
   EXPECT_TRUE(w.log().contains("open link: https://example.com/store/all-games"));
-  EXPECT_TRUE(w.log().contains("open link: https://example.com/privacy/semi-truck"));
+  EXPECT_TRUE(w.log().contains("open link: " + scenes::Links::local_page("privacy.html")));
   EXPECT_TRUE(w.log().contains("open link: https://example.com/store/harbour-hauler"));
   w.tap("PlayButton");
   w.seconds(3);

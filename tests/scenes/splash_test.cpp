@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/store/store.h"
+#include "scenes/build/links.h"
 #include "tests/scenes/semi_world.h"
 
 using testing_support::SemiWorld;
@@ -62,7 +63,7 @@ TEST(SplashScene, PrivacyAndExitWorkWhileTheWelcomeIsUp) {
   w.open("Splash");
   w.frames(2);
   w.tap("PrivacyButton");
-  EXPECT_TRUE(w.log().contains("open link: https://example.com/privacy"));
+  EXPECT_TRUE(w.log().contains("open link: " + scenes::Links::local_page("privacy.html")));
   EXPECT_TRUE(w.shown("WelcomePanel"));
   EXPECT_FALSE(w.rt.quit_requested());
   w.tap("ExitButton");

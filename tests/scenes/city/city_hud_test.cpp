@@ -10,6 +10,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
+#include "game/core/hand_over.h"
 #include "tests/scenes/city/city_world.h"
 
 namespace {
@@ -100,6 +102,52 @@ TEST(CityHud, AStoppedEngineStartsAgainAndDrives) {
     w.seconds(0.5);
     EXPECT_TRUE(body.kinematic());
     EXPECT_EQ(text_of(w, "Gear"), "N");
+  }
+}
+
+// In either control layout START stands clear of the pedals and the steering.
+TEST(CityHud, StartClearsTheControlsOfEitherLayout) {
+  for (int layout : {0, 1}) {
+    SCOPED_TRACE(layout);
+    CityWorld w;
+    game::MenuChoices::controlNumber = layout;
+    w.open(0);
+    w.frames(2);
+    ASSERT_TRUE(w.shown("Control" + std::to_string(layout)));
+    engine::ScreenRect start = w.get("EngineStartButton").get<engine::Rect>()->screen_rect();
+    for (const char* name : {"GasPedal", "BrakePedal", "Handbrake", "SteerLeft", "SteerRight"}) {
+      Entity& c = *w.get("Control" + std::to_string(layout)).find_child(name);
+      EXPECT_TRUE(c.get<engine::Rect>()->screen_rect().intersect(start).empty()) << name;
+    }
+  }
+  game::MenuChoices::controlNumber = 0;
+}
+
+// The gear mark says what the truck does: D or R rolling, N standing with no
+// pedal held, even in reverse after backing up (as under a trailer), R again
+// while the brake backs it off.
+TEST(CityHud, TheGearMarkReadsNAtAStandstill) {
+  CityWorld w;
+  w.open(0);
+  auto& input = w.rt.service<engine::Input>();
+  engine::Body& body = *w.truck().entity().get<engine::Body>();
+  w.hud().ButtonFunction("EngineStart");
+  w.seconds(0.5);
+  EXPECT_EQ(text_of(w, "Gear"), "N");
+  struct Step {
+    engine::Key key;
+    const char* rolling;
+  };
+  for (Step s :
+       {Step{engine::Key::Up, "D"}, Step{engine::Key::Down, "R"}, Step{engine::Key::Down, "R"}}) {
+    SCOPED_TRACE(s.rolling);
+    input.press_key(s.key);
+    w.seconds(1.5);
+    EXPECT_EQ(text_of(w, "Gear"), s.rolling);
+    input.release_key(s.key);
+    body.set_velocity({0, 0, 0});
+    w.frames(2);
+    EXPECT_EQ(text_of(w, "Gear"), "N") << "standing, no pedal held";
   }
 }
 
