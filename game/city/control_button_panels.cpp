@@ -12,6 +12,7 @@
 #include "game/core/city_prices.h"
 #include "game/core/hand_over.h"
 #include "game/core/keys.h"
+#include "game/core/money.h"
 #include "game/core/required.h"
 #include "game/shared/capped_sum.h"
 
@@ -54,12 +55,11 @@ void ControlButton::fuelpnlbtn() {
   engine::Store& saved = store();
   int coins = saved.get_int(keys::kCoins);
   show_coins(fuelpnlcoins);
-  if (coins < kTankPrice) {
+  if (!pay(saved, kTankPrice)) {
     if (fuelpnlmsg) fuelpnlmsg->text = coins_short(kTankPrice, coins);
     return;
   }
   if (fuelpnlmsg) fuelpnlmsg->text.clear();
-  saved.set_int(keys::kCoins, coins - kTankPrice);
   show_coins(fuelpnlcoins);
   fuelfull = true;
 }
@@ -89,7 +89,7 @@ void ControlButton::coinpnlbtn() {
   // Without a truck to let through, nothing is paid.
   if (!PlayerScript::Instance) throw engine::MissingReference("PlayerScript.Instance");
   coinpnl->set_shown(false);
-  saved.set_int(keys::kCoins, coins - kTollPrice);
+  pay(saved, kTollPrice);  // enough coins: checked above
   show_coins(Coinspnltxt);
   PlayerScript::Instance->barrierOpn();
 }
