@@ -435,7 +435,7 @@ def main():
         "drives the closed loops traffic_* in the kerb lane round the blocks beside its way. "
         "Cars and speed rise level by level. The shared routes are the city's traffic loops "
         "(right-hand lanes, clockwise).")
-    doc["levels"] = [level(*spec) for spec in LEVELS]
+    doc["levels"] = [level(*route) for route in LEVELS]
     text = json.dumps(doc, indent=1)
     # Points and sizes on one line each: [x, z], [w, h, d].
     text = re.sub(r"\[\s*(-?[\d.]+),\s*(-?[\d.]+)\s*\]", r"[\1, \2]", text)
