@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "scenes/build/follow_camera.h"
 #include "scenes/city/city_map_builder.h"
 #include "scenes/city/city_parts.h"
 
@@ -17,22 +18,14 @@ using engine::ref_to;
 
 CityView build_city_cameras(engine::Scene& scene, const CityTruck& chosen,
                             const CityAnchors& city) {
-  Entity& rig = scene.create("VehicleCamera");
-  auto& follow = rig.add<engine::VehicleCamera>();
-  follow.target = ref_to(*chosen.entity);
-  follow.distance = 14.0f;
-  follow.height = 5.5f;
-  follow.look_height = 3.5f;
-  Entity& eye = scene.create("MainCamera", &rig);
-  eye.set_tag("MainCamera");
-  auto& camera = eye.add<engine::Camera>();
-  camera.set_field_of_view(58.0f);
-  camera.set_near_clip(0.3f);
+  FollowCamera view = build_follow_camera(scene, *chosen.entity, {14.0f, 5.5f, 3.5f, 58.0f});
+  Entity& rig = *view.rig;
+  engine::Camera& camera = *view.camera;
   // The districts' landmarks beyond the view distance, drawn under the view
   // with the sky by a camera of long reach on the same eye.
   camera.clear = engine::Camera::Clear::depth_only;
   camera.hands_over_skyline = true;
-  auto& skyline = scene.create("SkylineCamera", &eye).add<engine::Camera>();
+  auto& skyline = scene.create("SkylineCamera", &camera.entity()).add<engine::Camera>();
   skyline.order = -1;
   skyline.skyline_only = true;
   skyline.set_field_of_view(camera.field_of_view());

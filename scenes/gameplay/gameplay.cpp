@@ -16,6 +16,7 @@
 #include "game/career/levels_data.h"
 #include "game/career/vehicle_selection.h"
 #include "scenes/build/back_key.h"
+#include "scenes/build/follow_camera.h"
 #include "scenes/build/palette.h"
 #include "scenes/build/rig_builder.h"
 #include "scenes/build/shapes.h"
@@ -57,21 +58,10 @@ void look_of_the_day(engine::Scene& scene) {
 }
 
 engine::VehicleCamera& camera_rig(engine::Scene& scene, Entity& truck) {
-  Entity& rig = scene.create("VehicleCamera");
-  auto& follow = rig.add<engine::VehicleCamera>();
-  follow.target = ref_to(truck);
   // Far enough back to see the road ahead over the cab; the level manager moves
   // it further back once the trailer is behind the truck. Aiming this high
   // keeps the view over the trailer's load then.
-  follow.distance = 10.5f;
-  follow.height = 4.5f;
-  follow.look_height = 4.4f;
-  Entity& eye = scene.create("MainCamera", &rig);
-  eye.set_tag("MainCamera");
-  auto& camera = eye.add<engine::Camera>();
-  camera.set_field_of_view(55.0f);
-  camera.set_near_clip(0.3f);
-  return follow;
+  return *build_follow_camera(scene, truck, {10.5f, 4.5f, 4.4f, 55.0f}).follow;
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "scenes/build/back_key.h"
 #include "scenes/build/city_hud.h"
 #include "scenes/build/city_trucks.h"
+#include "scenes/build/follow_camera.h"
 #include "scenes/build/palette.h"
 #include "scenes/build/player_truck.h"
 #include "scenes/build/shapes.h"
@@ -122,18 +123,9 @@ void build_trafficmode1(engine::Scene& scene) {
   chosen.entity().set_euler({0.0f, start.yaw, 0.0f});
   chosen.entity().set_shown(true);
 
-  Entity& rig = scene.create("VehicleCamera");
-  auto& follow = rig.add<engine::VehicleCamera>();
-  follow.target = ref_to(chosen.entity());
   // Upright, the view is narrow: further back and higher to see the lanes ahead.
-  follow.distance = 17.0f;
-  follow.height = 7.5f;
-  follow.look_height = 3.0f;
-  Entity& eye = scene.create("MainCamera", &rig);
-  eye.set_tag("MainCamera");
-  auto& camera = eye.add<engine::Camera>();
-  camera.set_field_of_view(72.0f);
-  camera.set_near_clip(0.3f);
+  FollowCamera view = build_follow_camera(scene, chosen.entity(), {17.0f, 7.5f, 3.0f, 72.0f});
+  engine::Camera& camera = *view.camera;
 
   UiBuilder ui(scene);
   Entity& click = scene.create("ClickSound");
