@@ -118,6 +118,8 @@ void GlRenderer::render(Runtime& rt) {
     gl().Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   } else {
     scene_painter_->draw(view_, three_d);
+    if (std::string error = scene_painter_->take_error(); !error.empty())
+      rt.log().write("drawing without lamps or shadows: " + error);
   }
   if (scene_) {
     scene_->resolve();

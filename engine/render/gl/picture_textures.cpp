@@ -10,8 +10,11 @@ namespace engine {
 
 namespace {
 // Each picture's edge pixels are repeated this far around it, so filtering
-// (and the smaller mip levels) never mixes in a neighbour.
-constexpr int kGutter = 2;
+// (and the smaller mip levels) never mixes in a neighbour. Pictures start on
+// a multiple of it, so the first mip levels average the same pixels as a
+// texture of the picture's own would: an icon looks the same either way.
+constexpr int kGutter = 4;
+int padded(int pixels) { return (pixels + 2 * kGutter + kGutter - 1) / kGutter * kGutter; }
 // Loading art and other large pictures: painted when first shown.
 bool large(const std::string& name) { return name.rfind("loading", 0) == 0; }
 }  // namespace
@@ -28,7 +31,7 @@ PictureTextures::PictureTextures() {
   int x = 0, y = 0, shelf = 0;
   std::vector<Picture*> homeless;
   for (Picture& p : small) {
-    int w = p.width + 2 * kGutter, h = p.height + 2 * kGutter;
+    int w = padded(p.width), h = padded(p.height);
     if (x + w > n) x = 0, y += shelf, shelf = 0;
     if (p.width > kLargest || p.height > kLargest || y + h > n) {
       homeless.push_back(&p);
@@ -50,6 +53,9 @@ PictureTextures::PictureTextures() {
   atlas_ = std::make_unique<GlTexture>(n, n, px.data(), o);
   for (auto& [name, f] : found_) f.texture = atlas_.get();
   for (Picture* p : homeless) {
+    // Larger than an icon (portraits and the like): few screens show them, so
+    // they wait on the CPU side for nothing and are painted again when shown.
+    if (p->width > kLargest || p->height > kLargest) continue;
     own_[p->name] = std::make_unique<GlTexture>(p->width, p->height, p->pixels.data(), o);
     found_[p->name] = {own_[p->name].get(), {0, 0, 1, 1}, {p->width, p->height}, p->border};
   }

@@ -13,13 +13,13 @@ class Log;
 
 // The interface's pictures on the GPU. The small ones (icons, panel shapes)
 // are painted at start-up into one atlas, so a screen of buttons and icons
-// draws in a batch or two; large ones (loading art) are painted and get a
-// texture of their own the first time they are shown. No pixels stay on the
-// CPU side.
+// draws in a batch or two (one that does not fit gets a texture of its own);
+// larger ones (portraits, loading art) are painted and get a texture of their
+// own the first time they are shown. No pixels stay on the CPU side.
 class PictureTextures {
  public:
   static constexpr int kAtlasSize = 1024;
-  static constexpr int kLargest = 256;  // pixels a side that still go in the atlas
+  static constexpr int kLargest = 128;  // pixels a side that still go in the atlas
 
   PictureTextures();
 

@@ -52,13 +52,9 @@ bool mirrored(const glm::mat4& m) { return glm::determinant(glm::mat3(m)) < 0.0f
 std::unique_ptr<ScenePainter> ScenePainter::make(bool es, std::string* error) {
   using namespace scene_shaders;
   std::unique_ptr<ScenePainter> p(new ScenePainter);
+  p->es_ = es;
   p->lit_ = GlProgram::build(es, kLitVertex, std::string(kSkyFunction) + kLitFragment, error);
   if (!p->lit_) return nullptr;
-  p->lit_lamps_ = GlProgram::build(
-      es, kLitVertex, std::string("#define LAMPS 1\n") + kSkyFunction + kLitFragment, error);
-  if (!p->lit_lamps_) return nullptr;
-  p->depth_ = GlProgram::build(es, kDepthVertex, kDepthFragment, error);
-  if (!p->depth_) return nullptr;
   p->sky_ = GlProgram::build(es, kSkyVertex, std::string(kSkyFunction) + kSkyFragment, error);
   if (!p->sky_) return nullptr;
   const uint8_t white[4] = {255, 255, 255, 255};
@@ -69,6 +65,34 @@ std::unique_ptr<ScenePainter> ScenePainter::make(bool es, std::string* error) {
   gl().GenBuffers(1, &p->instances_);
   return p;
 }
+
+// The lamps' and the shadows' programs are built the first time a scene
+// needs them: each costs the driver's compiler a few MB kept for good, and
+// many scenes (daylight, shadows off at low quality) never use them.
+GlProgram* ScenePainter::lazy(std::unique_ptr<GlProgram>& slot, bool& failed, const char* define,
+                              const char* vertex, const char* fragment, bool with_sky) {
+  if (!slot && !failed) {
+    std::string error;
+    slot = GlProgram::build(
+        es_, vertex, std::string(define) + (with_sky ? scene_shaders::kSkyFunction : "") + fragment,
+        &error);
+    failed = !slot;
+    if (failed) error_ = error;
+  }
+  return slot.get();
+}
+
+GlProgram* ScenePainter::lamps_program() {
+  using namespace scene_shaders;
+  return lazy(lit_lamps_, lamps_failed_, "#define LAMPS 1\n", kLitVertex, kLitFragment, true);
+}
+
+GlProgram* ScenePainter::depth_program() {
+  using namespace scene_shaders;
+  return lazy(depth_, depth_failed_, "", kDepthVertex, kDepthFragment, false);
+}
+
+std::string ScenePainter::take_error() { return std::exchange(error_, {}); }
 
 ScenePainter::~ScenePainter() {
   if (!gl().DeleteVertexArrays) return;
@@ -144,8 +168,9 @@ glm::mat4 ScenePainter::shadow_pass(const SceneView& v, const SceneView::Camera&
   gl().Clear(GL_DEPTH_BUFFER_BIT);
   gl().Enable(GL_POLYGON_OFFSET_FILL);
   gl().PolygonOffset(1.5f, 3.0f);
-  depth_->use();
-  depth_->set("u_light_view_proj", light);
+  GlProgram& depth = *depth_program();
+  depth.use();
+  depth.set("u_light_view_proj", light);
   draw_batched(list_, true, false);
   gl().Disable(GL_POLYGON_OFFSET_FILL);
   return light;
@@ -153,7 +178,8 @@ glm::mat4 ScenePainter::shadow_pass(const SceneView& v, const SceneView::Camera&
 
 void ScenePainter::set_frame_uniforms(const SceneView& v, const SceneView::Camera& cam,
                                       const glm::mat4& light, bool shadows) {
-  lit_now_ = v.lamps.empty() ? lit_.get() : lit_lamps_.get();
+  GlProgram* with_lamps = v.lamps.empty() ? nullptr : lamps_program();
+  lit_now_ = with_lamps ? with_lamps : lit_.get();
   GlProgram& p = *lit_now_;
   p.use();
   p.set("u_view_proj", cam.projection * cam.view);
@@ -293,7 +319,7 @@ void ScenePainter::draw_sky(const SceneView& v, const SceneView::Camera& cam) {
 void ScenePainter::draw(const SceneView& v, const FrameTarget& target) {
   stats_ = {};
   bool shadows = v.sun.on && v.sun.shadows != SceneView::Shadows::none && v.shadow_map_size > 0 &&
-                 !v.cameras.empty();
+                 !v.cameras.empty() && depth_program();
   glm::mat4 light(1.0f);
   if (shadows) light = shadow_pass(v, v.cameras[std::min(v.shadow_camera, v.cameras.size() - 1)]);
   target.bind();

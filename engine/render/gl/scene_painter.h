@@ -29,6 +29,9 @@ class ScenePainter {
     size_t shadow_reused = 0;  // 1 when the shadow map was kept from the frame before
   };
   const Stats& stats() const { return stats_; }
+  // Why a program built on first use did not build (then the scene is drawn
+  // without what it serves: lamps or shadows), once; empty when all is well.
+  std::string take_error();
 
  private:
   ScenePainter() = default;
@@ -48,11 +51,18 @@ class ScenePainter {
   void draw_batched(std::vector<const SceneView::Draw*>& draws, bool sort, bool textured,
                     const glm::vec3* eye = nullptr);
   void draw_sky(const SceneView& view, const SceneView::Camera& cam);
+  GlProgram* lazy(std::unique_ptr<GlProgram>& slot, bool& failed, const char* define,
+                  const char* vertex, const char* fragment, bool with_sky);
+  GlProgram* lamps_program();  // null when it does not build
+  GlProgram* depth_program();
 
   // The lit program without lamps is the common one (daylight, the sun
   // alone) and skips their loop altogether.
   std::unique_ptr<GlProgram> lit_, lit_lamps_, depth_, sky_;
   GlProgram* lit_now_ = nullptr;
+  bool es_ = false;
+  bool lamps_failed_ = false, depth_failed_ = false;
+  std::string error_;
   std::unique_ptr<ShadowMap> shadow_;
   std::unique_ptr<GlTexture> white_;
   GLuint empty_vao_ = 0;
