@@ -106,7 +106,6 @@ void GlRenderer::render(Runtime& rt) {
   const Render* render = rt.find_service<Render>();
   view_.cameras.clear();
   if (render && rt.has_scene()) {
-    Scene::StillTransforms still(rt.scene());  // gathering only reads them
     collector_->collect(*render, q, three_d.size(), view_);
   }
   if (view_.cameras.empty()) {
