@@ -103,7 +103,7 @@ TexturePtr StockTextures::painted(const std::string& name) {
   }
   s.painting.insert(name);
   lock.unlock();
-  auto texture = std::make_shared<const Texture>(entry->recipe());
+  auto texture = Texture::painted(entry->recipe);
   lock.lock();
   s.painting.erase(name);
   s.made[name] = texture;

@@ -13,11 +13,33 @@ Texture::Texture(std::string name, int width, int height)
   pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 255);
 }
 
+std::shared_ptr<const Texture> Texture::painted(Recipe recipe) {
+  auto shared = std::make_shared<const Recipe>(std::move(recipe));
+  Texture t = (*shared)();
+  t.recipe_ = std::move(shared);
+  return std::make_shared<const Texture>(std::move(t));
+}
+
+const std::vector<uint8_t>& Texture::pixels() const {
+  if (pixels_.empty() && recipe_) {
+    Texture again = (*recipe_)();
+    if (again.width_ != width_ || again.height_ != height_)
+      throw std::logic_error("texture '" + name_ + "': painted again at another size");
+    pixels_ = std::move(again.pixels_);
+  }
+  return pixels_;
+}
+
+void Texture::let_pixels_go() const {
+  if (recipe_) std::vector<uint8_t>().swap(pixels_);
+}
+
 glm::u8vec4 Texture::pixel(int x, int y) const {
+  const std::vector<uint8_t>& px = pixels();
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
   const uint8_t* p =
-      &pixels_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4];
+      &px[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4];
   return {p[0], p[1], p[2], p[3]};
 }
 

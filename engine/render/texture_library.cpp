@@ -13,8 +13,7 @@ void TextureLibrary::add(TexturePtr texture) {
 }
 
 void TextureLibrary::add_recipe(const std::string& name, Recipe recipe) {
-  add_source(name,
-             [recipe = std::move(recipe)] { return std::make_shared<const Texture>(recipe()); });
+  add_source(name, [recipe = std::move(recipe)] { return Texture::painted(recipe); });
 }
 
 void TextureLibrary::add_source(const std::string& name, Source source) {

@@ -176,17 +176,14 @@ engine::TexturePtr StreetTextures::painted(const std::string& name) {
   Shelf& s = shelf();
   std::lock_guard lock(s.mutex);
   auto& t = s.made[name];
-  if (!t) t = std::make_shared<const engine::Texture>(recipe(name));
+  if (!t) t = engine::Texture::painted([name] { return recipe(name); });
   return t;
 }
 
-engine::TexturePtr StreetTextures::sign(const std::string& text, glm::vec4 ground, glm::vec4 ink) {
-  Shelf& s = shelf();
-  std::string key = "sign:" + text;
-  {
-    std::lock_guard lock(s.mutex);
-    if (auto it = s.made.find(key); it != s.made.end()) return it->second;
-  }
+namespace {
+
+engine::Texture sign_board(const std::string& key, const std::string& text, glm::vec4 ground,
+                           glm::vec4 ink) {
   const engine::FontFace& font = engine::FontFace::standard();
   const float px = 40.0f;
   const int height = 64;
@@ -212,7 +209,19 @@ engine::TexturePtr StreetTextures::sign(const std::string& text, glm::vec4 groun
     pen += font.advance(c, px);
     if (i + 1 < text.size()) pen += font.kerning(c, static_cast<unsigned char>(text[i + 1]), px);
   }
-  auto made = std::make_shared<const engine::Texture>(std::move(t));
+  return t;
+}
+
+}  // namespace
+
+engine::TexturePtr StreetTextures::sign(const std::string& text, glm::vec4 ground, glm::vec4 ink) {
+  Shelf& s = shelf();
+  std::string key = "sign:" + text;
+  {
+    std::lock_guard lock(s.mutex);
+    if (auto it = s.made.find(key); it != s.made.end()) return it->second;
+  }
+  auto made = engine::Texture::painted([=] { return sign_board(key, text, ground, ink); });
   std::lock_guard lock(s.mutex);
   return s.made.emplace(key, made).first->second;
 }

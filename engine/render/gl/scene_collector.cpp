@@ -25,6 +25,7 @@ SceneView::Shadows shadows_of(ShadowMode asked, ShadowMode allowed) {
 // Rows from the top, as textures are painted, to rows from the bottom as GL
 // reads them (texture coordinate v runs up), shrunk by the quality's divisor.
 std::vector<uint8_t> gl_rows(const Texture& t, int divisor, int* w, int* h) {
+  t.pixels();  // painted again first, when they were let go
   *w = std::max(1, t.width() / divisor);
   *h = std::max(1, t.height() / divisor);
   std::vector<uint8_t> out(static_cast<size_t>(*w * *h * 4));
@@ -69,6 +70,8 @@ const GlTexture* SceneCollector::texture(const TexturePtr& t, int divisor) {
     o.repeat = true;
     Uploaded u{t, std::make_unique<GlTexture>(w, h, px.data(), o), divisor};
     it = textures_.insert_or_assign(t.get(), std::move(u)).first;
+    // On the GPU now: the painted copy goes (painted again if ever needed).
+    t->let_pixels_go();
   }
   return it->second.gpu.get();
 }

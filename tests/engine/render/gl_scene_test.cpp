@@ -250,4 +250,37 @@ TEST(GlScene, EmissionGlowsWithoutLight) {
   EXPECT_GT(seen(true).r, 0.9f);
 }
 
+// A texture's painted copy goes once it is on the GPU; when the quality
+// changes the texture's size it is painted again and still shows.
+TEST(GlScene, ATextureDrawnAfterItsPixelsWentStillShowsThem) {
+  World3d w;
+  auto halves = engine::Texture::painted([] {
+    engine::Texture t("halves", 64, 64);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x)
+        t.set(x, y, y < 32 ? glm::vec4(0.9f, 0.1f, 0.1f, 1) : glm::vec4(0.1f, 0.1f, 0.9f, 1));
+    return t;
+  });
+  w.load_3d([&](Scene& s) {
+    w.sun->set_intensity(0);
+    w.render.set_ambient({1, 1, 1, 1});
+    auto& r = *w.mesh(s, Primitive::box, {0, 0, 6}, glm::vec3(2), {1, 1, 1, 1})
+                   .get<engine::MeshRenderer>();
+    r.material().set_texture(halves);
+  });
+  auto& device = w.rt.service<engine::Device>();
+  for (int level : {2, 0}) {  // the full-size texture, then a quarter of it
+    SCOPED_TRACE(level);
+    device.set_quality(level);
+    w.draw();
+    EXPECT_FALSE(halves->holds_pixels());
+    glm::vec3 left = w.region({540, 330}, {610, 390}).mean;
+    glm::vec3 right = w.region({670, 330}, {740, 390}).mean;
+    EXPECT_GT(left.b, 0.6f);
+    EXPECT_LT(left.r, 0.2f);
+    EXPECT_GT(right.r, 0.6f);
+    EXPECT_LT(right.b, 0.2f);
+  }
+}
+
 }  // namespace

@@ -164,6 +164,32 @@ TEST(Render, StockTexturesAreDistinctDeterministicPictures) {
   EXPECT_THROW(a.get("no_such_texture"), engine::MissingReference);
 }
 
+// Once on the GPU a painted texture's pixels go; read again, its recipe
+// paints the same ones. One made without a recipe has no other copy and keeps them.
+TEST(Render, APaintedTextureLetsItsPixelsGoAndPaintsThemAgainWhenRead) {
+  int paintings = 0;
+  auto t = engine::Texture::painted([&paintings] {
+    ++paintings;
+    engine::Texture out("halves", 8, 4);
+    for (int x = 0; x < 4; ++x)
+      for (int y = 0; y < 4; ++y) out.set(x, y, {1, 0, 0, 1});
+    return out;
+  });
+  const std::vector<uint8_t> first = t->pixels();
+  t->let_pixels_go();
+  EXPECT_FALSE(t->holds_pixels());
+  EXPECT_EQ(paintings, 1) << "painted again only when read";
+  EXPECT_EQ(t->pixel(0, 0), glm::u8vec4(255, 0, 0, 255));
+  EXPECT_EQ(t->pixels(), first);
+  EXPECT_EQ(paintings, 2);
+
+  auto kept = std::make_shared<engine::Texture>("plain", 2, 2);
+  kept->set(1, 1, {0, 0, 1, 1});
+  kept->let_pixels_go();
+  EXPECT_TRUE(kept->holds_pixels());
+  EXPECT_EQ(kept->pixel(1, 1), glm::u8vec4(0, 0, 255, 255));
+}
+
 TEST(Render, HtmlColourCodesParseOrAreRefused) {
   struct Case {
     const char* text;
