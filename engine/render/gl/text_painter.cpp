@@ -11,9 +11,11 @@ namespace engine {
 
 namespace {
 constexpr float kCrowded = 0.6f;
-}
+// A busy screen's text at all its sizes takes a tenth of it or so.
+constexpr int kAtlasSize = 512;
+}  // namespace
 
-TextPainter::TextPainter(const FontFace& face) : atlas_(face) {
+TextPainter::TextPainter(const FontFace& face) : atlas_(face, kAtlasSize) {
   GlTexture::Options o;
   o.format = GlTexture::Format::coverage;
   o.mipmaps = false;
