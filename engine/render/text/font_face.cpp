@@ -1,7 +1,6 @@
 #include "engine/render/text/font_face.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "engine/runtime/fault.h"
 
@@ -33,7 +32,16 @@ std::unique_ptr<FontFace> FontFace::load(const std::string& path, std::string* e
     return nullptr;
   }
   std::unique_ptr<FontFace> f(new FontFace);
-  f->impl_->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // Read at its size in one go: grown a byte at a time the buffer ends up a
+  // third larger than the file.
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size > 0) {
+    f->impl_->bytes.resize(static_cast<size_t>(size));
+    in.read(reinterpret_cast<char*>(f->impl_->bytes.data()), size);
+    if (!in) f->impl_->bytes.clear();
+  }
   const unsigned char* data = f->impl_->bytes.data();
   int offset = f->impl_->bytes.size() > 12 ? stbtt_GetFontOffsetForIndex(data, 0) : -1;
   if (offset < 0 || !stbtt_InitFont(&f->impl_->info, data, offset)) {
