@@ -2,8 +2,14 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cstdlib>  // defines __GLIBC__ where it is glibc
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -63,6 +69,24 @@ double rss_mb() {
   long pages = 0, resident = 0;
   f >> pages >> resident;
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
+}
+
+// Megabytes the allocator hands out now (the game's and the drivers' heap),
+// or -1 where the C library does not say.
+double heap_mb() {
+#if defined(__GLIBC__)
+  struct mallinfo2 m = mallinfo2();
+  return static_cast<double>(m.uordblks + m.hblkhd) / 1048576.0;
+#else
+  return -1;
+#endif
+}
+
+// The peak the busiest scene must stay under, in MB: drawn with the software
+// driver at 1280×720, or headless. None for other scenes.
+double budget_mb(const std::string& scene, bool headless) {
+  if (scene != "city") return 0;
+  return headless ? 40 : 150;
 }
 
 // FW_BENCH_FRAMES frames are timed (600 by default); a long run shows growth.
@@ -192,11 +216,21 @@ void BM_BusiestSceneFrame(benchmark::State& state) {
   state.counters["first_frame_ms"] = first;
   state.counters["rss_start_mb"] = rss_start;
   state.counters["rss_end_mb"] = rss_mb();
-  state.counters["peak_mb"] = static_cast<double>(use.ru_maxrss) / 1024.0;
+  const double peak = static_cast<double>(use.ru_maxrss) / 1024.0;
+  state.counters["peak_mb"] = peak;
+  state.counters["heap_mb"] = heap_mb();
   state.counters["quality"] = rt.service<engine::Device>().quality();
   if (truck) state.counters["km/h"] = km_h;
+  std::string budget;
+  if (double b = budget_mb(scene_name, !renderer); b > 0) {
+    state.counters["budget_mb"] = b;
+    char line[96];
+    std::snprintf(line, sizeof line, ", peak %.1f MB %s the %.0f MB budget", peak,
+                  peak < b ? "within" : "OVER", b);
+    budget = line;
+  }
   if (!renderer) {
-    state.SetLabel(scene_name + ", headless");
+    state.SetLabel(scene_name + ", headless" + budget);
     return;
   }
   state.counters["gl_driver_code_mb"] = driver_code_mb();
@@ -205,7 +239,7 @@ void BM_BusiestSceneFrame(benchmark::State& state) {
       std::min(rt.service<engine::Device>().quality(), renderer->quality_ceiling());
   state.counters["draw_calls"] =
       static_cast<double>(renderer->stats().scene_draw_calls + renderer->stats().ui_draw_calls);
-  state.SetLabel(scene_name + (upright && *upright ? " upright" : "") + ", " +
+  state.SetLabel(scene_name + (upright && *upright ? " upright" : "") + budget + ", " +
                  window->gl_description());
   rt.remove_system(*renderer);
 }
