@@ -28,7 +28,7 @@ engine::SceneList scene_list() {
   // to the screen's edges, so they fit a portrait screen too.
   list.push_back({"Splash", both_orientations<build_splash>});
   list.push_back({"Menu", build_menu});
-  list.push_back({"city", build_city});
+  list.push_back({"city", build_city, prepare_city});
   list.push_back({"MainMenu", both_orientations<build_main_menu>});
   list.push_back({"LevelSelection", both_orientations<build_level_selection>});
   list.push_back({"GamePlay", both_orientations<build_gameplay>});

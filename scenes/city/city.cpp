@@ -1,6 +1,7 @@
 #include "scenes/city/city.h"
 
 #include <algorithm>
+#include <mutex>
 #include <string>
 
 #include "engine/audio/audio.h"
@@ -21,7 +22,9 @@
 #include "scenes/build/player_truck.h"
 #include "scenes/build/shapes.h"
 #include "scenes/build/sounds/sound_bank.h"
+#include "scenes/build/street_textures.h"
 #include "scenes/build/ui_builder.h"
+#include "scenes/city/city_blocks.h"
 #include "scenes/city/city_data.h"
 #include "scenes/city/city_map_builder.h"
 #include "scenes/city/city_map_rects.h"
@@ -113,6 +116,25 @@ void build_city(engine::Scene& scene) {
   guide.notice = ref_to(notice);
 
   wire_city_buttons(scene, hud, *huds[0]);
+}
+
+void prepare_city(engine::Runtime& rt) {
+  auto& clips = rt.service<engine::Audio>().clips();
+  std::vector<std::string> effects;
+  for (const auto& name : SoundBank::effect_names())
+    if (!clips.made(name)) effects.push_back(name);
+  if (!effects.empty()) clips.make_in_background(effects);
+  // The surfaces and signs are the run's, painted once whichever runtime asks.
+  // The map is read here (the garage menu has read it already), so the worker
+  // never holds the city's build up reading it.
+  static std::once_flag once;
+  std::call_once(once, [] {
+    const CityMap* map = &CityMap::game();
+    StreetTextures::in_background([map] {
+      StreetTextures::paint_all();
+      paint_city_signs(*map);
+    });
+  });
 }
 
 }  // namespace scenes
