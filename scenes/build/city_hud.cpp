@@ -362,6 +362,16 @@ engine::Button* CityHud::button(const std::string& name) const {
   throw engine::Fault("the city HUD has no button \"" + name + "\"");
 }
 
+void keep_over_steering(const CityHud& hud, Entity& button, glm::vec2 offset, glm::vec2 size) {
+  for (int n = 0; n < 2; ++n) {
+    auto& view = *hud.controls[n]->get<DashboardView>();
+    view.over_steering.push_back({engine::Ref<Entity>(button),
+                                  n == 0 ? kBottomLeft : kBottomRight,
+                                  {n == 0 ? offset.x : -offset.x, offset.y},
+                                  size});
+  }
+}
+
 CityHud build_city_hud(UiBuilder& ui, engine::Vehicle& truck, const std::vector<MapRect>& map,
                        const HudWords& words) {
   CityHud hud;
@@ -406,13 +416,7 @@ CityHud build_city_hud(UiBuilder& ui, engine::Vehicle& truck, const std::vector<
   engine::Button& start = b.button(screen, "EngineStart", "START", kBottomLeft, {30, 255},
                                    start_size, look::kGo, "power");
   hud.engine_start = &start.entity();
-  for (int n = 0; n < 2; ++n) {
-    auto& view = *hud.controls[n]->get<DashboardView>();
-    view.start = engine::Ref<Entity>(start.entity());
-    view.start_anchor = n == 0 ? kBottomLeft : kBottomRight;
-    view.start_offset = {n == 0 ? 30.0f : -30.0f, 255};
-    view.start_size = start_size;
-  }
+  keep_over_steering(hud, start.entity(), {30, 255}, start_size);
 
   // A word to the driver over the road, and the coupling's own.
   for (int k = 0; k < 2; ++k) {

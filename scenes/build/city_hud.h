@@ -98,6 +98,12 @@ struct HudWords {
 // The word a player reads under a round icon button of the driving screen.
 void word_under(UiBuilder& ui, engine::Entity& button, const std::string& word, float size);
 
+// Keeps a button above the steering on whichever side the shown control layout
+// puts it: `offset` is from the bottom-left corner in layout A and mirrored
+// from the bottom-right in layout B.
+void keep_over_steering(const CityHud& hud, engine::Entity& button, glm::vec2 offset,
+                        glm::vec2 size);
+
 CityHud build_city_hud(UiBuilder& ui, engine::Vehicle& truck, const std::vector<MapRect>& map,
                        const HudWords& words);
 

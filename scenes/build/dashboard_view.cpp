@@ -24,8 +24,10 @@ void DashboardView::on_update() {
     bool moving_off = reverse ? c.brake > 0.1f : c.throttle > 0.1f;
     g->text = held || (!rolling && !moving_off) ? "N" : reverse ? "R" : "D";
   }
-  if (engine::Entity* s = start.get(); s && entity().shown()) {
-    if (auto* r = s->get<engine::Rect>()) r->place(start_anchor, start_offset, start_size);
+  if (entity().shown()) {
+    for (const OverSteering& o : over_steering)
+      if (engine::Entity* b = o.button.get())
+        if (auto* r = b->get<engine::Rect>()) r->place(o.anchor, o.offset, o.size);
   }
   engine::InputMode m = v->input_mode();
   if (engine::Label* l = mode.get())

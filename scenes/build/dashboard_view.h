@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/ref.h"
@@ -25,9 +26,13 @@ class DashboardView : public engine::Behaviour {
   engine::Ref<engine::Entity> steer_buttons;
   engine::Ref<engine::Entity> wheel;
   engine::Ref<engine::Entity> tilt_hint;
-  // The start button, kept above this layout's steering while it is shown.
-  engine::Ref<engine::Entity> start;
-  glm::vec2 start_anchor{0, 0}, start_offset{0, 0}, start_size{0, 0};
+  // Buttons kept above this layout's steering while it is shown (the engine's
+  // START, the forklift's fork), each pinned to the steering's corner.
+  struct OverSteering {
+    engine::Ref<engine::Entity> button;
+    glm::vec2 anchor{0, 0}, offset{0, 0}, size{0, 0};
+  };
+  std::vector<OverSteering> over_steering;
 
   void on_update() override;
 };

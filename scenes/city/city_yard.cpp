@@ -212,11 +212,11 @@ void build_city_yard(Shapes& s, UiBuilder& ui, const CityHud& hud, const CityMap
       brake_button, [br] { br->BrakeStart(); }, [br] { br->BrakeEnd(); });
   engine::Button& up = ui.icon_button(panel, "LiftUpButton", "arrow_up", {0, 0}, 64, look::kCalm);
   // Beside the engine's START, over the steering buttons' corner.
-  pin(up.entity(), kBottomLeft, {360, 280}, {64, 64});
+  keep_over_steering(hud, up.entity(), {360, 280}, {64, 64});
   word_under(ui, up.entity(), "FORK UP", 64);
   engine::Button& down =
       ui.icon_button(panel, "LiftDownButton", "arrow_down", {0, 0}, 64, look::kCalm);
-  pin(down.entity(), kBottomLeft, {490, 280}, {64, 64});
+  keep_over_steering(hud, down.entity(), {490, 280}, {64, 64});
   word_under(ui, down.entity(), "FORK DOWN", 64);
   game::LifterUpDown* l = &lifter;
   hold(

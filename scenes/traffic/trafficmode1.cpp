@@ -19,6 +19,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "game/city/trainsxcript.h"
 #include "game/customization/store.h"
 #include "game/menu/menu_scene.h"
@@ -139,9 +140,11 @@ void build_trafficmode1(engine::Scene& scene) {
           "LEVEL " + std::to_string(level + 1) + " OF " + std::to_string(TrafficLayouts::kLevels) +
               ": " + name,
           {0, 110}, {760, 70}, 40, look::kMuted);
-  // The level's name under its number, all the way.
+  // The level's name under its number, all the way, from the badge's left edge
+  // (centred under it, a long name ran off the screen).
   Entity& badge = *hud.level_text->entity().parent();
-  Entity& tag = ui.node(badge, "LevelName", {0, -80}, {520, 64});
+  const float badge_width = badge.get<engine::Rect>()->size().x;
+  Entity& tag = ui.node(badge, "LevelName", {(520 - badge_width) / 2, -80}, {520, 64});
   tag.add<engine::Image>("pill").colour = look::kPanel;
   ui.text(tag, "Text", name, {0, 0}, {500, 56}, 36, look::kAccent);
   Entity* finish = set.levels[static_cast<size_t>(level)].root->find_child("finish");
@@ -151,6 +154,9 @@ void build_trafficmode1(engine::Scene& scene) {
                            "DragDown", "Site", "Trucks", "Bus"})
     hud.button(name)->entity().set_shown(false);
   hud.fuel_gauge->parent()->set_shown(false);
+  // With no buttons beside it the map stands by the right edge, as far in as the badge on the left.
+  const glm::vec2 map_size = hud.map_panel->get<engine::Rect>()->size();
+  hud.map_panel->get<engine::Rect>()->place({0.5f, 0.5f}, {-map_size.x / 2 - 40, 300}, map_size);
   hud.kmh->set_shown(false);  // upright it would stand on the road; the kph read-out stays
 
   auto& layout = scene.create("Posiions").add<game::Posiions>();

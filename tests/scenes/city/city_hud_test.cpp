@@ -105,8 +105,16 @@ TEST(CityHud, AStoppedEngineStartsAgainAndDrives) {
   }
 }
 
-// In either control layout START stands clear of the pedals and the steering.
-TEST(CityHud, StartClearsTheControlsOfEitherLayout) {
+// In either control layout the buttons kept over the steering (START and the
+// forklift's fork, with their words) stand clear of the pedals and the
+// steering buttons, and of their words.
+TEST(CityHud, ButtonsOverTheSteeringClearTheControlsOfEitherLayout) {
+  auto rects = [](Entity& e) {
+    std::vector<engine::ScreenRect> out{e.get<engine::Rect>()->screen_rect()};
+    if (Entity* word = e.find_child("Word"))
+      out.push_back(word->get<engine::Rect>()->screen_rect());
+    return out;
+  };
   for (int layout : {0, 1}) {
     SCOPED_TRACE(layout);
     CityWorld w;
@@ -114,10 +122,13 @@ TEST(CityHud, StartClearsTheControlsOfEitherLayout) {
     w.open(0);
     w.frames(2);
     ASSERT_TRUE(w.shown("Control" + std::to_string(layout)));
-    engine::ScreenRect start = w.get("EngineStartButton").get<engine::Rect>()->screen_rect();
-    for (const char* name : {"GasPedal", "BrakePedal", "Handbrake", "SteerLeft", "SteerRight"}) {
-      Entity& c = *w.get("Control" + std::to_string(layout)).find_child(name);
-      EXPECT_TRUE(c.get<engine::Rect>()->screen_rect().intersect(start).empty()) << name;
+    for (const char* over : {"EngineStartButton", "LiftUpButton", "LiftDownButton"}) {
+      for (const char* name : {"GasPedal", "BrakePedal", "Handbrake", "SteerLeft", "SteerRight"}) {
+        Entity& c = *w.get("Control" + std::to_string(layout)).find_child(name);
+        for (const engine::ScreenRect& a : rects(w.get(over)))
+          for (const engine::ScreenRect& b : rects(c))
+            EXPECT_TRUE(a.intersect(b).empty()) << over << " on " << name;
+      }
     }
   }
   game::MenuChoices::controlNumber = 0;
