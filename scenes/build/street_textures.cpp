@@ -128,6 +128,10 @@ engine::Texture awning() {
 }
 
 engine::TextureShelf& shelf() {
+  // The signs' font is made before the shelf, so it is destroyed after the
+  // shelf has stopped its worker at exit.
+  static const engine::FontFace& font = engine::FontFace::standard();
+  (void)font;
   static engine::TextureShelf s;
   return s;
 }

@@ -126,13 +126,13 @@ void prepare_city(engine::Runtime& rt) {
   if (!effects.empty()) clips.make_in_background(effects);
   // The surfaces and signs are the run's, painted once whichever runtime asks.
   // The map is read here (the garage menu has read it already), so the worker
-  // never holds the city's build up reading it.
+  // never holds the city's build up reading it; the worker keeps its own copy,
+  // which lasts as long as it does.
   static std::once_flag once;
   std::call_once(once, [] {
-    const CityMap* map = &CityMap::game();
-    StreetTextures::in_background([map] {
+    StreetTextures::in_background([map = CityMap::game()] {
       StreetTextures::paint_all();
-      paint_city_signs(*map);
+      paint_city_signs(map);
     });
   });
 }
