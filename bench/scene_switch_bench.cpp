@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -107,11 +108,9 @@ struct TourResult {
   std::string error;
 };
 
-// Plays the tour in a fresh copy of this program, once per mode and run.
-const TourResult& tour(const std::string& mode) {
-  static std::map<std::string, TourResult> played;
-  if (auto it = played.find(mode); it != played.end()) return it->second;
-  TourResult& r = played[mode];
+// Plays the tour once in a fresh copy of this program.
+TourResult play_in_copy(const std::string& mode) {
+  TourResult r;
   char path[] = "/tmp/fifthwheel-switch-tour-XXXXXX";
   int fd = mkstemp(path);
   if (fd < 0) {
@@ -153,6 +152,41 @@ const TourResult& tour(const std::string& mode) {
   unlink(path);
   if (r.error.empty() && r.costs.size() != bench::switch_tour().size())
     r.error = "the tour's copy reported " + std::to_string(r.costs.size()) + " switches";
+  return r;
+}
+
+// The tour played FW_SWITCH_RUNS times (3 unless set, 1 in a quick run of
+// a few frames), each line the median
+// of its runs: one switch is one frame, and a busy machine makes single
+// frames noisy.
+const TourResult& tour(const std::string& mode) {
+  static std::map<std::string, TourResult> played;
+  if (auto it = played.find(mode); it != played.end()) return it->second;
+  TourResult& r = played[mode];
+  const char* asked = std::getenv("FW_SWITCH_RUNS");
+  const int runs = asked && std::atoi(asked) > 0 ? std::atoi(asked) : tour_frames() < 60 ? 1 : 3;
+  std::vector<TourResult> each;
+  for (int i = 0; i < runs; ++i) {
+    each.push_back(play_in_copy(mode));
+    if (!each.back().error.empty()) {
+      r.error = each.back().error;
+      return r;
+    }
+  }
+  auto median = [&](size_t line, double bench::SwitchCost::*field) {
+    std::vector<double> v;
+    for (const auto& t : each) v.push_back(t.costs[line].*field);
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  for (size_t line = 0; line < bench::switch_tour().size(); ++line) {
+    bench::SwitchCost c;
+    for (auto field : {&bench::SwitchCost::build_ms, &bench::SwitchCost::first_extra_ms,
+                       &bench::SwitchCost::after_extra_ms, &bench::SwitchCost::plain_ms,
+                       &bench::SwitchCost::tracks_in_making})
+      c.*field = median(line, field);
+    r.costs.push_back(c);
+  }
   return r;
 }
 

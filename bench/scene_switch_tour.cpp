@@ -48,8 +48,11 @@ const std::vector<SwitchStep>& switch_tour() {
         "trafficmode1", "Menu",     "trafficmode1",   "trafficmode1", "Menu",     "MainMenu"};
     std::vector<SwitchStep> out;
     std::set<std::string> opened = {scenes[0]};
-    for (size_t i = 1; i < std::size(scenes); ++i)
-      out.push_back({scenes[i - 1], scenes[i], opened.insert(scenes[i]).second});
+    for (size_t i = 1; i < std::size(scenes); ++i) {
+      bool first = opened.insert(scenes[i]).second;
+      int stay = first && std::string(scenes[i]) == "city" ? 12 : 0;
+      out.push_back({scenes[i - 1], scenes[i], first, stay});
+    }
     return out;
   }();
   return tour;
@@ -109,13 +112,16 @@ std::vector<SwitchCost> play_switch_tour(bool drawn, int frames, std::string* er
     if (renderer) engine::gl().Finish();
     cost.build_ms = ms_since(t);
     double first = frame();
+    const int stay = step.stay > 0 ? std::min(step.stay, frames) : frames;
     std::vector<double> after, plain;
-    for (int f = 0; f < kAfter; ++f) after.push_back(frame());
-    for (int f = kAfter + 1; f < frames; ++f) plain.push_back(frame());
+    for (int f = 0; f < std::min(kAfter, stay - 1); ++f) after.push_back(frame());
+    for (int f = kAfter + 1; f < stay; ++f) plain.push_back(frame());
     cost.plain_ms = median(plain.empty() ? after : plain);
     cost.first_extra_ms = std::max(0.0, first - cost.plain_ms);
     cost.after_extra_ms =
-        std::max(0.0, *std::max_element(after.begin(), after.end()) - cost.plain_ms);
+        after.empty()
+            ? 0.0
+            : std::max(0.0, *std::max_element(after.begin(), after.end()) - cost.plain_ms);
     out.push_back(cost);
   }
   if (renderer) rt.remove_system(*renderer);

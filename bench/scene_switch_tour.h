@@ -6,9 +6,12 @@ namespace bench {
 
 // A player's session through every scene change the game offers, in the order
 // a player makes them, so each scene is opened first once and later again.
+// The first stay in the city is short: the way back leaves while its music is
+// still being made.
 struct SwitchStep {
   std::string from, to;
   bool first = false;  // `to` had not been opened before in this run
+  int stay = 0;        // frames in `to` before the next change, when fewer than usual
 };
 const std::vector<SwitchStep>& switch_tour();
 

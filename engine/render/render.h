@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
@@ -37,6 +38,15 @@ class Render : public System {
 
   TextureLibrary& textures() { return textures_; }
 
+  // A texture the scene likely to come next draws, by a finder that returns it
+  // once painted (null until then, never waiting): a drawing back end uploads a
+  // few such each frame, so that scene's first frame finds them on the GPU.
+  // What is still waiting when a scene unloads is let go (the scene that draws
+  // it uploads it then).
+  using Painted = std::function<TexturePtr()>;
+  void upload_ahead(Painted painted) { ahead_.push_back(std::move(painted)); }
+  std::vector<Painted>& uploads_ahead() { return ahead_; }
+
   // Of the loaded scene, in scene order; only shown and enabled ones.
   std::vector<Camera*> cameras() const;
   std::vector<Light*> lights() const;
@@ -58,6 +68,7 @@ class Render : public System {
   glm::vec4 ambient_{0.4f, 0.42f, 0.45f, 1.0f};
   Fog fog_;
   TextureLibrary textures_;
+  std::vector<Painted> ahead_;
 };
 
 }  // namespace engine

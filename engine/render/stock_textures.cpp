@@ -84,6 +84,8 @@ TexturePtr StockTextures::painted(const std::string& name) {
   return nullptr;
 }
 
+TexturePtr StockTextures::made(const std::string& name) { return shelf().find(name); }
+
 void StockTextures::paint_in_background() {
   static std::once_flag once;  // once per run
   std::call_once(once, [] {

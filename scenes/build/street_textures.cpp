@@ -174,6 +174,12 @@ engine::TexturePtr StreetTextures::painted(const std::string& name) {
   return shelf().get(name, [&] { return recipe(name); });
 }
 
+engine::TexturePtr StreetTextures::made(const std::string& name) { return shelf().find(name); }
+
+engine::TexturePtr StreetTextures::made_sign(const std::string& text) {
+  return shelf().find("sign:" + text);
+}
+
 void StreetTextures::paint_all() {
   for (const char* n : kNames) painted(n);
 }

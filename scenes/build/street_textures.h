@@ -27,6 +27,10 @@ class StreetTextures {
                                            "roof_tiles",    "awning"};
   static engine::TexturePtr painted(const std::string& name);  // null for an unknown name
   static void paint_all();                                     // every name above
+  // A surface or a sign's face if it is painted already, else null (never
+  // painting or waiting): for uploading them ahead of the scene that shows them.
+  static engine::TexturePtr made(const std::string& name);
+  static engine::TexturePtr made_sign(const std::string& text);
 
   // Runs `job` (painting through painted() and sign()) on the street's
   // worker, so a scene can have the next one's surfaces ready before it opens;

@@ -9,6 +9,7 @@
 #include "engine/kit/minimap.h"
 #include "engine/kit/vehicle.h"
 #include "engine/render/render.h"
+#include "engine/render/stock_textures.h"
 #include "engine/runtime/scene.h"
 #include "engine/ui/button.h"
 #include "game/career/hitch_notice.h"
@@ -128,13 +129,26 @@ void prepare_city(engine::Runtime& rt) {
   // The map is read here (the garage menu has read it already), so the worker
   // never holds the city's build up reading it; the worker keeps its own copy,
   // which lasts as long as it does.
+  const CityMap& map = CityMap::game();
   static std::once_flag once;
-  std::call_once(once, [] {
-    StreetTextures::in_background([map = CityMap::game()] {
+  std::call_once(once, [&map] {
+    StreetTextures::in_background([map] {
       StreetTextures::paint_all();
       paint_city_signs(map);
     });
   });
+  // And each goes up to the GPU, a few a frame, as soon as it is painted.
+  auto& render = rt.service<engine::Render>();
+  for (const auto& name : engine::StockTextures::names())
+    render.upload_ahead([name] { return engine::StockTextures::made(name); });
+  for (const char* name : StreetTextures::kNames)
+    render.upload_ahead([name] { return StreetTextures::made(name); });
+  std::vector<std::string> signs;
+  for (const auto& d : map.districts) signs.push_back(d.name);
+  signs.insert(signs.end(), map.street_names.begin(), map.street_names.end());
+  signs.insert(signs.end(), map.avenue_names.begin(), map.avenue_names.end());
+  for (const auto& text : signs)
+    render.upload_ahead([text] { return StreetTextures::made_sign(text); });
 }
 
 }  // namespace scenes

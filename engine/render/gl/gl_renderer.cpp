@@ -85,6 +85,23 @@ void GlRenderer::scene_loaded(Runtime& rt) {
   collector_->forget_unused();
 }
 
+void GlRenderer::upload_ahead(Render& render, const QualityLevel& q) {
+  // A few a frame: the next scene's textures go up over the frames before it
+  // opens, none of them long.
+  constexpr int kPerFrame = 3;
+  auto& ahead = render.uploads_ahead();
+  int uploaded = 0;
+  for (auto it = ahead.begin(); it != ahead.end() && uploaded < kPerFrame;) {
+    TexturePtr t = (*it)();
+    if (!t) {
+      ++it;
+      continue;
+    }
+    uploaded += collector_->upload(t, std::max(1, q.texture_divisor)) ? 1 : 0;
+    it = ahead.erase(it);
+  }
+}
+
 void GlRenderer::render(Runtime& rt) {
   const Device* device = rt.find_service<Device>();
   if (device && device->quality() != logged_level_) {
@@ -103,7 +120,8 @@ void GlRenderer::render(Runtime& rt) {
   ensure_targets(q.render_scale, q.anti_aliasing);
 
   const FrameTarget& three_d = scene_ ? *scene_ : *frame_;
-  const Render* render = rt.find_service<Render>();
+  Render* render = rt.find_service<Render>();
+  if (render) upload_ahead(*render, q);
   view_.cameras.clear();
   if (render && rt.has_scene()) {
     Scene::StillTransforms still(rt.scene());  // gathering only reads them

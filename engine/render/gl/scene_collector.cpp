@@ -85,6 +85,15 @@ const GlTexture* SceneCollector::texture(const TexturePtr& t, int divisor) {
   return it->second.gpu.get();
 }
 
+bool SceneCollector::upload(const TexturePtr& t, int divisor) {
+  if (!t) return false;
+  auto it = textures_.find(t.get());
+  if (it != textures_.end() && !it->second.source.expired() && it->second.divisor == divisor)
+    return false;
+  texture(t, divisor);
+  return true;
+}
+
 void SceneCollector::forget_unused() {
   for (auto it = textures_.begin(); it != textures_.end();)
     it = it->second.source.expired() ? textures_.erase(it) : std::next(it);

@@ -27,6 +27,8 @@ class SceneCollector {
   void forget_unused();
   size_t texture_count() const { return textures_.size(); }
   size_t gpu_bytes() const;
+  // Puts a texture on the GPU ahead of its first draw; false when it was there already.
+  bool upload(const TexturePtr& t, int divisor);
 
  private:
   const GlTexture* texture(const TexturePtr& t, int divisor);

@@ -251,3 +251,28 @@ TEST(GlScene, EmissionGlowsWithoutLight) {
 }
 
 }  // namespace
+
+TEST(GlScene, TexturesAskedForAheadGoUpAFewAFrameOnceTheyArePainted) {
+  World3d w;
+  w.load_3d([](Scene&) {});
+  w.frames(1);
+  const size_t before = w.renderer->stats().gpu_bytes;
+  std::vector<engine::TexturePtr> painted(5);
+  for (size_t i = 0; i < painted.size(); ++i)
+    w.render.upload_ahead([&painted, i] { return painted[i]; });
+  w.frames(1);
+  EXPECT_EQ(w.renderer->stats().gpu_bytes, before) << "nothing is painted yet, nothing goes up";
+  for (auto& p : painted) {
+    auto t = std::make_shared<engine::Texture>("ahead", 64, 64);
+    t->fill({0.2f, 0.4f, 0.6f, 1});
+    p = t;
+  }
+  w.frames(1);
+  const size_t three = w.renderer->stats().gpu_bytes - before;
+  ASSERT_GT(three, 0u);
+  EXPECT_EQ(three % 3, 0u);
+  w.frames(1);
+  EXPECT_EQ(w.renderer->stats().gpu_bytes - before, three / 3 * 5)
+      << "three a frame, then the rest";
+  EXPECT_TRUE(w.render.uploads_ahead().empty());
+}
