@@ -38,12 +38,11 @@ class Render : public System {
 
   TextureLibrary& textures() { return textures_; }
 
-  // A texture the scene likely to come next draws, by a finder that returns it
-  // once painted (null until then, never waiting): a drawing back end uploads a
-  // few such each frame, so that scene's first frame finds them on the GPU.
-  // What is still waiting when a scene unloads is let go (the scene that draws
-  // it uploads it then).
-  using Painted = std::function<TexturePtr()>;
+  // Textures the scene likely to come next draws, by a finder that returns
+  // those painted so far (never waiting): a drawing back end uploads a few a
+  // frame, so that scene's first frame finds them on the GPU. Finders are let
+  // go when a scene unloads (the scene that draws what is left uploads it).
+  using Painted = std::function<std::vector<TexturePtr>()>;
   void upload_ahead(Painted painted) { ahead_.push_back(std::move(painted)); }
   std::vector<Painted>& uploads_ahead() { return ahead_; }
 

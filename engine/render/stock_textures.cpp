@@ -84,7 +84,7 @@ TexturePtr StockTextures::painted(const std::string& name) {
   return nullptr;
 }
 
-TexturePtr StockTextures::made(const std::string& name) { return shelf().find(name); }
+std::vector<TexturePtr> StockTextures::all_made() { return shelf().all(); }
 
 void StockTextures::paint_in_background() {
   static std::once_flag once;  // once per run

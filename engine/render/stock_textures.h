@@ -19,8 +19,8 @@ class StockTextures {
   // (never waiting for the worker). Null for an unknown name.
   static TexturePtr painted(const std::string& name);
   static void paint_in_background();
-  // The texture if it is painted already, else null (never painting or waiting).
-  static TexturePtr made(const std::string& name);
+  // Those painted so far (never painting or waiting).
+  static std::vector<TexturePtr> all_made();
   // Paint liveries for truck bodies.
   static const std::vector<std::string>& livery_names();
   // Everything registered.

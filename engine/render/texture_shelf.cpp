@@ -15,6 +15,14 @@ TexturePtr TextureShelf::find(const std::string& name) const {
   return it == made_.end() ? nullptr : it->second;
 }
 
+std::vector<TexturePtr> TextureShelf::all() const {
+  std::lock_guard lock(mutex_);
+  std::vector<TexturePtr> out;
+  out.reserve(made_.size());
+  for (const auto& [name, t] : made_) out.push_back(t);
+  return out;
+}
+
 TexturePtr TextureShelf::get(const std::string& name, const Recipe& recipe) {
   if (auto t = find(name)) return t;
   // Painted outside the lock, so neither side ever waits on the other's painting.

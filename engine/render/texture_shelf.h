@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/render/texture.h"
 
@@ -28,6 +29,7 @@ class TextureShelf {
   // The texture by this name, painted from `recipe` on the caller if no one has yet.
   TexturePtr get(const std::string& name, const Recipe& recipe);
   TexturePtr find(const std::string& name) const;  // null until painted
+  std::vector<TexturePtr> all() const;             // every one painted so far
   // Runs `job` (which paints through get()) on the shelf's worker, after any
   // queued before it. In a page, which has no threads, nothing is run: each
   // texture is painted when it is first asked for.

@@ -128,10 +128,6 @@ engine::Texture awning() {
 }
 
 engine::TextureShelf& shelf() {
-  // The signs' font is made before the shelf, so it is destroyed after the
-  // shelf has stopped its worker at exit.
-  static const engine::FontFace& font = engine::FontFace::standard();
-  (void)font;
   static engine::TextureShelf s;
   return s;
 }
@@ -174,11 +170,7 @@ engine::TexturePtr StreetTextures::painted(const std::string& name) {
   return shelf().get(name, [&] { return recipe(name); });
 }
 
-engine::TexturePtr StreetTextures::made(const std::string& name) { return shelf().find(name); }
-
-engine::TexturePtr StreetTextures::made_sign(const std::string& text) {
-  return shelf().find("sign:" + text);
-}
+std::vector<engine::TexturePtr> StreetTextures::all_made() { return shelf().all(); }
 
 void StreetTextures::paint_all() {
   for (const char* n : kNames) painted(n);
@@ -193,9 +185,14 @@ size_t StreetTextures::queued() { return shelf().queued(); }
 void StreetTextures::wait_for_background() { shelf().wait_for_background(); }
 
 engine::TexturePtr StreetTextures::sign(const std::string& text, glm::vec4 ground, glm::vec4 ink) {
+  if (auto t = shelf().find("sign:" + text)) return t;
+  return sign(text, ground, ink, engine::FontFace::standard());
+}
+
+engine::TexturePtr StreetTextures::sign(const std::string& text, glm::vec4 ground, glm::vec4 ink,
+                                        const engine::FontFace& font) {
   std::string key = "sign:" + text;
   return shelf().get(key, [&] {
-    const engine::FontFace& font = engine::FontFace::standard();
     const float px = 40.0f;
     const int height = 64;
     const int width = static_cast<int>(width_of(font, text, px)) + 32;

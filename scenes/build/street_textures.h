@@ -2,12 +2,14 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/render/texture.h"
 
 namespace engine {
+class FontFace;
 class TextureLibrary;
-}
+}  // namespace engine
 
 namespace scenes {
 
@@ -27,10 +29,9 @@ class StreetTextures {
                                            "roof_tiles",    "awning"};
   static engine::TexturePtr painted(const std::string& name);  // null for an unknown name
   static void paint_all();                                     // every name above
-  // A surface or a sign's face if it is painted already, else null (never
-  // painting or waiting): for uploading them ahead of the scene that shows them.
-  static engine::TexturePtr made(const std::string& name);
-  static engine::TexturePtr made_sign(const std::string& text);
+  // The surfaces and sign faces painted so far (never painting or waiting):
+  // for uploading them ahead of the scene that shows them.
+  static std::vector<engine::TexturePtr> all_made();
 
   // Runs `job` (painting through painted() and sign()) on the street's
   // worker, so a scene can have the next one's surfaces ready before it opens;
@@ -43,6 +44,9 @@ class StreetTextures {
   // wide as the text needs, stored turned half round (as a plane stood up
   // facing its reader shows it the right way up).
   static engine::TexturePtr sign(const std::string& text, glm::vec4 ground, glm::vec4 ink);
+  // The same in a font of the caller's (a worker's own copy).
+  static engine::TexturePtr sign(const std::string& text, glm::vec4 ground, glm::vec4 ink,
+                                 const engine::FontFace& font);
 };
 
 }  // namespace scenes

@@ -10,6 +10,7 @@
 #include "engine/kit/vehicle.h"
 #include "engine/render/render.h"
 #include "engine/render/stock_textures.h"
+#include "engine/render/text/font_face.h"
 #include "engine/runtime/scene.h"
 #include "engine/ui/button.h"
 #include "game/career/hitch_notice.h"
@@ -126,29 +127,21 @@ void prepare_city(engine::Runtime& rt) {
     if (!clips.made(name)) effects.push_back(name);
   if (!effects.empty()) clips.make_in_background(effects);
   // The surfaces and signs are the run's, painted once whichever runtime asks.
-  // The map is read here (the garage menu has read it already), so the worker
-  // never holds the city's build up reading it; the worker keeps its own copy,
-  // which lasts as long as it does.
-  const CityMap& map = CityMap::game();
+  // The worker reads its own copy of the map and loads its own font, so it
+  // never holds the city's build up on either and nothing it uses goes before
+  // it at exit.
   static std::once_flag once;
-  std::call_once(once, [&map] {
-    StreetTextures::in_background([map] {
+  std::call_once(once, [] {
+    StreetTextures::in_background([] {
       StreetTextures::paint_all();
-      paint_city_signs(map);
+      if (auto font = engine::FontFace::load_standard())
+        paint_city_signs(CityMap::read(CityMap::kFile), *font);
     });
   });
   // And each goes up to the GPU, a few a frame, as soon as it is painted.
   auto& render = rt.service<engine::Render>();
-  for (const auto& name : engine::StockTextures::names())
-    render.upload_ahead([name] { return engine::StockTextures::made(name); });
-  for (const char* name : StreetTextures::kNames)
-    render.upload_ahead([name] { return StreetTextures::made(name); });
-  std::vector<std::string> signs;
-  for (const auto& d : map.districts) signs.push_back(d.name);
-  signs.insert(signs.end(), map.street_names.begin(), map.street_names.end());
-  signs.insert(signs.end(), map.avenue_names.begin(), map.avenue_names.end());
-  for (const auto& text : signs)
-    render.upload_ahead([text] { return StreetTextures::made_sign(text); });
+  render.upload_ahead(&engine::StockTextures::all_made);
+  render.upload_ahead(&StreetTextures::all_made);
 }
 
 }  // namespace scenes

@@ -41,9 +41,9 @@ void district_boards(Shapes& s, Entity& g, const CityMap& m, const CityMap::Dist
 
 }  // namespace
 
-void paint_city_signs(const CityMap& m) {
-  auto face = [](const std::string& text, glm::vec3 ground, glm::vec3 ink) {
-    StreetTextures::sign(text, glm::vec4(ground, 1.0f), glm::vec4(ink, 1.0f));
+void paint_city_signs(const CityMap& m, const engine::FontFace& font) {
+  auto face = [&](const std::string& text, glm::vec3 ground, glm::vec3 ink) {
+    StreetTextures::sign(text, glm::vec4(ground, 1.0f), glm::vec4(ink, 1.0f), font);
   };
   for (const auto& d : m.districts) face(d.name, kDistrictGround, kDistrictInk);
   for (const auto& name : m.street_names) face(name, kStreetGround, kStreetInk);

@@ -89,17 +89,12 @@ void GlRenderer::upload_ahead(Render& render, const QualityLevel& q) {
   // A few a frame: the next scene's textures go up over the frames before it
   // opens, none of them long.
   constexpr int kPerFrame = 3;
-  auto& ahead = render.uploads_ahead();
   int uploaded = 0;
-  for (auto it = ahead.begin(); it != ahead.end() && uploaded < kPerFrame;) {
-    TexturePtr t = (*it)();
-    if (!t) {
-      ++it;
-      continue;
+  for (const auto& painted : render.uploads_ahead())
+    for (const TexturePtr& t : painted()) {
+      if (uploaded == kPerFrame) return;
+      uploaded += collector_->upload(t, std::max(1, q.texture_divisor)) ? 1 : 0;
     }
-    uploaded += collector_->upload(t, std::max(1, q.texture_divisor)) ? 1 : 0;
-    it = ahead.erase(it);
-  }
 }
 
 void GlRenderer::render(Runtime& rt) {

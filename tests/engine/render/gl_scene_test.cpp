@@ -257,22 +257,23 @@ TEST(GlScene, TexturesAskedForAheadGoUpAFewAFrameOnceTheyArePainted) {
   w.load_3d([](Scene&) {});
   w.frames(1);
   const size_t before = w.renderer->stats().gpu_bytes;
-  std::vector<engine::TexturePtr> painted(5);
-  for (size_t i = 0; i < painted.size(); ++i)
-    w.render.upload_ahead([&painted, i] { return painted[i]; });
+  std::vector<engine::TexturePtr> painted;
+  w.render.upload_ahead([&painted] { return painted; });
   w.frames(1);
   EXPECT_EQ(w.renderer->stats().gpu_bytes, before) << "nothing is painted yet, nothing goes up";
-  for (auto& p : painted) {
+  for (int i = 0; i < 5; ++i) {
     auto t = std::make_shared<engine::Texture>("ahead", 64, 64);
     t->fill({0.2f, 0.4f, 0.6f, 1});
-    p = t;
+    painted.push_back(t);
   }
   w.frames(1);
   const size_t three = w.renderer->stats().gpu_bytes - before;
   ASSERT_GT(three, 0u);
   EXPECT_EQ(three % 3, 0u);
-  w.frames(1);
+  w.frames(2);
   EXPECT_EQ(w.renderer->stats().gpu_bytes - before, three / 3 * 5)
       << "three a frame, then the rest";
+  // Unloading lets the finders go.
+  w.load_3d([](Scene&) {});
   EXPECT_TRUE(w.render.uploads_ahead().empty());
 }
