@@ -50,7 +50,7 @@ const std::vector<SwitchStep>& switch_tour() {
     std::set<std::string> opened = {scenes[0]};
     for (size_t i = 1; i < std::size(scenes); ++i) {
       bool first = opened.insert(scenes[i]).second;
-      int stay = first && std::string(scenes[i]) == "city" ? 12 : 0;
+      int stay = first && std::string(scenes[i]) == "city" ? 2 : 0;
       out.push_back({scenes[i - 1], scenes[i], first, stay});
     }
     return out;

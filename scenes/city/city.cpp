@@ -9,7 +9,6 @@
 #include "engine/kit/minimap.h"
 #include "engine/kit/vehicle.h"
 #include "engine/render/render.h"
-#include "engine/render/stock_textures.h"
 #include "engine/render/text/font_face.h"
 #include "engine/runtime/scene.h"
 #include "engine/ui/button.h"
@@ -126,22 +125,17 @@ void prepare_city(engine::Runtime& rt) {
   for (const auto& name : SoundBank::effect_names())
     if (!clips.made(name)) effects.push_back(name);
   if (!effects.empty()) clips.make_in_background(effects);
-  // The surfaces and signs are the run's, painted once whichever runtime asks.
-  // The worker reads its own copy of the map and loads its own font, so it
-  // never holds the city's build up on either and nothing it uses goes before
-  // it at exit.
+  Palette::prepare(rt);
+  // The signs are the run's, painted once whichever runtime asks. The worker
+  // reads its own copy of the map and loads its own font, so it never holds
+  // the city's build up on either and nothing it uses goes before it at exit.
   static std::once_flag once;
   std::call_once(once, [] {
     StreetTextures::in_background([] {
-      StreetTextures::paint_all();
       if (auto font = engine::FontFace::load_standard())
         paint_city_signs(CityMap::read(CityMap::kFile), *font);
     });
   });
-  // And each goes up to the GPU, a few a frame, as soon as it is painted.
-  auto& render = rt.service<engine::Render>();
-  render.upload_ahead(&engine::StockTextures::all_made);
-  render.upload_ahead(&StreetTextures::all_made);
 }
 
 }  // namespace scenes
