@@ -33,7 +33,7 @@ struct Counter : engine::Behaviour {
 
 void build(engine::Scene& sc) {
   engine::Entity& ground = sc.create("Ground");
-  ground.local_position = {0, -0.5f, 0};
+  ground.set_local_position({0, -0.5f, 0});
   ground.add<engine::BoxCollider>(glm::vec3(1000, 1, 1000));
 
   const float pi = 3.14159265f;
@@ -51,7 +51,7 @@ void build(engine::Scene& sc) {
   for (int i = 0; i < 20; ++i) {
     engine::Entity& car = sc.create("Car " + std::to_string(i));
     float a = 2 * pi * (i + 0.5f) / 20;
-    car.local_position = on_road(a, 5.0f);
+    car.set_local_position(on_road(a, 5.0f));
     car.add<engine::Body>(1500.0f).set_kinematic(true);
     car.add<engine::BoxCollider>(glm::vec3(2, 1.5f, 4.5f), glm::vec3(0, 0.75f, 0));
     car.add<engine::BoxCollider>(glm::vec3(4, 2, 8), glm::vec3(0, 1, 0), true);
@@ -63,7 +63,7 @@ void build(engine::Scene& sc) {
 
   for (int i = 0; i < 200; ++i) {
     engine::Entity& v = sc.create("Volume " + std::to_string(i));
-    v.local_position = on_road(2 * pi * i / 200, (i % 2) ? 5.0f : 0.0f);
+    v.set_local_position(on_road(2 * pi * i / 200, (i % 2) ? 5.0f : 0.0f));
     v.add<engine::BoxCollider>(glm::vec3(6, 3, 2), glm::vec3(0, 1.5f, 0), true);
     v.add<Counter>();
   }

@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+
+#include "bench/city_drive.h"
 
 #include "engine/device/quality_level.h"
 #include "engine/engine_services.h"
@@ -12,7 +15,11 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render.h"
 #include "engine/runtime/runtime.h"
+#include "engine/store/store.h"
 #include "engine/window/game_window.h"
+#include "game/class_values.h"
+#include "game/menu/menu_scene.h"
+#include "scenes/scene_list.h"
 
 namespace {
 
@@ -35,7 +42,7 @@ void BM_RenderCollectWithHiddenEntities(benchmark::State& state) {
                          auto paint = std::make_shared<engine::Material>("paint", glm::vec4(1));
                          for (int i = 0; i < 100; ++i) {
                            auto& e = s.create("box");
-                           e.local_position = {i % 10, 0, 5 + i / 10};
+                           e.set_local_position({i % 10, 0, 5 + i / 10});
                            e.add<engine::MeshRenderer>(engine::Primitive::box, paint);
                          }
                          for (int i = 0; i < hidden; ++i) {
@@ -58,5 +65,49 @@ void BM_RenderCollectWithHiddenEntities(benchmark::State& state) {
   state.counters["draws"] = static_cast<double>(view.draws.size());
 }
 BENCHMARK(BM_RenderCollectWithHiddenEntities)->Arg(0)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The gathering of a drawn "city" frame while its first mission is driven by
+// autopilot among the traffic: only the gathering is timed, each after a
+// frame of play has moved the truck, the trailer and the cars.
+void BM_RenderCollectCity(benchmark::State& state) {
+  engine::WindowSettings ws;
+  ws.offscreen = true;
+  std::string error;
+  auto window = engine::GameWindow::open(ws, &error);
+  if (!window) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  engine::Runtime rt{scenes::scene_list()};
+  auto store = engine::Store::in_memory();
+  rt.add_system(*store);
+  rt.own(std::move(store));
+  engine::install_engine_services(rt, 1280, 720);
+  game::reset_class_values();
+  game::MenuScene::LevelNo = 0;
+  rt.load_scene("city");
+  rt.step(1.0 / 60);
+  if (std::string e = bench::drive_city_mission(rt, 0); !e.empty()) {
+    state.SkipWithError(e.c_str());
+    return;
+  }
+  const engine::Render& render = rt.service<engine::Render>();
+  const engine::QualityLevel& q = engine::QualityLevel::table()[3];
+  engine::SceneCollector collector;
+  engine::SceneView view;
+  collector.collect(render, q, {1280, 720}, view);  // textures uploaded before timing
+  for (auto _ : state) {
+    rt.step(1.0 / 60);
+    auto t = std::chrono::steady_clock::now();
+    collector.collect(render, q, {1280, 720}, view);
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count());
+    benchmark::DoNotOptimize(view.draws.data());
+  }
+  state.counters["draws"] = static_cast<double>(view.draws.size());
+  state.counters["renderers_shown"] = static_cast<double>(render.renderers().size());
+  game::reset_class_values();
+}
+BENCHMARK(BM_RenderCollectCity)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <optional>
-
 #include "engine/runtime/behaviour.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scene.h"
@@ -143,25 +141,27 @@ BENCHMARK(BM_FrameWithManyUntilWaits)->Arg(0)->Arg(kCount);
 
 namespace {
 
-// Reading the world matrix of every part of 200 still rigs (a body, four
-// wheel arms, two parts on each arm: 13 entities, three deep), as the renderer
-// gathers its draws: with the transforms held still for the pass (arg 1) a
-// parent is checked once, not once per part beneath it.
+// Reading the world matrix of every part of 200 rigs (a body, four wheel
+// arms, two parts on each arm: 13 entities, three deep), as the renderer
+// gathers its draws: all still (arg 0), or one rig in ten moved before each
+// pass (arg 10): a still entity's costs nothing, a moved one's is worked out
+// once, down from the moved rig.
 void BM_WorldMatricesOfStillRigs(benchmark::State& state) {
   engine::Runtime rt{{}};
-  std::vector<engine::Entity*> parts;
+  std::vector<engine::Entity*> parts, rigs;
   rt.add_scene({"Rigs", [&](engine::Scene& sc) {
                   for (int r = 0; r < 200; ++r) {
                     engine::Entity& body = sc.create("Rig");
-                    body.local_position = {static_cast<float>(r), 0, 0};
+                    body.set_local_position({static_cast<float>(r), 0, 0});
                     parts.push_back(&body);
+                    rigs.push_back(&body);
                     for (int a = 0; a < 4; ++a) {
                       engine::Entity& arm = sc.create("Arm", &body);
-                      arm.local_position = {1, 0, static_cast<float>(a)};
+                      arm.set_local_position({1, 0, static_cast<float>(a)});
                       parts.push_back(&arm);
                       for (int p = 0; p < 2; ++p) {
                         engine::Entity& part = sc.create("Part", &arm);
-                        part.local_position = {0, static_cast<float>(p), 0};
+                        part.set_local_position({0, static_cast<float>(p), 0});
                         parts.push_back(&part);
                       }
                     }
@@ -169,16 +169,19 @@ void BM_WorldMatricesOfStillRigs(benchmark::State& state) {
                 }});
   rt.load_scene(0);
   rt.step(1.0 / 60);
-  const bool still = state.range(0) != 0;
+  const int moved_share = static_cast<int>(state.range(0));
+  float nudge = 0;
   for (auto _ : state) {
-    std::optional<engine::Scene::StillTransforms> pass;
-    if (still) pass.emplace(rt.scene());
+    nudge += 0.01f;
+    if (moved_share > 0)
+      for (size_t r = 0; r < rigs.size(); r += static_cast<size_t>(100 / moved_share))
+        rigs[r]->set_local_position({static_cast<float>(r), nudge, 0});
     float sum = 0;
     for (engine::Entity* e : parts) sum += e->world_matrix()[3][0];
     benchmark::DoNotOptimize(sum);
   }
   state.counters["entities"] = static_cast<double>(parts.size());
 }
-BENCHMARK(BM_WorldMatricesOfStillRigs)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldMatricesOfStillRigs)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -39,8 +39,9 @@ struct Drive : engine::Behaviour {
   void on_update() override {
     float dt = runtime().clock().dt();
     Entity& e = entity();
-    e.local_position.z += speed * dt;
-    if (e.local_position.z > 180) e.local_position.z -= 260;
+    glm::vec3 p = e.local_position() + glm::vec3(0, 0, speed * dt);
+    if (p.z > 180) p.z -= 260;
+    e.set_local_position(p);
     for (Entity* w : wheels) w->rotate({speed * dt / 0.5f * 57.2958f, 0, 0});
   }
 };
@@ -67,7 +68,7 @@ void truck(Scene& s, int index, vec3 at, MaterialPtr body, MaterialPtr trailer) 
     return m;
   }();
   Entity& root = s.create("Truck" + std::to_string(index));
-  root.local_position = at;
+  root.set_local_position(at);
   auto& drive = root.add<Drive>();
   drive.speed = 8.0f + static_cast<float>(index % 3) * 2.0f;
   place_mesh(s, &root, "Chassis", Primitive::box, dark, {0, 0.75f, 2.0f}, {1.2f, 0.3f, 9.0f});

@@ -146,7 +146,7 @@ void AnimController::animate(double dt) {
       const glm::vec3& v = states_[static_cast<size_t>(current_)].travel;
       if (v != glm::vec3(0.0f)) {
         Entity& e = entity();
-        e.local_position += e.local_rotation * v * static_cast<float>(dt);
+        e.set_local_position(e.local_position() + e.local_rotation() * v * static_cast<float>(dt));
       }
     }
   }

@@ -24,13 +24,13 @@ void JointSet::write(size_t i, const JointPose& pose) const {
 }
 
 JointPose JointSet::read(const Entity& e) {
-  return {e.local_position, e.local_rotation, e.local_scale};
+  return {e.local_position(), e.local_rotation(), e.local_scale()};
 }
 
 void JointSet::write(Entity& e, const JointPose& pose) {
-  e.local_position = pose.position;
-  e.local_rotation = pose.rotation;
-  e.local_scale = pose.scale;
+  e.set_local_position(pose.position);
+  e.set_local_rotation(pose.rotation);
+  e.set_local_scale(pose.scale);
 }
 
 }  // namespace engine

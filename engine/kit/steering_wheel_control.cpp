@@ -32,8 +32,8 @@ void SteeringWheelControl::on_hidden() {
 void SteeringWheelControl::on_late_update() {
   // Clockwise on a screen whose y points up is a negative turn about z.
   if (Vehicle* v = vehicle.get())
-    entity().local_rotation =
-        glm::angleAxis(glm::radians(-v->input().wheel.angle()), glm::vec3(0, 0, 1));
+    entity().set_local_rotation(
+        glm::angleAxis(glm::radians(-v->input().wheel.angle()), glm::vec3(0, 0, 1)));
 }
 
 }  // namespace engine

@@ -25,8 +25,8 @@ BodyRecord::Part BoxPoses::part(const Entity& body, BoxCollider& c) {
   glm::vec3 p = c.centre();
   glm::quat q(1.0f, 0.0f, 0.0f, 0.0f);
   for (const Entity* x = &c.entity(); x && x != &body; x = x->parent()) {
-    p = x->local_position + x->local_rotation * (x->local_scale * p);
-    q = x->local_rotation * q;
+    p = x->local_position() + x->local_rotation() * (x->local_scale() * p);
+    q = x->local_rotation() * q;
   }
   BodyRecord::Part part;
   part.collider = &c;

@@ -154,8 +154,8 @@ void Physics::body_changed(Body& b) {
     r->rigid->setCenterOfMassTransform(BoxPoses::body_pose(b));
     r->rigid->setLinearVelocity(btVector3(0, 0, 0));
     r->rigid->setAngularVelocity(btVector3(0, 0, 0));
-    r->written_position = b.entity().local_position;
-    r->written_rotation = b.entity().local_rotation;
+    r->written_position = b.entity().local_position();
+    r->written_rotation = b.entity().local_rotation();
   }
   put_in_world(*r);
 }
@@ -263,8 +263,8 @@ void Physics::rebuild_shape(BodyRecord& r) {
     r.rigid->setDamping(0, 0);  // drag is ours (see Body)
     r.rigid->setLinearVelocity(to_bt(b.velocity_));
     r.rigid->setAngularVelocity(to_bt(b.angular_));
-    r.written_position = e.local_position;
-    r.written_rotation = e.local_rotation;
+    r.written_position = e.local_position();
+    r.written_rotation = e.local_rotation();
   } else {
     take_from_world(r);
     r.rigid->setCollisionShape(shape.get());
@@ -379,21 +379,18 @@ void Physics::sync_body(BodyRecord& r) {
   if (b.kinematic()) {
     // Bullet works out the kinematic velocity from the last step's pose to this one.
     rb.setWorldTransform(BoxPoses::body_pose(b));
-    r.written_position = e.local_position;
-    r.written_rotation = e.local_rotation;
-  } else if (e.local_position != r.written_position || e.local_rotation != r.written_rotation) {
+    r.written_position = e.local_position();
+    r.written_rotation = e.local_rotation();
+  } else if (e.local_position() != r.written_position || e.local_rotation() != r.written_rotation) {
     rb.setCenterOfMassTransform(BoxPoses::body_pose(b));
     bullet_->world().updateSingleAabb(&rb);
-    r.written_position = e.local_position;
-    r.written_rotation = e.local_rotation;
+    r.written_position = e.local_position();
+    r.written_rotation = e.local_rotation();
   }
 }
 
 void Physics::prepare() {
   resolve();
-  // Nothing moves entities while the world is made ready for the step.
-  std::optional<Scene::StillTransforms> still;
-  if (runtime_.has_scene()) still.emplace(runtime_.scene());
   for (auto& r : bodies_) sync_body(*r);
   for (auto& r : colliders_) place_collider(*r, false);
 }
@@ -406,8 +403,8 @@ void Physics::write_back(BodyRecord& r) {
   glm::quat q = glm::normalize(to_glm(t.getRotation()));
   e.set_rotation(q);
   e.set_position(to_glm(t.getOrigin()) - q * b.centre_of_mass());
-  r.written_position = e.local_position;
-  r.written_rotation = e.local_rotation;
+  r.written_position = e.local_position();
+  r.written_rotation = e.local_rotation();
 }
 
 // --- the step ----------------------------------------------------------------

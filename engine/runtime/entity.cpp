@@ -83,11 +83,12 @@ void Entity::set_parent(Entity* parent, bool keep_world) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  moved(true);
   if (keep_world) {
     set_position(wp);
     set_rotation(wr);
     glm::vec3 ps = parent_ ? parent_->lossy_scale() : glm::vec3(1.0f);
-    local_scale = ws / glm::max(ps, glm::vec3(1e-6f));
+    set_local_scale(ws / glm::max(ps, glm::vec3(1e-6f)));
   }
   if (!activated_once_ || destroying_) return;
   bool should = shown_self_ && parent_active();
@@ -118,45 +119,55 @@ const Entity::WorldCache& Entity::world() const {
     w.visit_mark = scene.visit_mark_;
     ++scene.visited_;
   }
-  if (scene.still_ && w.still_pass == scene.still_pass_ && w.stamp != 0) return w;
-  w.still_pass = scene.still_ ? scene.still_pass_ : 0;
+  if (!dirty_) return w;
+  // A moved entity's parent may be still: the walk up ends at the first still one.
   const WorldCache* up = parent_ ? &parent_->world() : nullptr;
-  const std::uint64_t parent_stamp = up ? up->stamp : 0;
-  if (w.stamp != 0 && w.parent == parent_ && w.parent_stamp == parent_stamp &&
-      w.local_position == local_position && w.local_rotation == local_rotation &&
-      w.local_scale == local_scale) {
-    return w;
-  }
-  glm::mat4 m = glm::translate(glm::mat4(1.0f), local_position) * glm::mat4_cast(local_rotation) *
-                glm::scale(glm::mat4(1.0f), local_scale);
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), local_position_) * glm::mat4_cast(local_rotation_) *
+                glm::scale(glm::mat4(1.0f), local_scale_);
   w.matrix = up ? up->matrix * m : m;
-  w.rotation = up ? up->rotation * local_rotation : local_rotation;
-  w.scale = up ? up->scale * local_scale : local_scale;
-  w.local_position = local_position;
-  w.local_rotation = local_rotation;
-  w.local_scale = local_scale;
-  w.parent = parent_;
-  w.parent_stamp = parent_stamp;
+  w.rotation = up ? up->rotation * local_rotation_ : local_rotation_;
+  w.scale = up ? up->scale * local_scale_ : local_scale_;
   w.stamp = ++last_stamp;
+  dirty_ = false;
   return w;
 }
 
-glm::vec3 Entity::position() const {
-  return parent_ ? parent_->to_world(local_position) : local_position;
+void Entity::moved(bool always_named) {
+  if (dirty_) {
+    if (always_named) scene_->note_moved(*this);
+    return;
+  }
+  scene_->note_moved(*this);
+  dirty_ = true;
+  // Whatever is under a moved entity is moved too, so a still entity's
+  // parents are all still and reading it never looks up its chain.
+  std::vector<Entity*>& stack = scene_->moved_walk_;
+  stack.assign(children_.begin(), children_.end());
+  while (!stack.empty()) {
+    Entity* e = stack.back();
+    stack.pop_back();
+    if (e->dirty_) continue;
+    e->dirty_ = true;
+    stack.insert(stack.end(), e->children_.begin(), e->children_.end());
+  }
 }
 
-void Entity::set_position(glm::vec3 p) { local_position = parent_ ? parent_->to_local(p) : p; }
+glm::vec3 Entity::position() const {
+  return parent_ ? parent_->to_world(local_position_) : local_position_;
+}
+
+void Entity::set_position(glm::vec3 p) { set_local_position(parent_ ? parent_->to_local(p) : p); }
 
 glm::quat Entity::rotation() const { return world().rotation; }
 
 void Entity::set_rotation(glm::quat q) {
-  local_rotation = parent_ ? glm::inverse(parent_->rotation()) * q : q;
+  set_local_rotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
 glm::vec3 Entity::euler() const { return to_euler(rotation()); }
 void Entity::set_euler(glm::vec3 degrees) { set_rotation(from_euler(degrees)); }
-glm::vec3 Entity::local_euler() const { return to_euler(local_rotation); }
-void Entity::set_local_euler(glm::vec3 degrees) { local_rotation = from_euler(degrees); }
+glm::vec3 Entity::local_euler() const { return to_euler(local_rotation_); }
+void Entity::set_local_euler(glm::vec3 degrees) { set_local_rotation(from_euler(degrees)); }
 
 glm::vec3 Entity::lossy_scale() const { return world().scale; }
 
@@ -172,7 +183,9 @@ void Entity::look_at(glm::vec3 target, glm::vec3 up) {
   set_rotation(glm::quat_cast(m));
 }
 
-void Entity::rotate(glm::vec3 degrees) { local_rotation = local_rotation * from_euler(degrees); }
+void Entity::rotate(glm::vec3 degrees) {
+  set_local_rotation(local_rotation_ * from_euler(degrees));
+}
 
 glm::vec3 Entity::to_world(glm::vec3 local_point) const {
   return glm::vec3(world_matrix() * glm::vec4(local_point, 1.0f));

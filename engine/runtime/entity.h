@@ -54,13 +54,27 @@ class Entity {
   const std::vector<Entity*>& children() const { return children_; }
   Entity* find_child(const std::string& name) const;  // direct or deeper, any state
 
-  // Transform, local to the parent. The world transform is worked out from
-  // these on demand and kept until they, the parent or the parent's own
-  // world transform change, so reading an unmoved entity's costs a comparison
-  // up its parent chain, never a matrix product.
-  glm::vec3 local_position{0.0f};
-  glm::quat local_rotation{1.0f, 0.0f, 0.0f, 0.0f};
-  glm::vec3 local_scale{1.0f};
+  // Transform, local to the parent. A change marks the entity and everything
+  // under it as moved; the world transform is worked out again only for
+  // moved ones, when next read, so reading a still entity's costs nothing.
+  const glm::vec3& local_position() const { return local_position_; }
+  void set_local_position(glm::vec3 p) {
+    if (p == local_position_) return;
+    local_position_ = p;
+    moved();
+  }
+  const glm::quat& local_rotation() const { return local_rotation_; }
+  void set_local_rotation(glm::quat q) {
+    if (q == local_rotation_) return;
+    local_rotation_ = q;
+    moved();
+  }
+  const glm::vec3& local_scale() const { return local_scale_; }
+  void set_local_scale(glm::vec3 s) {
+    if (s == local_scale_) return;
+    local_scale_ = s;
+    moved();
+  }
 
   const glm::mat4& world_matrix() const { return world().matrix; }
   // Moves on whenever the world transform is worked out anew: a reader that
@@ -120,17 +134,15 @@ class Entity {
     glm::mat4 matrix{1.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 scale{1.0f};
-    // What it was worked out from.
-    glm::vec3 local_position{0.0f};
-    glm::quat local_rotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 local_scale{1.0f};
-    const Entity* parent = nullptr;
-    std::uint64_t parent_stamp = 0;
     std::uint64_t stamp = 0;       // 0: never worked out
     std::uint64_t visit_mark = 0;  // the frame that last read it
-    std::uint64_t still_pass = 0;  // the still pass that last checked it
   };
   const WorldCache& world() const;
+  // Marks this entity and its subtree for a new world transform (a moved
+  // entity's subtree is moved already, so the walk stops there) and names it
+  // to the scene's list of moved ones; `always_named` names it even when it
+  // was moved already (it changed parents, so it left its old subtree).
+  void moved(bool always_named = false);
   void attach(std::unique_ptr<Component> c);
   bool building() const;
   bool parent_active() const;
@@ -144,11 +156,15 @@ class Entity {
   bool active_ = false;
   bool destroying_ = false;
   bool activated_once_ = false;  // the scene has taken it in (built or created in play)
+  mutable bool dirty_ = true;    // the world transform is to be worked out anew
   Entity* parent_ = nullptr;
   std::vector<Entity*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   size_t scene_slot_ = 0;    // position in the scene's entity list
   std::uint64_t order_ = 0;  // creation order, which is scene order
+  glm::vec3 local_position_{0.0f};
+  glm::quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 local_scale_{1.0f};
   mutable WorldCache world_;
 };
 

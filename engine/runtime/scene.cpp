@@ -256,6 +256,27 @@ void Scene::list_remove(Component& c) {
   c.list_slot_ = -1;
 }
 
+void Scene::note_moved(Entity& e) {
+  // Kept only while someone takes the list; past this many between takes,
+  // the reader is better off looking at everything.
+  constexpr size_t kMostMoved = 16384;
+  if (!moved_whole_) return;
+  if (moved_.size() >= kMostMoved) {
+    moved_whole_ = false;
+    moved_.clear();
+    return;
+  }
+  moved_.push_back(e.id());
+}
+
+bool Scene::take_moved(std::vector<EntityId>& out) {
+  out.clear();
+  out.swap(moved_);
+  const bool whole = moved_whole_;
+  moved_whole_ = true;
+  return whole;
+}
+
 const std::vector<Component*>& Scene::live(const void* key) {
   LiveList& l = list_of(key);
   if (!l.sorted) {

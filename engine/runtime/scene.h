@@ -47,23 +47,12 @@ class Scene {
     visited_ = 0;
   }
 
-  // Transforms held still while a system only reads them (the renderer
-  // gathering its draws, physics placing its colliders): within it, an
-  // entity's world transform, once checked, is not checked again, so a parent
-  // shared by many children is checked once instead of once per child.
-  class StillTransforms {
-   public:
-    explicit StillTransforms(Scene& scene) : scene_(scene) {
-      ++scene_.still_pass_;
-      scene_.still_ = true;
-    }
-    ~StillTransforms() { scene_.still_ = false; }
-    StillTransforms(const StillTransforms&) = delete;
-    StillTransforms& operator=(const StillTransforms&) = delete;
-
-   private:
-    Scene& scene_;
-  };
+  // The entities moved (or given a new parent) since the list was last
+  // taken, each the top of a moved subtree (what is under one moved too);
+  // some may be gone by now, some named twice. For one reader, which takes
+  // it each frame: false when more moved than the list holds (or it was
+  // never taken), and the reader should treat everything as moved.
+  bool take_moved(std::vector<EntityId>& out);
 
   // Frame phases, called by the runtime in its order.
   void take_in_new();
@@ -86,6 +75,7 @@ class Scene {
   void behaviour_unlive(Behaviour& b);
   void queue_destroy(Entity& e);
   void queue_component(Component& c);
+  void note_moved(Entity& e);
   void destroy_tree(Entity& e, bool erase);
   void compact(std::vector<Behaviour*>& list, size_t& holes, bool late);
   struct LiveList {
@@ -100,8 +90,9 @@ class Scene {
   Runtime& runtime_;
   size_t visited_ = 0;
   std::uint64_t visit_mark_ = 1;
-  std::uint64_t still_pass_ = 0;
-  bool still_ = false;
+  std::vector<EntityId> moved_;
+  bool moved_whole_ = false;         // moved_ holds all that moved since it was taken
+  std::vector<Entity*> moved_walk_;  // scratch of Entity::moved
   std::string name_;
   int build_index_;
   bool building_ = true;

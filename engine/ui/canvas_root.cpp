@@ -29,9 +29,9 @@ void CanvasRoot::fit(const Canvas& canvas) {
   r->set_anchors(glm::vec2(0.0f), glm::vec2(0.0f));
   r->set_pivot(glm::vec2(0.5f));
   r->set_size_offset(canvas.canvas_size());
-  e.local_position = glm::vec3(screen * 0.5f, 0.0f);
-  e.local_rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-  e.local_scale = glm::vec3(s, s, 1.0f);
+  e.set_local_position(glm::vec3(screen * 0.5f, 0.0f));
+  e.set_local_rotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  e.set_local_scale(glm::vec3(s, s, 1.0f));
 }
 
 void CanvasRoot::on_created() {

@@ -57,7 +57,7 @@ void ShrinkToFit::fit() {
   glm::vec2 size = r->size();
   if (size.x <= 0.0f || size.y <= 0.0f) return;
   float s = std::min({1.0f, room.x / size.x, room.y / size.y});
-  entity().local_scale = glm::vec3(std::max(s, 0.1f), std::max(s, 0.1f), 1.0f);
+  entity().set_local_scale(glm::vec3(std::max(s, 0.1f), std::max(s, 0.1f), 1.0f));
 }
 
 }  // namespace engine

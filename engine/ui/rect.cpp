@@ -72,13 +72,13 @@ glm::vec2 Rect::anchor_reference() const {
 }
 
 glm::vec2 Rect::anchored_position() const {
-  return glm::vec2(entity().local_position) - anchor_reference();
+  return glm::vec2(entity().local_position()) - anchor_reference();
 }
 
 void Rect::set_anchored_position(glm::vec2 p) {
   glm::vec2 local = anchor_reference() + p;
-  entity().local_position.x = local.x;
-  entity().local_position.y = local.y;
+  Entity& e = entity();
+  e.set_local_position({local.x, local.y, e.local_position().z});
 }
 
 void Rect::place(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {

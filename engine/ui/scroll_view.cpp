@@ -74,7 +74,9 @@ bool ScrollView::put(int axis, float p) {
   Entity* parent = c->entity().parent();
   float scale = parent ? parent->lossy_scale()[axis] : 1.0f;
   if (scale == 0.0f) return false;
-  c->entity().local_position[axis] += shift / scale;
+  glm::vec3 at = c->entity().local_position();
+  at[axis] += shift / scale;
+  c->entity().set_local_position(at);
   return true;
 }
 

@@ -13,16 +13,16 @@ namespace engine {
 struct UiMatrix {
   static glm::mat4 local(const Entity& e) {
     glm::mat4 m(1.0f);
-    glm::vec3 s = e.local_scale;
-    if (e.local_rotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) {
+    glm::vec3 s = e.local_scale();
+    if (e.local_rotation() == glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) {
       m[0][0] = s.x, m[1][1] = s.y, m[2][2] = s.z;
     } else {
-      glm::mat3 r = glm::mat3_cast(e.local_rotation);
+      glm::mat3 r = glm::mat3_cast(e.local_rotation());
       m[0] = glm::vec4(r[0] * s.x, 0.0f);
       m[1] = glm::vec4(r[1] * s.y, 0.0f);
       m[2] = glm::vec4(r[2] * s.z, 0.0f);
     }
-    m[3] = glm::vec4(e.local_position, 1.0f);
+    m[3] = glm::vec4(e.local_position(), 1.0f);
     return m;
   }
   // parent * local for two affine matrices (bottom rows 0 0 0 1).

@@ -13,8 +13,8 @@ void PortraitFraming::apply() {
   if (!camera || !canvas) return;
   engine::Entity& e = entity();
   if (!captured_) {
-    landscape_position_ = e.local_position;
-    landscape_rotation_ = e.local_rotation;
+    landscape_position_ = e.local_position();
+    landscape_rotation_ = e.local_rotation();
     landscape_fov_ = camera->field_of_view();
     captured_ = true;
   }
@@ -22,12 +22,12 @@ void PortraitFraming::apply() {
   if (portrait == portrait_) return;
   portrait_ = portrait;
   if (portrait) {
-    e.local_position = position;
+    e.set_local_position(position);
     e.look_at(target);
     camera->set_field_of_view(fieldOfView);
   } else {
-    e.local_position = landscape_position_;
-    e.local_rotation = landscape_rotation_;
+    e.set_local_position(landscape_position_);
+    e.set_local_rotation(landscape_rotation_);
     camera->set_field_of_view(landscape_fov_);
   }
 }

@@ -184,7 +184,7 @@ void ControlButton::ButtonClick() {
 
 void ControlButton::map() {
   map_moved_ = !map_moved_;
-  minimap->local_position = map_moved_ ? glm::vec3(-478, 300, 0) : glm::vec3(-342.5f, 300, 0);
+  minimap->set_local_position(map_moved_ ? glm::vec3(-478, 300, 0) : glm::vec3(-342.5f, 300, 0));
   kmh->set_shown(!map_moved_);
 }
 

@@ -18,9 +18,8 @@ namespace {
 // is: setting it to 0 would make the element's transform impossible to invert,
 // and anything placed inside it by world position would land nowhere.
 void ease_scale(engine::Entity& e, float to, float f) {
-  glm::vec2 s = approach(glm::vec2(e.local_scale), glm::vec2(to), f);
-  e.local_scale.x = s.x;
-  e.local_scale.y = s.y;
+  glm::vec2 s = approach(glm::vec2(e.local_scale()), glm::vec2(to), f);
+  e.set_local_scale({s.x, s.y, e.local_scale().z});
 }
 
 }  // namespace

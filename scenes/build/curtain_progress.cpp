@@ -15,7 +15,7 @@ void CurtainProgress::on_update() {
   if (engine::Image* b = bar.get()) b->set_fill(done);
   if (engine::Entity* s = spinner.get()) {
     float angle = -static_cast<float>(std::fmod(elapsed_ * turn_speed, 360.0));
-    s->local_rotation = glm::angleAxis(glm::radians(angle), glm::vec3(0, 0, 1));
+    s->set_local_rotation(glm::angleAxis(glm::radians(angle), glm::vec3(0, 0, 1)));
   }
 }
 

@@ -11,8 +11,8 @@ engine::Entity& place_mesh(engine::Scene& scene, engine::Entity* parent, std::st
                            engine::Primitive shape, engine::MaterialPtr material, glm::vec3 at,
                            glm::vec3 size, glm::vec3 euler) {
   engine::Entity& e = scene.create(std::move(name), parent);
-  e.local_position = at;
-  e.local_scale = size;
+  e.set_local_position(at);
+  e.set_local_scale(size);
   if (euler != glm::vec3(0.0f)) e.set_local_euler(euler);
   e.add<engine::MeshRenderer>(shape, std::move(material));
   return e;
@@ -20,7 +20,7 @@ engine::Entity& place_mesh(engine::Scene& scene, engine::Entity* parent, std::st
 
 engine::Entity& Shapes::group(engine::Entity* parent, std::string name, glm::vec3 at, float yaw) {
   engine::Entity& e = scene_.create(std::move(name), parent);
-  e.local_position = at;
+  e.set_local_position(at);
   if (yaw != 0.0f) e.set_local_euler({0.0f, yaw, 0.0f});
   return e;
 }

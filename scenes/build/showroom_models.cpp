@@ -157,7 +157,7 @@ DrivenTruckLook dress_driven_truck(engine::Scene& scene, engine::Entity& truck, 
   DrivenTruckLook look;
   // The showroom's nose stands a little further forward than the vehicle's bumper.
   engine::Entity& art = scene.create("Body", &truck);
-  art.local_position = {0.0f, 0.0f, -0.2f};
+  art.set_local_position({0.0f, 0.0f, -0.2f});
   CabBox cab = truck_parts(scene, art, style, false, &look.plain_hood);
   Part p{scene, art};
   for (float side : {-1.0f, 1.0f})
@@ -172,8 +172,8 @@ DrivenTruckLook dress_driven_truck(engine::Scene& scene, engine::Entity& truck, 
   float centre_z = kNose - 0.1f - length * 0.5f + (s.cab_over ? 0.55f : 0.0f);
   for (int h = 0; h < kShowroomHoods; ++h) {
     engine::Entity& slot = scene.create("HoodSlot" + std::to_string(h + 1), &art);
-    slot.local_position = {0.0f, 1.75f - 1.45f * 1.22f, centre_z};
-    slot.local_scale = {1.05f, 1.22f, length / 2.0f};
+    slot.set_local_position({0.0f, 1.75f - 1.45f * 1.22f, centre_z});
+    slot.set_local_scale({1.05f, 1.22f, length / 2.0f});
     build_display_hood(scene, slot, h);
     slot.set_shown(false);
     look.hoods.push_back(&slot);

@@ -25,7 +25,7 @@ constexpr float kTrack = 1.05f;  // half the distance between left and right whe
 Wheel make_wheel(Scene& scene, Entity& parent, const std::string& name, glm::vec3 at,
                  float radius) {
   Entity& visual = scene.create(name, &parent);
-  visual.local_position = at;
+  visual.set_local_position(at);
   Wheel w;
   w.position = at;
   w.radius = radius;
@@ -40,8 +40,8 @@ glm::quat yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), glm:
 Vehicle& TruckBuilder::truck(Scene& scene, const std::string& name, glm::vec3 position,
                              float yaw_degrees) {
   Entity& e = scene.create(name);
-  e.local_position = position;
-  e.local_rotation = yaw(yaw_degrees);
+  e.set_local_position(position);
+  e.set_local_rotation(yaw(yaw_degrees));
   Body& body = e.add<Body>(kTruckMass);
   body.set_drag(0.05f).set_angular_drag(0.05f);
   // Engine and cab up front, all of it low: a tractor unit does not tip easily.
@@ -75,8 +75,8 @@ Vehicle& TruckBuilder::truck(Scene& scene, const std::string& name, glm::vec3 po
 Trailer& TruckBuilder::trailer(Scene& scene, const std::string& name, glm::vec3 position,
                                float yaw_degrees) {
   Entity& e = scene.create(name);
-  e.local_position = position;
-  e.local_rotation = yaw(yaw_degrees);
+  e.set_local_position(position);
+  e.set_local_rotation(yaw(yaw_degrees));
   Body& body = e.add<Body>(kTrailerMass);
   body.set_angular_drag(0.05f);
   body.set_centre_of_mass({0.0f, 1.6f, 0.0f});

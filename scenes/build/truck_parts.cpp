@@ -54,8 +54,8 @@ struct Builder {
   Entity& add(Entity& g, const std::string& name, Primitive mesh, const MaterialPtr& m,
               glm::vec3 at, glm::vec3 size, glm::vec3 euler = glm::vec3(0.0f)) {
     Entity& e = scene.create(name, &g);
-    e.local_position = at;
-    e.local_scale = size;
+    e.set_local_position(at);
+    e.set_local_scale(size);
     e.set_local_euler(euler);
     auto& r = e.add<engine::MeshRenderer>(mesh, m);
     r.casts_shadows = false;  // small trim: not worth a shadow
@@ -233,7 +233,7 @@ struct Builder {
       add(g, "DashGlow", Primitive::box, lit, {0, d.window_bottom_y + 0.01f, d.cab_front_z - 0.3f},
           {d.cab_width * 0.75f, 0.03f, 0.05f});
       Entity& lamp = scene.create("Lamp", &g);
-      lamp.local_position = {0, y - 0.35f, d.cab_front_z - 0.6f};
+      lamp.set_local_position({0, y - 0.35f, d.cab_front_z - 0.6f});
       auto& light = lamp.add<engine::Light>();
       light.type = engine::Light::Type::point;
       light.colour = c;

@@ -55,7 +55,7 @@ void volume(Shapes& s, Entity& layout, int mission, int k, const CityMission::Vo
     // The wall the volume raises while the truck is inside; solid, unseen.
     Entity& wall = s.scene().create("Pair wall", &e);
     wall.set_position({v.wall_at.x, lift, v.wall_at.y});
-    wall.local_rotation = glm::quat(1, 0, 0, 0);
+    wall.set_local_rotation(glm::quat(1, 0, 0, 0));
     wall.add<engine::BoxCollider>(v.wall_size).set_enabled(false);
   }
   if (v.tag == "fail") mark_failure(s, e, v, map, lift);

@@ -148,7 +148,8 @@ void toll_lane(Shapes& s, const CityMap& map) {
       s.group(nullptr, "Toll lane", {plaza.spot.at.x, lift, plaza.spot.at.y}, plaza.spot.heading);
   const float side = -kLane - 1.0f;
   // Ahead of the plaza's own zone for the trucks, so a vehicle is in one at a time.
-  zone.local_position += zone.local_rotation * glm::vec3(side, 0, 12.0f);
+  zone.set_local_position(zone.local_position() +
+                          zone.local_rotation() * glm::vec3(side, 0, 12.0f));
   zone.set_tag("stop");
   zone.add<engine::BoxCollider>(glm::vec3(3.0f, 6.0f, 10.0f), glm::vec3(0.0f), true);
   // The zone's first child holds the barrier, near its far end for the way they

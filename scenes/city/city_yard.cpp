@@ -49,7 +49,7 @@ game::LifterUpDown& forklift(Shapes& s, Entity& yard, glm::vec3 at, float yaw) {
     s.mesh(&f, "Mast", Primitive::box, "post", {x, 2.0f, 1.3f}, {0.12f, 3.6f, 0.15f});
   Entity& low = s.group(&f, "Fork bottom", {0, 0.3f, 1.5f});
   Entity& high = s.group(&f, "Fork top", {0, 3.4f, 1.5f});
-  Entity& fork = s.group(&f, "Fork", low.local_position);
+  Entity& fork = s.group(&f, "Fork", low.local_position());
   for (float x : {-0.3f, 0.3f})
     s.mesh(&fork, "Tine", Primitive::box, "steel_grey", {x, 0, 0.6f}, {0.12f, 0.06f, 1.2f});
   s.mesh(&fork, "Pallet", Primitive::box, "wood", {0, 0.12f, 0.6f}, {1.1f, 0.14f, 1.1f});
@@ -118,7 +118,7 @@ void checkpoint(Shapes& s, Entity& parent, const CityMap& m, glm::vec2 at, float
 // Each truck's two headlight sets: dipped, and full for the dark.
 void light_sets(Shapes& s, Entity& truck, std::vector<Entity*>& dim, std::vector<Entity*>& dark) {
   Entity* grille = truck.find_child("Grille");
-  float front = grille ? grille->local_position.z : 3.5f;
+  float front = grille ? grille->local_position().z : 3.5f;
   for (int full = 0; full < 2; ++full) {
     Entity& set = s.group(&truck, full ? "Headlights dark" : "Headlights dim");
     for (float x : {-0.9f, 0.9f})

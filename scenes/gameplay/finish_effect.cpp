@@ -39,7 +39,7 @@ engine::Routine FinishEffect::Play() {
     float grow = static_cast<float>(std::min(t / 0.33, 1.0));
     float breathe = 1.0f + 0.04f * std::sin(static_cast<float>(t) * 6.0f);
     float s = (0.4f + 0.6f * grow) * breathe;
-    banner->local_scale = glm::vec3(s, s, 1.0f);
+    banner->set_local_scale(glm::vec3(s, s, 1.0f));
   }
   banner->set_shown(false);
 }

@@ -71,7 +71,7 @@ void add_signs(engine::Scene& scene, const YardAnchors& at, YardDressing& out) {
   auto rim = paint("SignRim", {0.08f, 0.08f, 0.1f, 1.0f});
   for (Entity* spot : at.sign_spots) {
     Entity& sign = scene.create("LevelSign", spot);
-    sign.local_position = {0.0f, 6.0f, 0.0f};
+    sign.set_local_position({0.0f, 6.0f, 0.0f});
     place_mesh(scene, &sign, "Board", engine::Primitive::box, board, {0, 0, 0}, {2.4f, 1.2f, 0.1f});
     // A dark rim round the board: it stands out on a bright sky as on the yard.
     place_mesh(scene, &sign, "Rim", engine::Primitive::box, rim, {0, 0, 0}, {2.7f, 1.5f, 0.06f});
@@ -146,7 +146,7 @@ void add_props(engine::Scene& scene, const YardAnchors& at, YardDressing& out) {
 
   // A roof fan: a fixed step per frame, a blur at any frame rate.
   Entity& fan = scene.create("RoofFan", &roof);
-  fan.local_position = {1.5f, 0.6f, 0.0f};
+  fan.set_local_position({1.5f, 0.6f, 0.0f});
   fan.set_local_euler({0, 0, 90});
   place_mesh(scene, &fan, "Blades", engine::Primitive::box, metal, {0, 0, 0}, {0.1f, 1.6f, 0.2f});
   place_mesh(scene, &fan, "Blades2", engine::Primitive::box, metal, {0, 0, 0}, {0.1f, 0.2f, 1.6f});
@@ -154,13 +154,13 @@ void add_props(engine::Scene& scene, const YardAnchors& at, YardDressing& out) {
 
   // The security camera sweeps the yard slowly.
   Entity& cctv = scene.create("SecurityCamera", &roof);
-  cctv.local_position = {-1.5f, 0.5f, 1.0f};
+  cctv.set_local_position({-1.5f, 0.5f, 1.0f});
   place_mesh(scene, &cctv, "Body", engine::Primitive::box, dark, {0, 0, 0.2f}, {0.3f, 0.3f, 0.7f});
   out.security_camera = &cctv.add<game::GRCamRotate>();
 
   // The gate's warning beacon turns its lamp round.
   Entity& beacon = scene.create("Beacon", &roof);
-  beacon.local_position = {0.0f, 0.4f, -1.5f};
+  beacon.set_local_position({0.0f, 0.4f, -1.5f});
   place_mesh(scene, &beacon, "Lamp", engine::Primitive::box, amber, {0, 0, 0.15f},
              {0.25f, 0.3f, 0.1f});
   auto& spin = beacon.add<game::wheelrotator>();

@@ -79,8 +79,8 @@ void hall(engine::Scene& scene) {
   auto add = [&](const char* name, engine::Primitive mesh, const engine::MaterialPtr& m,
                  glm::vec3 at, glm::vec3 size) {
     Entity& e = scene.create(name, &room);
-    e.local_position = at;
-    e.local_scale = size;
+    e.set_local_position(at);
+    e.set_local_scale(size);
     e.add<engine::MeshRenderer>(mesh, m);
   };
   add("Floor", engine::Primitive::plane, floor, {0, 0, 0}, {80, 1, 80});
@@ -122,7 +122,7 @@ ShopStage build_shop_stage(engine::Scene& scene) {
 
   for (const Station& s : stations(CityTrucks::dims(chosen))) {
     Entity& e = scene.create(s.name, &table);
-    e.local_position = s.at;
+    e.set_local_position(s.at);
     e.look_at(table.to_world(s.looking_at));
     out.stations.push_back(&e);
   }

@@ -32,7 +32,7 @@ Showroom3D build_showroom_stage(engine::Scene& scene) {
 
   Entity& cam = scene.create("Main Camera");
   cam.set_tag("MainCamera");
-  cam.local_position = {3.4f, 4.0f, -18.5f};
+  cam.set_local_position({3.4f, 4.0f, -18.5f});
   cam.look_at({3.4f, 0.3f, 0.0f});
   auto& camera = cam.add<engine::Camera>();
   camera.set_field_of_view(38.0f);
@@ -67,12 +67,12 @@ Showroom3D build_showroom_stage(engine::Scene& scene) {
   Showroom3D out;
   out.root = &scene.create("Displays");
   Entity& trucks = scene.create("Trucks", out.root);
-  trucks.local_position = kTruckSpot;
+  trucks.set_local_position(kTruckSpot);
   trucks.set_local_euler({0.0f, 215.0f, 0.0f});  // three-quarter view of the nose
   for (int i = 0; i < kShowroomTrucks; ++i)
     out.trucks.push_back(&build_display_truck(scene, trucks, i));
   Entity& hoods = scene.create("Hoods", out.root);
-  hoods.local_position = kHoodSpot;
+  hoods.set_local_position(kHoodSpot);
   hoods.set_local_euler({0.0f, 200.0f, 0.0f});
   for (int i = 0; i < kShowroomHoods; ++i)
     out.hoods.push_back(&build_display_hood(scene, hoods, i));

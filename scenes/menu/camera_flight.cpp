@@ -19,7 +19,7 @@ void CameraFlight::on_update() {
 void CameraFlight::place(double t) {
   float k = seconds > 0 ? static_cast<float>(std::clamp(t / seconds, 0.0, 1.0)) : 1.0f;
   k = k * k * (3.0f - 2.0f * k);
-  entity().local_position = glm::mix(from, to, k);
+  entity().set_local_position(glm::mix(from, to, k));
   entity().look_at(glm::mix(look_from, look_to, k));
 }
 

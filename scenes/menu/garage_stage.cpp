@@ -61,8 +61,8 @@ struct Builder {
   Entity& add(Entity* parent, const std::string& name, Primitive mesh, const engine::MaterialPtr& m,
               glm::vec3 at, glm::vec3 size, glm::vec3 euler = glm::vec3(0.0f)) {
     Entity& e = scene.create(name, parent);
-    e.local_position = at;
-    e.local_scale = size;
+    e.set_local_position(at);
+    e.set_local_scale(size);
     e.set_local_euler(euler);
     e.add<engine::MeshRenderer>(mesh, m);
     return e;
@@ -70,7 +70,7 @@ struct Builder {
   Entity& camera(Entity* parent, const std::string& name, int order, glm::vec3 at, glm::vec3 look,
                  bool shown) {
     Entity& e = scene.create(name, parent);
-    e.local_position = at;
+    e.set_local_position(at);
     e.look_at(look);
     auto& c = e.add<engine::Camera>();
     c.set_field_of_view(45.0f);
@@ -149,10 +149,10 @@ void build_booth(Builder& b, Entity& booth, GarageStage& out) {
   b.add(&booth, "PlinthLocked", Primitive::cylinder, plinth, {6, 0.08f, 3}, {9, 0.16f, 9});
 
   Entity& shown = b.scene.create("PaintModel", &booth);
-  shown.local_position = {-5, 0.16f, 1};
+  shown.set_local_position({-5, 0.16f, 1});
   shown.set_local_euler({0, 215, 0});
   Entity& locked = b.scene.create("PaintModelLocked", &booth);
-  locked.local_position = {6, 0.16f, 3};
+  locked.set_local_position({6, 0.16f, 3});
   locked.set_local_euler({0, 145, 0});
   // Every truck is in the booth; the paint shop puts up the one it paints.
   for (int i = 0; i < CityTrucks::kCount; ++i) {
@@ -191,7 +191,7 @@ GarageStage build_garage_stage(engine::Scene& scene) {
   out.menuscene = &scene.create("Menuscene");
   for (int i = 0; i < CityTrucks::kCount; ++i) {
     Entity& bay = scene.create("Bay" + std::to_string(i + 1), out.menuscene);
-    bay.local_position = {-14.0f + 7.0f * static_cast<float>(i), 0, 10.5f};
+    bay.set_local_position({-14.0f + 7.0f * static_cast<float>(i), 0, 10.5f});
     bay.set_local_euler({0, 180, 0});
     city_truck(scene, bay, i);
   }
@@ -207,7 +207,7 @@ GarageStage build_garage_stage(engine::Scene& scene) {
                         kTurntable + glm::vec3(0, 0.08f, 0), {12, 0.16f, 12});
   table.add<Turntable>();
   Entity& on_table = scene.create("StoreTrucks", out.storescene);
-  on_table.local_position = kTurntable + glm::vec3(0, 0.16f, 0);
+  on_table.set_local_position(kTurntable + glm::vec3(0, 0.16f, 0));
   on_table.add<Turntable>();
   for (int i = 0; i < CityTrucks::kCount; ++i) {
     Entity& t = city_truck(scene, on_table, i);
@@ -217,7 +217,7 @@ GarageStage build_garage_stage(engine::Scene& scene) {
   }
 
   Entity& booth = scene.create("PaintBooth");
-  booth.local_position = kBooth;
+  booth.set_local_position(kBooth);
   build_booth(b, booth, out);
 
   // Cameras. The start-up view goes with the start-up objects; the intro

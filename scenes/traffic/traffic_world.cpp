@@ -272,7 +272,8 @@ void police(Shapes& s, Entity& root, const TrafficCity& c, TrafficWorld& w) {
   w.talk = mark("PoliceTalk", "talk");
   w.walk = mark("PoliceWalk", "walk");
   w.police_camera = mark("PoliceCameraSpot", "police_camera");
-  w.police_camera->local_position.y = 4.0f;
+  glm::vec3 spot = w.police_camera->local_position();
+  w.police_camera->set_local_position({spot.x, 4.0f, spot.z});
 }
 
 void depot(Shapes& s, Entity& root, const TrafficCity& c, TrafficWorld& w) {

@@ -12,9 +12,9 @@ TEST(AutopilotDrive, TakesThePlayersTruckToTheTargetAndHandsItBack) {
   Entity *depot = nullptr, *guide = nullptr, *other = nullptr;
   testing_support::RoadWorld w(false, 0.0f, [&](engine::Scene& sc) {
     depot = &sc.create("Depot");
-    depot->local_position = {0, 0, 80};
+    depot->set_local_position({0, 0, 80});
     guide = &sc.create("Guide");
-    guide->local_position = {0, 0, 300};
+    guide->set_local_position({0, 0, 300});
     other = &scenes::TruckBuilder::truck(sc, "Other truck", {20, 0, 0}).entity();
   });
   w.truck_entity().set_tag("Player");

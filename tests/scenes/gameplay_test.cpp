@@ -705,10 +705,10 @@ TEST(GamePlay, TheLoadingCurtainMovesWhileItWaits) {
   ASSERT_NE(shown, nullptr);
   auto& bar = *shown->find_child("ProgressBar")->get<engine::Image>();
   Entity& wheel = *shown->find_child("Spinner");
-  glm::quat before = wheel.local_rotation;
+  glm::quat before = wheel.local_rotation();
   EXPECT_LT(bar.fill(), 0.1f);
   w.seconds(0.4);
-  EXPECT_LT(std::fabs(glm::dot(before, wheel.local_rotation)), 0.999f) << "the wheel turned";
+  EXPECT_LT(std::fabs(glm::dot(before, wheel.local_rotation())), 0.999f) << "the wheel turned";
   w.seconds(1.1);
   EXPECT_NEAR(bar.fill(), 0.5f, 0.06f);
 }

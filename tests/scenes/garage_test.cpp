@@ -56,7 +56,7 @@ std::multiset<std::string> body_of(const engine::Entity& truck) {
   std::multiset<std::string> out;
   for (const engine::Entity* e : truck.children()) {
     if (!e->get<engine::MeshRenderer>()) continue;
-    glm::vec3 p = e->local_position;
+    glm::vec3 p = e->local_position();
     out.insert(e->name() + "@" + std::to_string(std::lround(p.x * 100)) + "," +
                std::to_string(std::lround(p.y * 100)) + "," +
                std::to_string(std::lround(p.z * 100)));

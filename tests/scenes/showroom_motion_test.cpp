@@ -20,10 +20,10 @@ TEST(ShowroomMotion, ADragSpinsTheTurntableAndTheHoodStandTurnsByItself) {
   w.frames(2);
   engine::Entity& trucks = w.get("Trucks");
   engine::Entity& hoods = w.get("Hoods");
-  glm::quat t0 = trucks.local_rotation, h0 = hoods.local_rotation;
+  glm::quat t0 = trucks.local_rotation(), h0 = hoods.local_rotation();
   w.seconds(1);
-  EXPECT_NEAR(yaw_between(t0, trucks.local_rotation), 0.0f, 1e-3f) << "still until dragged";
-  EXPECT_NEAR(yaw_between(h0, hoods.local_rotation), scenes::kHoodStandSpeed, 0.5f);
+  EXPECT_NEAR(yaw_between(t0, trucks.local_rotation()), 0.0f, 1e-3f) << "still until dragged";
+  EXPECT_NEAR(yaw_between(h0, hoods.local_rotation()), scenes::kHoodStandSpeed, 0.5f);
 
   // A finger dragged to the right over the truck turns the stand that way,
   // and it keeps turning slowly once let go.
@@ -38,10 +38,10 @@ TEST(ShowroomMotion, ADragSpinsTheTurntableAndTheHoodStandTurnsByItself) {
   }
   input.touch_end(1);
   w.frames(1);
-  glm::quat released = trucks.local_rotation;
+  glm::quat released = trucks.local_rotation();
   EXPECT_GT(yaw_between(t0, released), 50.0f);
   w.frames(60);
-  EXPECT_NEAR(yaw_between(released, trucks.local_rotation), 6.0f, 0.05f) << "0.1 a frame";
+  EXPECT_NEAR(yaw_between(released, trucks.local_rotation()), 6.0f, 0.05f) << "0.1 a frame";
 }
 
 }  // namespace

@@ -115,13 +115,13 @@ TEST(YardDressing, TheViewButtonHandsTheCameraRigToTheOrbitViewAndBack) {
 
 TEST(YardDressing, PropsTurnAndTheTruckHasItsBlobShadow) {
   Yard w;
-  glm::quat fan = w.d.fan->entity().local_rotation;
-  glm::quat cctv = w.d.security_camera->entity().local_rotation;
-  glm::quat beacon = w.d.beacon->entity().local_rotation;
+  glm::quat fan = w.d.fan->entity().local_rotation();
+  glm::quat cctv = w.d.security_camera->entity().local_rotation();
+  glm::quat beacon = w.d.beacon->entity().local_rotation();
   w.frames(10);
-  EXPECT_NE(w.d.fan->entity().local_rotation, fan);
-  EXPECT_NE(w.d.security_camera->entity().local_rotation, cctv);
-  EXPECT_NE(w.d.beacon->entity().local_rotation, beacon);
+  EXPECT_NE(w.d.fan->entity().local_rotation(), fan);
+  EXPECT_NE(w.d.security_camera->entity().local_rotation(), cctv);
+  EXPECT_NE(w.d.beacon->entity().local_rotation(), beacon);
   ASSERT_NE(w.d.blob_shadow, nullptr);
   EXPECT_EQ(w.d.blob_shadow->parent(), w.truck);
   EXPECT_TRUE(w.log().lines().empty()) << w.log().lines().front();

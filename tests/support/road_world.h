@@ -14,7 +14,7 @@ class RoadWorld : public PhysicsWorld {
                      std::function<void(engine::Scene&)> build_more = {}) {
     load([&](engine::Scene& sc) {
       engine::Entity& ground = sc.create("Ground");
-      ground.local_position = {0, -0.5f, 0};
+      ground.set_local_position({0, -0.5f, 0});
       ground.add<engine::BoxCollider>(glm::vec3(4000, 1, 4000));
       truck = &scenes::TruckBuilder::truck(sc, "Truck", {0, 0, 0});
       if (with_trailer)

@@ -119,7 +119,6 @@ void GlRenderer::render(Runtime& rt) {
   if (render) upload_ahead(*render, q);
   view_.cameras.clear();
   if (render && rt.has_scene()) {
-    Scene::StillTransforms still(rt.scene());  // gathering only reads them
     collector_->collect(*render, q, three_d.size(), view_);
   }
   if (view_.cameras.empty()) {

@@ -36,7 +36,7 @@ Rig build_rig(engine::Scene& sc) {
   return r;
 }
 
-float arm_y(const Rig& r) { return r.arm->local_position.y; }
+float arm_y(const Rig& r) { return r.arm->local_position().y; }
 
 }  // namespace
 
@@ -135,7 +135,7 @@ TEST(AnimController, BlendMovesFromThePoseItStoodInToTheNewClipOverTheBlendTime)
     w.frames(s.frames);
     SCOPED_TRACE(r.anim->state_time());
     EXPECT_NEAR(arm_y(r), s.y, 1e-3f);
-    EXPECT_NEAR(glm::degrees(glm::angle(r.arm->local_rotation)), s.roll, 0.05f);
+    EXPECT_NEAR(glm::degrees(glm::angle(r.arm->local_rotation())), s.roll, 0.05f);
   }
   EXPECT_FALSE(r.anim->blending());
 }
@@ -239,7 +239,7 @@ TEST(ClipPlayer, PlaysFromItsStartEachTimeItIsEnabled) {
   ClipPlayer* door = nullptr;
   w.load([&](engine::Scene& sc) {
     r = build_rig(sc);
-    r.arm->local_position = {0, 7, 0};
+    r.arm->set_local_position({0, 7, 0});
     door = &r.root->add<ClipPlayer>(slide("open", 0, 6, 1.0f));
   });
   w.frames(30);
@@ -276,7 +276,7 @@ TEST(Animation, RunsAfterRoutinesAndBeforeLateFrameHooks) {
     }
     void on_late_update() override {
       late_state = anim->state();
-      late_y = arm->local_position.y;
+      late_y = arm->local_position().y;
     }
   };
   TestWorld w;

@@ -25,12 +25,12 @@ struct Barrier {
 
 Barrier build_barrier(engine::Scene& sc) {
   Entity& ground = sc.create("Ground");
-  ground.local_position = {0, -0.5f, 0};
+  ground.set_local_position({0, -0.5f, 0});
   ground.add<BoxCollider>(glm::vec3(40, 1, 40));
   Entity& post = sc.create("Barrier");
   Barrier b;
   b.arm = &sc.create("Arm", &post);
-  b.arm->local_position = {0, 1, 0};
+  b.arm->set_local_position({0, 1, 0});
   b.arm->add<Body>(50.0f).set_kinematic(true);
   b.arm->add<BoxCollider>(glm::vec3(6, 0.2f, 0.6f), glm::vec3(3, 0, 0));
   auto down = std::make_shared<MotionClip>("down", 1.0f);
@@ -71,7 +71,7 @@ TEST(AnimatedBody, ABoxDroppedOnTheArmLandsWhereTheArmNowIs) {
     Entity* crate = nullptr;
     w.rt.scene().create("Crate");
     crate = w.rt.scene().find_any("Crate");
-    crate->local_position = {4, 4, 0};
+    crate->set_local_position({4, 4, 0});
     crate->add<Body>(20.0f);
     crate->add<BoxCollider>(glm::vec3(0.5f));
     w.seconds(3);
@@ -89,7 +89,7 @@ TEST(AnimatedBody, SomethingDrivenAtTheArmIsStoppedOnlyWhileItIsDown) {
     w.load([&](engine::Scene& sc) {
       b = build_barrier(sc);
       Entity& e = sc.create("Cart");
-      e.local_position = {4, 1.0f, -4};
+      e.set_local_position({4, 1.0f, -4});
       cart = &e.add<Body>(200.0f);
       cart->set_use_gravity(false);
       e.add<BoxCollider>(glm::vec3(1.0f, 0.6f, 1.0f));
@@ -121,13 +121,13 @@ TEST(AnimatedBody, ATriggerMovesWithItsAnimatedObject) {
     b = build_barrier(sc);
     // A sliding sensor 10 m off, and a crate it will slide over.
     sensor = &sc.create("Sensor");
-    sensor->local_position = {0, 0.5f, 10};
+    sensor->set_local_position({0, 0.5f, 10});
     sensor->add<BoxCollider>(glm::vec3(1.0f), glm::vec3(0.0f), true);
     auto slide = std::make_shared<MotionClip>("slide", 1.0f);
     slide->position("", 0.0f, {0, 0.5f, 10}).position("", 1.0f, {5, 0.5f, 10});
     slider = &sensor->add<ClipPlayer>(slide);
     Entity& crate = sc.create("Parked");
-    crate.local_position = {5, 0.25f, 10};
+    crate.set_local_position({5, 0.25f, 10});
     crate.add<Body>(20.0f);
     crate.add<BoxCollider>(glm::vec3(0.5f));
     journal = &crate.add<ContactJournal>();

@@ -19,7 +19,7 @@ TEST(Autopilot, DrivesTheTruckToATargetEntityAndStopsThere) {
     Entity* target = nullptr;
     RoadWorld w(c.trailer, 0.0f, [&](engine::Scene& sc) {
       target = &sc.create("Depot");
-      target->local_position = c.goal;
+      target->set_local_position(c.goal);
     });
     w.truck->autopilot().drive_to(*target);
     w.truck->engage_autopilot(true);

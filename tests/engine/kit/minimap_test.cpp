@@ -24,9 +24,9 @@ TEST(Minimap, FollowsADestinationSetEveryFrameAndShowsWayAndDistance) {
     map->range = 100;
     truck = &sc.create("Truck");
     trailer = &sc.create("Trailer");
-    trailer->local_position = {0, 0, 50};
+    trailer->set_local_position({0, 0, 50});
     parking = &sc.create("Parking");
-    parking->local_position = {-300, 0, 400};
+    parking->set_local_position({-300, 0, 400});
     map->target = truck;
     chooser = &sc.create("Manager").add<Chooser>();
     chooser->map = map;
@@ -54,7 +54,7 @@ TEST(Minimap, FollowsADestinationSetEveryFrameAndShowsWayAndDistance) {
   EXPECT_NEAR(glm::length(map->marker()), 150.0f, 1e-3) << "held on the edge";
 
   // The map moves on screen with its element (its pivot, here its bottom left).
-  map->entity().local_position = {-478, 300, 0};
+  map->entity().set_local_position({-478, 300, 0});
   EXPECT_NEAR(map->entity().get<engine::Rect>()->world_position().x, 960 - 478, 1e-3);
   EXPECT_NEAR(map->entity().get<engine::Rect>()->screen_rect().min.y, 540 + 300, 1e-3);
 
@@ -76,15 +76,15 @@ TEST(Minimap, TheWayRunsAlongTheGuidePointsAndItsLengthIsTheDistance) {
     map = &m.add<engine::Minimap>();
     truck = &sc.create("Truck");
     Entity& hidden_phase = sc.create("Delivery");
-    sc.create("Far", &hidden_phase).local_position = {500, 0, 500};
+    sc.create("Far", &hidden_phase).set_local_position({500, 0, 500});
     hidden_phase.set_shown(false);
     guide = &sc.create("Approach");
     // An L: 100 north, then 100 east to the goal.
-    sc.create("A1", guide).local_position = {0, 0, 50};
-    sc.create("A2", guide).local_position = {0, 0, 100};
-    sc.create("A3", guide).local_position = {50, 0, 100};
+    sc.create("A1", guide).set_local_position({0, 0, 50});
+    sc.create("A2", guide).set_local_position({0, 0, 100});
+    sc.create("A3", guide).set_local_position({50, 0, 100});
     Entity& goal = sc.create("Goal");
-    goal.local_position = {100, 0, 100};
+    goal.set_local_position({100, 0, 100});
     map->target = truck;
     map->guides = {engine::Ref<Entity>(hidden_phase), engine::Ref<Entity>(*guide)};
     map->set_destination(&goal);
@@ -94,7 +94,7 @@ TEST(Minimap, TheWayRunsAlongTheGuidePointsAndItsLengthIsTheDistance) {
   float last = map->distance();
   for (glm::vec3 p : {glm::vec3(0, 0, 30), glm::vec3(0, 0, 60), glm::vec3(0, 0, 99),
                       glm::vec3(30, 0, 100), glm::vec3(70, 0, 100)}) {
-    truck->local_position = p;
+    truck->set_local_position(p);
     float d = map->distance();
     EXPECT_LT(d, last) << p.x << ", " << p.z;
     last = d;

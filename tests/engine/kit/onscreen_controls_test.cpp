@@ -29,7 +29,7 @@ struct Cockpit : UiWorld {
   Cockpit() {
     load_ui([this](engine::Scene& sc, Entity& root) {
       Entity& ground = sc.create("Ground");
-      ground.local_position = {0, -0.5f, 0};
+      ground.set_local_position({0, -0.5f, 0});
       ground.add<engine::BoxCollider>(glm::vec3(2000, 1, 2000));
       truck = &scenes::TruckBuilder::truck(sc, "Truck", {0, 0, 0});
       camera = &sc.create("DrvCamera").add<engine::VehicleCamera>();
@@ -95,7 +95,7 @@ TEST(OnScreenControls, TheWheelTurnsByDraggingRoundItAndSpinsBack) {
   }
   c.frames(2);
   EXPECT_NEAR(c.truck->controls().steer, 90.0f / 270.0f, 0.01f);
-  glm::vec3 up = c.wheel->local_rotation * glm::vec3(0, 1, 0);
+  glm::vec3 up = c.wheel->local_rotation() * glm::vec3(0, 1, 0);
   EXPECT_NEAR(up.x, 1.0f, 0.01f) << "the picture turned clockwise with the finger";
   c.input.touch_end(1);
   c.frames(60);

@@ -38,14 +38,14 @@ TEST(Body, KinematicFollowsItsEntityPushesDynamicsAndIsNotPushed) {
   Entity *pusher = nullptr, *crate = nullptr;
   w.load([&](engine::Scene& sc) {
     Entity& ground = sc.create("Ground");
-    ground.local_position = {0, -0.5f, 0};
+    ground.set_local_position({0, -0.5f, 0});
     ground.add<BoxCollider>(glm::vec3(100, 1, 100));
     pusher = &sc.create("Pusher");
-    pusher->local_position = {0, 1, -5};
+    pusher->set_local_position({0, 1, -5});
     pusher->add<Body>(1.0f).set_kinematic(true);
     pusher->add<BoxCollider>(glm::vec3(2.0f));
     crate = &sc.create("Crate");
-    crate->local_position = {0, 0.5f, 0};
+    crate->set_local_position({0, 0.5f, 0});
     crate->add<Body>(100.0f);
     crate->add<BoxCollider>(glm::vec3(1.0f));
   });
@@ -131,7 +131,7 @@ TEST(Body, PhysicsInstalledAfterTheSceneWasBuiltTakesItsBodiesAndCollidersIn) {
                   Entity& ground = sc.create("Ground");
                   ground.add<BoxCollider>(glm::vec3(20, 1, 20));
                   box = &sc.create("Box");
-                  box->local_position = {0, 3, 0};
+                  box->set_local_position({0, 3, 0});
                   box->add<Body>(10.0f);
                   box->add<BoxCollider>(glm::vec3(1.0f));
                 }});
@@ -149,11 +149,11 @@ TEST(Body, BoxesOnChildEntitiesMoveWithItAndRebuildOnlyWhenTheyChange) {
   Entity *e = nullptr, *cab = nullptr;
   w.load([&](engine::Scene& sc) {
     e = &sc.create("Truck");
-    e->local_position = {3000, 0, -2500};  // far out, where world sums lose digits
+    e->set_local_position({3000, 0, -2500});  // far out, where world sums lose digits
     e->add<Body>(8000.0f).set_use_gravity(false);
     e->add<BoxCollider>(glm::vec3(2, 1, 6));
     cab = &sc.create("Cab", e);
-    cab->local_position = {0, 1.5f, 2};
+    cab->set_local_position({0, 1.5f, 2});
     cab->add<BoxCollider>(glm::vec3(2.5f, 2, 2));
   });
   auto& b = *e->get<Body>();
@@ -165,7 +165,7 @@ TEST(Body, BoxesOnChildEntitiesMoveWithItAndRebuildOnlyWhenTheyChange) {
   ASSERT_TRUE(hit.has_value());
   EXPECT_EQ(hit->entity, cab) << "the cab's box rides with the body";
 
-  cab->local_position = {0, 1.5f, 1};  // a script moves the cab on its frame
+  cab->set_local_position({0, 1.5f, 1});  // a script moves the cab on its frame
   w.steps(2);
   EXPECT_EQ(w.physics.shape_builds(), 2u);
   cab->get<BoxCollider>()->set_enabled(false);

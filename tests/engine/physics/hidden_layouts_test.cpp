@@ -26,11 +26,11 @@ struct Layouts {
     w.load([&](engine::Scene& sc) {
       for (int l = 0; l < kLayouts; ++l) {
         Entity& root = sc.create("Layout" + std::to_string(l));
-        root.local_position = {40.0f * static_cast<float>(l), 0, 0};
+        root.set_local_position({40.0f * static_cast<float>(l), 0, 0});
         root.set_shown(l == 3);
         for (int b = 0; b < kBoxes; ++b) {
           Entity& box = sc.create("Box" + std::to_string(l) + "_" + std::to_string(b), &root);
-          box.local_position = {0, 0.5f, 3.0f * static_cast<float>(b)};
+          box.set_local_position({0, 0.5f, 3.0f * static_cast<float>(b)});
           box.add<engine::BoxCollider>();
           box.add<Ticker>().ticks = &ticks;
         }
@@ -50,11 +50,12 @@ struct Layouts {
 }  // namespace
 
 // Hidden layouts cost nothing a frame: the frame reaches the shown layout's
-// root and boxes only (physics placing their colliders), runs only its
-// scripts, and holds only its colliders, whichever layout is shown.
+// boxes only (physics placing their colliders; their still root is not even
+// read), runs only its scripts, and holds only its colliders, whichever
+// layout is shown. Moving the layout reaches its root too, once.
 TEST(HiddenLayouts, AFrameReachesOnlyTheShownLayout) {
   Layouts s;
-  const size_t shown = 1 + Layouts::kBoxes;
+  const size_t shown = Layouts::kBoxes;
   for (int pass = 0; pass < 3; ++pass) {
     auto [visited, ticks] = s.frame();
     EXPECT_EQ(visited, shown);
@@ -72,8 +73,9 @@ TEST(HiddenLayouts, AFrameReachesOnlyTheShownLayout) {
   auto hit = s.w.physics.ray_cast({680, 5, 0}, {0, -1, 0}, 10);
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->entity->name(), "Box17_0");
-  s.roots[17]->local_position.x += 100;
-  s.w.steps(1);
+  s.roots[17]->set_local_position(s.roots[17]->local_position() + glm::vec3(100, 0, 0));
+  EXPECT_EQ(s.frame().first, shown + 1) << "the moved root and its boxes";
+  EXPECT_EQ(s.frame().first, shown) << "still again";
   EXPECT_FALSE(s.w.physics.ray_cast({680, 5, 0}, {0, -1, 0}, 10));
   hit = s.w.physics.ray_cast({780, 5, 0}, {0, -1, 0}, 10);
   ASSERT_TRUE(hit);

@@ -19,18 +19,18 @@ TEST(RayCast, FindsTheNearestColliderOnTheMaskWithPointNormalAndEntity) {
   w.load([&](engine::Scene& sc) {
     // Roads are boxes kilometres across; hits on them must stay exact.
     Entity& ground = sc.create("Ground");
-    ground.local_position = {0, -0.5f, 0};
+    ground.set_local_position({0, -0.5f, 0});
     ground.add<BoxCollider>(glm::vec3(4000, 1, 4000));
     Entity& wall = sc.create("Wall");
     wall.set_layer(walls);
-    wall.local_position = {0, 1, 10};
+    wall.set_local_position({0, 1, 10});
     wall.add<BoxCollider>(glm::vec3(10, 2, 1));
     Entity& fog = sc.create("Fog");
-    fog.local_position = {0, 1, 5};
+    fog.set_local_position({0, 1, 5});
     fog.add<BoxCollider>(glm::vec3(4.0f)).set_trigger(true);
     // A body whose box sits on a child entity: the hit names the child.
     Entity& truck = sc.create("Truck");
-    truck.local_position = {0, 1, -10};
+    truck.set_local_position({0, 1, -10});
     truck.add<Body>(100.0f).set_kinematic(true);
     cab = &sc.create("Cab", &truck);
     cab->set_layer(player);
@@ -97,7 +97,7 @@ TEST(RayCast, FindsTheNearestColliderOnTheMaskWithPointNormalAndEntity) {
 
   // Colliders made this frame are seen at once, before any step.
   Entity& crate = w.rt.scene().create("Crate");
-  crate.local_position = {0, 1, 2};
+  crate.set_local_position({0, 1, 2});
   crate.add<BoxCollider>(glm::vec3(1.0f));
   w.rt.scene().take_in_new();
   auto hit = w.physics.ray_cast({0, 1, 0}, {0, 0, 1}, 50.0f);

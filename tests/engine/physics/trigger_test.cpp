@@ -21,7 +21,7 @@ struct VolumeScene {
   explicit VolumeScene(PhysicsWorld& w) {
     w.load([&](engine::Scene& sc) {
       mover = &sc.create("Mover");
-      mover->local_position = {0, 0, -6};
+      mover->set_local_position({0, 0, -6});
       mover->add<Body>(1000.0f).set_kinematic(true);
       mover->add<BoxCollider>(glm::vec3(1.0f));
       mover_log = &mover->add<ContactJournal>();
@@ -159,11 +159,11 @@ TEST(Trigger, NeedsABodyOnOneSideAndReportsAChildTriggerToTheBodyToo) {
   w.load([&](engine::Scene& sc) {
     // A static trigger over a static wall: no body, no report.
     Entity& wall = sc.create("Wall");
-    wall.local_position = {10, 0, 0};
+    wall.set_local_position({10, 0, 0});
     wall.add<BoxCollider>(glm::vec3(2.0f));
     wall_log = &wall.add<ContactJournal>();
     Entity& puddle = sc.create("Puddle");
-    puddle.local_position = {10, 0, 0};
+    puddle.set_local_position({10, 0, 0});
     puddle.add<BoxCollider>(glm::vec3(3.0f)).set_trigger(true);
     puddle.add<ContactJournal>();
     Entity& zone = sc.create("Zone");
@@ -171,12 +171,12 @@ TEST(Trigger, NeedsABodyOnOneSideAndReportsAChildTriggerToTheBodyToo) {
     zone_log = &zone.add<ContactJournal>();
 
     truck = &sc.create("Truck");
-    truck->local_position = {0, 0, -20};
+    truck->set_local_position({0, 0, -20});
     truck->add<Body>(100.0f).set_kinematic(true);
     truck->add<BoxCollider>(glm::vec3(1.0f));
     truck_log = &truck->add<ContactJournal>();
     Entity& sensor = sc.create("Sensor", truck);
-    sensor.local_position = {0, 0, 3};
+    sensor.set_local_position({0, 0, 3});
     sensor.add<BoxCollider>(glm::vec3(1.0f)).set_trigger(true);
     sensor_log = &sensor.add<ContactJournal>();
   });
@@ -219,14 +219,14 @@ TEST(Collision, DroppedBoxPassesAVolumeAndLandsOnTheGroundOnce) {
   ContactJournal *box_log = nullptr, *ground_log = nullptr;
   w.load([&](engine::Scene& sc) {
     Entity& ground = sc.create("Ground");
-    ground.local_position = {0, -0.5f, 0};
+    ground.set_local_position({0, -0.5f, 0});
     ground.add<BoxCollider>(glm::vec3(50, 1, 50));
     ground_log = &ground.add<ContactJournal>();
     Entity& cloud = sc.create("Cloud");
-    cloud.local_position = {0, 5, 0};
+    cloud.set_local_position({0, 5, 0});
     cloud.add<BoxCollider>(glm::vec3(4, 1, 4)).set_trigger(true);
     box = &sc.create("Box");
-    box->local_position = {0, 10, 0};
+    box->set_local_position({0, 10, 0});
     box->add<Body>(50.0f);
     box->add<BoxCollider>(glm::vec3(1.0f));
     box_log = &box->add<ContactJournal>();

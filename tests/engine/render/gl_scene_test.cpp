@@ -42,7 +42,7 @@ struct World3d : GlWorld {
   Entity& mesh(Scene& s, Primitive p, glm::vec3 at, glm::vec3 scale, glm::vec4 colour) {
     Entity& e = s.create("Mesh");
     e.set_position(at);
-    e.local_scale = scale;
+    e.set_local_scale(scale);
     e.add<engine::MeshRenderer>(p, std::make_shared<engine::Material>("m", colour));
     return e;
   }

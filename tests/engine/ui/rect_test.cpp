@@ -49,7 +49,7 @@ TEST(Rect, AnchorsPivotAndSizeResolveThroughTheParents) {
   expect_rect(corner->screen_rect(), {570, 780}, {620, 830}, "corner after resize");
 
   // Scaling a parent scales what is inside it.
-  panel->entity().local_scale = glm::vec3(0.5f, 0.5f, 1.0f);
+  panel->entity().set_local_scale(glm::vec3(0.5f, 0.5f, 1.0f));
   expect_rect(panel->screen_rect(), {810, 390}, {1310, 690}, "scaled panel");
   expect_rect(stretched->screen_rect(), {820, 400}, {1300, 680}, "scaled fill");
 }
@@ -70,7 +70,7 @@ TEST(Rect, TransformAndAnchoredPositionAreOneAndWorldSpaceIsScreenPixels) {
   image->set_world_position({640, 360, 0});
   EXPECT_NEAR(image->screen_rect().min.x, 640, 1e-3);
   EXPECT_NEAR(image->anchored_position().x, 960, 1e-2) << "canvas units from its anchor";
-  image->entity().local_position.x += 30;
+  image->entity().set_local_position(image->entity().local_position() + glm::vec3(30, 0, 0));
   EXPECT_NEAR(image->anchored_position().x, 990, 1e-2);
 
   // An item's place in the content's space, as list-centring scripts read it.

@@ -99,7 +99,7 @@ TEST(DayNightController, SunTurnsAndFadesThroughTheDay) {
     EXPECT_NEAR(w.sun->intensity(), c.intensity, 1e-3f) << c.t;
     glm::quat want = glm::angleAxis(glm::radians(170.0f), glm::vec3(0, 1, 0)) *
                      glm::angleAxis(glm::radians(c.t * 360 - 90), glm::vec3(1, 0, 0));
-    EXPECT_NEAR(std::abs(glm::dot(w.sun_entity->local_rotation, want)), 1.0f, 1e-5f) << c.t;
+    EXPECT_NEAR(std::abs(glm::dot(w.sun_entity->local_rotation(), want)), 1.0f, 1e-5f) << c.t;
   }
 }
 
@@ -109,11 +109,11 @@ TEST(DayNightController, NightLeavesTheSunAndFadesSkyAndAmbient) {
   w.frames(1);
   w.run_from(0.77f);
   w.frames(1);
-  glm::quat last_day = w.sun_entity->local_rotation;
+  glm::quat last_day = w.sun_entity->local_rotation();
   float intensity = w.sun->intensity();
   w.run_from(0.8f);
   w.frames(60);  // one second: 0.01 off each
-  EXPECT_EQ(w.sun_entity->local_rotation, last_day);
+  EXPECT_EQ(w.sun_entity->local_rotation(), last_day);
   EXPECT_EQ(w.sun->intensity(), intensity);
   EXPECT_NEAR(w.day->changeskycolor, 0.99f, 1e-4f);
   EXPECT_NEAR(w.day_sky->exposure(), 0.99f, 1e-4f);
@@ -186,7 +186,7 @@ TEST(DayNightController, DegenerateSettingsStayFinite) {
       glm::vec4 a = w.render.ambient();
       EXPECT_TRUE(std::isfinite(a.r) && std::isfinite(w.day->changeskycolor) &&
                   std::isfinite(w.day->changeskyexp));
-      glm::quat q = w.sun_entity->local_rotation;
+      glm::quat q = w.sun_entity->local_rotation();
       EXPECT_TRUE(std::isfinite(q.w) && std::isfinite(q.x));
     }
   }

@@ -39,8 +39,8 @@ TEST(Spinners, PerFrameStepsFollowTheFrameRate) {
       pivot->add<game::GRCamRotate>();
     });
     w.frames(c.fps, 1.0 / c.fps);
-    expect_same(fan->local_rotation, turn(c.rotate_deg, kX));
-    expect_same(pivot->local_rotation, turn(c.grcam_deg, kY));
+    expect_same(fan->local_rotation(), turn(c.rotate_deg, kX));
+    expect_same(pivot->local_rotation(), turn(c.grcam_deg, kY));
   }
 }
 
@@ -54,8 +54,8 @@ TEST(Spinners, SteadyRatesTurnByRateTimesFrameTime) {
     still->add<game::camerarotator>();  // speed 0 by default
   });
   w.frames(60, 1.0 / 30);  // two seconds
-  expect_same(pivot->local_rotation, turn(90, kY));
-  expect_same(still->local_rotation, glm::quat(1, 0, 0, 0));
+  expect_same(pivot->local_rotation(), turn(90, kY));
+  expect_same(still->local_rotation(), glm::quat(1, 0, 0, 0));
 }
 
 TEST(Spinners, WheelTurnsAboutEachChosenOwnAxisInOrder) {
@@ -72,14 +72,14 @@ TEST(Spinners, WheelTurnsAboutEachChosenOwnAxisInOrder) {
     engine::Entity* wheel = nullptr;
     w.load([&](engine::Scene& sc) {
       wheel = &sc.create("wheel");
-      wheel->local_rotation = turn(90, kY);  // turns are about its own axes
+      wheel->set_local_rotation(turn(90, kY));  // turns are about its own axes
       auto& s = wheel->add<game::wheelrotator>();
       s.speed = 60;
       s.x = c.x, s.y = c.y, s.z = c.z;
       sc.create("blob").add<game::shadow>();
     });
     w.frames(1, 0.25);
-    expect_same(wheel->local_rotation, turn(90, kY) * c.expected);
+    expect_same(wheel->local_rotation(), turn(90, kY) * c.expected);
   }
 }
 

@@ -21,7 +21,7 @@ struct Lane {
 
   engine::PathFollower& car(engine::Scene& sc, glm::vec3 from, glm::vec3 to, float cruise) {
     Entity& e = sc.create("Car" + std::to_string(cars.size()));
-    e.local_position = from;
+    e.set_local_position(from);
     auto& f = e.add<engine::PathFollower>();
     f.points = {from, to};
     f.loop = false;
@@ -60,7 +60,7 @@ TEST(TrafficFlow, ACarStopsShortOfWhatIsAheadAndGoesOnWhenItClears) {
       } else if (c == truck) {
         thing = &sc.create("Truck");
         thing->set_tag("Player");
-        thing->local_position = {80, 0, -3.5f};
+        thing->set_local_position({80, 0, -3.5f});
         thing->set_euler({0, 90, 0});
       } else if (c == red_light) {
         l.flow->lit = {{100.0f, 0.0f}};  // east-west waits for the first 16.5 s

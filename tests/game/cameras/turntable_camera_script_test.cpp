@@ -21,11 +21,11 @@ struct Turntable : SceneWorld {
     });
   }
   // Its turn about its own up axis, degrees.
-  float yaw() const { return glm::degrees(glm::eulerAngles(stand->local_rotation).y); }
+  float yaw() const { return glm::degrees(glm::eulerAngles(stand->local_rotation()).y); }
   float frame_turn() {
-    glm::quat before = stand->local_rotation;
+    glm::quat before = stand->local_rotation();
     frames(1);
-    glm::quat step = glm::inverse(before) * stand->local_rotation;
+    glm::quat step = glm::inverse(before) * stand->local_rotation();
     float deg = glm::degrees(glm::angle(step));
     if (deg > 180) deg -= 360;
     return glm::axis(step).y < 0 ? -deg : deg;

@@ -15,15 +15,15 @@ TEST(Destroycube, SwitchesOffTheBoxColliderOfWhateverEntersIt) {
   w.load([&](engine::Scene& sc) {
     sc.create("Floor").add<BoxCollider>(glm::vec3(50, 1, 50), glm::vec3(0, -0.5f, 0));
     Entity& volume = sc.create("Volume");
-    volume.local_position = {0, 3, 0};
+    volume.set_local_position({0, 3, 0});
     volume.add<BoxCollider>(glm::vec3(20, 2, 20), glm::vec3(0.0f), true);
     volume.add<game::Destroycube>();
     loose = &sc.create("Loose");
-    loose->local_position = {-3, 6, 0};
+    loose->set_local_position({-3, 6, 0});
     loose->add<engine::Body>(10.0f);
     loose->add<BoxCollider>(glm::vec3(1.0f));
     held = &sc.create("Held");
-    held->local_position = {3, 6, 0};
+    held->set_local_position({3, 6, 0});
     held->add<engine::Body>(10.0f);
     sc.create("Part", held).add<BoxCollider>(glm::vec3(1.0f));
   });

@@ -155,7 +155,7 @@ TEST(ControlButton, InputModeCycleIgnoresMapTapsAndTheMapIgnoresIt) {
       hud.ButtonClick();
     EXPECT_EQ(v.input_mode(), t.mode);
     if (t.map_x != 0) {
-      EXPECT_FLOAT_EQ(w.get("Minimap").local_position.x, t.map_x);
+      EXPECT_FLOAT_EQ(w.get("Minimap").local_position().x, t.map_x);
     }
     EXPECT_EQ(w.shown("Kmh"), t.kmh);
   }

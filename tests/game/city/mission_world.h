@@ -89,7 +89,7 @@ class MissionWorld : public TestWorld {
   engine::Entity& volume(const std::string& tag, const std::string& name = "Volume") {
     engine::Entity& v = rt.scene().create(name);
     v.set_tag(tag);
-    v.local_position = {-500, 0, -500};
+    v.set_local_position({-500, 0, -500});
     v.add<engine::BoxCollider>(glm::vec3(4, 4, 4)).set_trigger(true);
     return v;
   }
@@ -135,7 +135,7 @@ class MissionWorld : public TestWorld {
   static void build(engine::Scene& sc) {
     using engine::ref_to;
     engine::Entity& ground = sc.create("Ground");
-    ground.local_position = {0, -0.5f, 0};
+    ground.set_local_position({0, -0.5f, 0});
     ground.add<engine::BoxCollider>(glm::vec3(4000, 1, 4000));
 
     std::vector<engine::Entity*> trucks;
@@ -242,19 +242,19 @@ class MissionWorld : public TestWorld {
     for (int i = 0; i < kMissions; ++i) {
       std::string s = std::to_string(i);
       engine::Entity& level = hidden(sc, "Level" + s, &missions);
-      sc.create("truckpos", &level).local_position = truck_spot(i);
+      sc.create("truckpos", &level).set_local_position(truck_spot(i));
       engine::Entity& tp = sc.create("trailerpos", &level);
-      tp.local_position = trailer_spot(i);
+      tp.set_local_position(trailer_spot(i));
       tp.set_euler({0, 180, 0});
       levels.push_back(&level);
       engine::Entity& trailer = hidden(sc, "Trailer" + s);
-      trailer.local_position = {i * 40.0f, 0, 500};
+      trailer.set_local_position({i * 40.0f, 0, 500});
       trailer.add<engine::Body>(5000.0f).set_kinematic(true);
       trailer.add<engine::BoxCollider>(glm::vec3(2.5f, 3, 12), glm::vec3(0, 2, 0));
       trailers.push_back(&trailer);
       ends.push_back(&sc.create("Endpoint" + s, &level));
       engine::Entity& start = sc.create("Start" + s, &level);
-      start.local_position = start_spot(i);
+      start.set_local_position(start_spot(i));
       starts.push_back(&start);
     }
     engine::Entity& props = sc.create("Props");

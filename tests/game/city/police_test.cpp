@@ -65,10 +65,10 @@ TEST(Policeman, FollowsTheStopPhasesWithHisFlagsAndFacing) {
       controller(*officer, {"walk", "talk"});
       Entity& talk = sc.create("TalkSpot");
       talk.set_tag("talk");
-      talk.local_position = {5, 3, 0};  // higher up: he turns, he does not tip
+      talk.set_local_position({5, 3, 0});  // higher up: he turns, he does not tip
       Entity& walk = sc.create("WalkSpot");
       walk.set_tag("walk");
-      walk.local_position = {0, 0, -5};
+      walk.set_local_position({0, 0, -5});
       sc.create("Script").add<game::policeman>().Character = officer;
     });
     PlayerScript::policemove = c.move;
@@ -102,7 +102,7 @@ TEST(PoliceMen, AdvancesUpToThreeWaypointsInAFrameAndFacesTheLastLook) {
         Entity& m = sc.create("W" + std::to_string(i));
         p->MoveToW.push_back(&m);
         Entity& l = sc.create("L" + std::to_string(i));
-        l.local_position = {-3, 0, 0};
+        l.set_local_position({-3, 0, 0});
         p->look.push_back(&l);
       }
     });
@@ -126,12 +126,12 @@ TEST(PoliceMen, WalksTheWaypointsInOrderAtItsSpeed) {
       p = &porter(sc, 0.1f, 3.0f);
       for (int i = 0; i < n; ++i) {
         Entity& m = sc.create("W" + std::to_string(i));
-        m.local_position = {0, 0, 2.0f * (i + 1)};
+        m.set_local_position({0, 0, 2.0f * (i + 1)});
         p->MoveToW.push_back(&m);
         p->look.push_back(&m);
       }
       p->look[n - 1] = &sc.create("Look");
-      p->look[n - 1]->local_position = {10, 0, 2.0f * n};
+      p->look[n - 1]->set_local_position({10, 0, 2.0f * n});
     });
     w.frames(60);
     EXPECT_NEAR(p->entity().position().z, 3.0f, 1e-3f) << "three metres in a second";
@@ -151,7 +151,7 @@ TEST(PoliceMen, LuggageAtTheLastWaypointPutsTheBagDownAndStaysPut) {
     p = &porter(sc, 0.1f, 3.0f);
     p->entity().get<AnimController>()->add_flag("Idle", true);
     Entity& m = sc.create("W0");
-    m.local_position = {0, 0, 1};
+    m.set_local_position({0, 0, 1});
     p->MoveToW.push_back(&m);
     p->look.push_back(&m);
     bag = &sc.create("Bag", &p->entity());

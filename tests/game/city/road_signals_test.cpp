@@ -32,7 +32,7 @@ AnimController& barrier_controller(Entity& e, std::initializer_list<const char*>
 Entity& mover(engine::Scene& sc, const std::string& name, const std::string& tag, glm::vec3 at) {
   Entity& e = sc.create(name);
   e.set_tag(tag);
-  e.local_position = at;
+  e.set_local_position(at);
   e.add<Body>(1000.0f).set_kinematic(true);
   e.add<BoxCollider>(glm::vec3(1.0f));
   return e;
@@ -42,7 +42,7 @@ Entity& volume(engine::Scene& sc, const std::string& name, const std::string& ta
                glm::vec3 size = glm::vec3(4.0f)) {
   Entity& e = sc.create(name);
   e.set_tag(tag);
-  e.local_position = at;
+  e.set_local_position(at);
   e.add<BoxCollider>(size, glm::vec3(0.0f), true);
   return e;
 }

@@ -37,7 +37,7 @@ struct Road {
       engine::List<engine::Ref<Entity>> path;
       for (float z : {0.0f, 1000.0f}) {
         Entity& m = sc.create("P");
-        m.local_position = {0, 0, z};
+        m.set_local_position({0, 0, z});
         path.push_back(&m);
       }
       follower->set_path(path);
@@ -51,7 +51,7 @@ struct Road {
       }
       truck = &sc.create("Truck");
       truck->set_tag("Player");
-      truck->local_position = {40, 0, 0};
+      truck->set_local_position({40, 0, 0});
       if (truck_is_dynamic)
         truck->add<Body>(500.0f).set_use_gravity(false);
       else

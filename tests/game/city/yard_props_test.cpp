@@ -39,9 +39,9 @@ TEST(LifterUpDown, TheForkMovesWhileOneButtonIsHeldAndStopsOnItsMarker) {
     Entity* fork = nullptr;
     w.load([&](engine::Scene& sc) {
       fork = &sc.create("Fork");
-      fork->local_position = {0, 1, 0};
+      fork->set_local_position({0, 1, 0});
       Entity& top = sc.create("Top");
-      top.local_position = {0, 3, 0};
+      top.set_local_position({0, 3, 0});
       Entity& bottom = sc.create("Bottom");
       lift = &sc.create("Forklift").add<game::LifterUpDown>();
       lift->speed = 1.0f;
@@ -72,7 +72,7 @@ TEST(TractorPoint, FollowsTheSelectedTruckAtAFixedHeightLevel) {
     auto& tp = marker->add<game::TractorPoint>();
     for (int i = 0; i < 3; ++i) {
       Entity& t = sc.create("Truck" + std::to_string(i));
-      t.local_position = {10.0f * i, 5.0f + i, 3.0f};
+      t.set_local_position({10.0f * i, 5.0f + i, 3.0f});
       tp.Truck.push_back(&t);
     }
   });

@@ -21,12 +21,12 @@ struct GarageCamera : TestWorld {
     game::reset_class_values();
     load([&](engine::Scene& sc) {
       cam = &sc.create("GarageCamera");
-      cam->local_position = {0, 3, -10};
+      cam->set_local_position({0, 3, -10});
       glide = &cam->add<game::camtransform>();
       glide->speed = speed;
       for (int i = 0; i < 4; ++i) {
         stations[i] = &sc.create("Station" + std::to_string(i));
-        stations[i]->local_position = {4.0f * float(i + 1), 2, 6};
+        stations[i]->set_local_position({4.0f * float(i + 1), 2, 6});
         stations[i]->set_local_euler({0, 45.0f * float(i), 0});
         glide->campos.push_back(*stations[i]);
       }

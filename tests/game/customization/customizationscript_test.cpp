@@ -69,7 +69,7 @@ struct OldShop : TestWorld {
       objects(shop->lockmonumants, "OrnamentLock", 4, true);
       objects(shop->lockheadlights, "HeadlightLock", 4, true);
       objects(shop->lockinteriorlights, "IlightLock", 8, true);
-      for (int i = 0; i < 4; ++i) shop->campos[i]->local_position = {float(i), 2, -5};
+      for (int i = 0; i < 4; ++i) shop->campos[i]->set_local_position({float(i), 2, -5});
       camera = &sc.create("Camera");
       shop->cam = *camera;
       select = &sc.create("Select");

@@ -63,10 +63,10 @@ TEST(swipe, AReleasedListSettlesOnTheNearestItem) {
   EXPECT_TRUE(w.log().contains("Current Selected Level1"));
   EXPECT_EQ(w.log().lines().back(), "Current Selected Level1");
   // Sizes ease: 1 for the item, 1.2 for its dot, 0.8 for the rest.
-  EXPECT_NEAR(w.mark(1).local_scale.x, 1.0f + 0.2f * (1 - std::pow(0.9f, 3)), 1e-4f);
-  EXPECT_NEAR(w.item(3).local_scale.y, 0.8f + 0.2f * std::pow(0.9f, 3), 1e-4f);
-  EXPECT_EQ(w.item(1).local_scale, glm::vec3(1)) << "already there";
-  EXPECT_EQ(w.item(3).local_scale.z, 1.0f) << "depth is left alone";
+  EXPECT_NEAR(w.mark(1).local_scale().x, 1.0f + 0.2f * (1 - std::pow(0.9f, 3)), 1e-4f);
+  EXPECT_NEAR(w.item(3).local_scale().y, 0.8f + 0.2f * std::pow(0.9f, 3), 1e-4f);
+  EXPECT_EQ(w.item(1).local_scale(), glm::vec3(1)) << "already there";
+  EXPECT_EQ(w.item(3).local_scale().z, 1.0f) << "depth is left alone";
   w.frames(200);
   EXPECT_NEAR(w.bar->value(), 0.25f, 1e-4f);
 }
@@ -138,7 +138,7 @@ TEST(swipe, OneItemIsNeverPicked) {
   w.frames(5);
   EXPECT_EQ(w.highlighted(), -1);
   EXPECT_EQ(w.bar->value(), 0.3f);
-  glm::vec3 s = w.item(0).local_scale;
+  glm::vec3 s = w.item(0).local_scale();
   EXPECT_TRUE(std::isfinite(s.x) && std::isfinite(s.y));
 }
 

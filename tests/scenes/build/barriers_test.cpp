@@ -96,8 +96,8 @@ TEST(Barriers, GateDoorSwingsWhenEnabledAndSlidingGateFollowsOpen) {
   auto& a = *sliding->get<AnimController>();
   a.set_flag("open", true);
   w.frames(200);
-  EXPECT_NEAR(panel->local_position.x, -6.0f, 1e-4f);
+  EXPECT_NEAR(panel->local_position().x, -6.0f, 1e-4f);
   a.set_flag("open", false);
   w.frames(200);
-  EXPECT_NEAR(panel->local_position.x, 0.0f, 1e-4f);
+  EXPECT_NEAR(panel->local_position().x, 0.0f, 1e-4f);
 }

@@ -58,7 +58,7 @@ TEST(CityTrucks, TheCabIsOpenBehindGlassSoItsLightsAndCurtainsShow) {
       auto* r = e->get<engine::MeshRenderer>();
       if (!r || r->material().colour().a > 0.5f) continue;
       ++panes;
-      glm::vec3 s = e->local_scale;  // a pane is thin across what it faces
+      glm::vec3 s = e->local_scale();  // a pane is thin across what it faces
       if (s.z < s.x) sides_seen.z += 1;
       if (s.x < s.z) sides_seen.x += 1;
     }

@@ -32,7 +32,7 @@ TEST(FiguresPicture, FiguresAndBarriersAreDrawnInTheirPoses) {
     scenes::Palette palette(render.textures());
     scenes::Shapes shapes(s, palette);
     Entity& cam = s.create("Camera");
-    cam.local_position = {0, 1.6f, -5.5f};
+    cam.set_local_position({0, 1.6f, -5.5f});
     cam.set_euler({8, 0, 0});
     cam.add<engine::Camera>().set_far_clip(200);
     Entity& sun = s.create("Sun");
@@ -74,7 +74,7 @@ TEST(FiguresPicture, FiguresAndBarriersAreDrawnInTheirPoses) {
   w.frames(100);
   w.draw();
   EXPECT_NEAR(w.rt.scene().find("Toll")->find_child("ArmPivot")->local_euler().z, 80.0f, 0.5f);
-  EXPECT_NEAR(w.rt.scene().find("SlidingGate")->find_child("Panel")->local_position.x,
+  EXPECT_NEAR(w.rt.scene().find("SlidingGate")->find_child("Panel")->local_position().x,
               -5.0f * (100.0f / 60) / 3, 0.01f);
   // Each figure's torso is drawn in its shirt, not the grass or sky behind.
   glm::vec3 grass = w.region({5, 200}, {15, 210}).mean;

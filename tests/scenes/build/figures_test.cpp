@@ -43,10 +43,10 @@ void pose_at(Entity& figure, const MotionClip& clip, float t) {
   for (auto& track : clip.tracks()) {
     Entity* e = figure.find_child(track.target);
     ASSERT_NE(e, nullptr) << track.target;
-    JointPose p{e->local_position, e->local_rotation, e->local_scale};
+    JointPose p{e->local_position(), e->local_rotation(), e->local_scale()};
     MotionClip::sample(track, t, p);
-    e->local_position = p.position;
-    e->local_rotation = p.rotation;
+    e->set_local_position(p.position);
+    e->set_local_rotation(p.rotation);
   }
 }
 
