@@ -127,13 +127,15 @@ void prepare_city(engine::Runtime& rt) {
   if (!effects.empty()) clips.make_in_background(effects);
   Palette::prepare(rt);
   // The signs are the run's, painted once whichever runtime asks. The worker
-  // reads its own copy of the map and loads its own font, so it never holds
-  // the city's build up on either and nothing it uses goes before it at exit.
+  // reads its own copies of the map and the missions (left for the build to
+  // take) and loads its own font, so it never holds the city's build up on any
+  // of them and nothing it uses goes before it at exit.
   static std::once_flag once;
   std::call_once(once, [] {
     StreetTextures::in_background([] {
-      if (auto font = engine::FontFace::load_standard())
-        paint_city_signs(CityMap::read(CityMap::kFile), *font);
+      auto map = CityMap::read_ahead();
+      if (auto font = engine::FontFace::load_standard()) paint_city_signs(*map, *font);
+      CityMissions::read_ahead();
     });
   });
 }
