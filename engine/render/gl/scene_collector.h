@@ -29,11 +29,10 @@ class SceneCollector {
   size_t gpu_bytes() const;
   // Puts a texture on the GPU ahead of its first draw; false when it was there already.
   bool upload(const TexturePtr& t, int divisor);
-
- private:
   const GlTexture* texture(const TexturePtr& t, int divisor);
   const GlMesh& mesh(int primitive);
 
+ private:
   std::array<std::unique_ptr<GlMesh>, 8> meshes_;
   struct Uploaded {
     std::weak_ptr<const Texture> source;
