@@ -105,6 +105,7 @@ void BM_RenderCollectCity(benchmark::State& state) {
     benchmark::DoNotOptimize(view.draws.data());
   }
   state.counters["draws"] = static_cast<double>(view.draws.size());
+  state.counters["renderers_tested"] = static_cast<double>(collector.tested());
   state.counters["renderers_shown"] = static_cast<double>(render.renderers().size());
   game::reset_class_values();
 }
