@@ -68,7 +68,9 @@ BENCHMARK(BM_RenderCollectWithHiddenEntities)->Arg(0)->Arg(10000)->Unit(benchmar
 
 // The gathering of a drawn "city" frame while its first mission is driven by
 // autopilot among the traffic: only the gathering is timed, each after a
-// frame of play has moved the truck, the trailer and the cars.
+// frame of play has moved the truck, the trailer and the cars. Counted: the
+// draws gathered, the renderers whose bounds were tested (the rest passed
+// over by cell), those shown, and the grid's own memory.
 void BM_RenderCollectCity(benchmark::State& state) {
   engine::WindowSettings ws;
   ws.offscreen = true;
@@ -107,6 +109,7 @@ void BM_RenderCollectCity(benchmark::State& state) {
   state.counters["draws"] = static_cast<double>(view.draws.size());
   state.counters["renderers_tested"] = static_cast<double>(collector.tested());
   state.counters["renderers_shown"] = static_cast<double>(render.renderers().size());
+  state.counters["grid_kb"] = static_cast<double>(render.mesh_grid().bytes()) / 1024.0;
   game::reset_class_values();
 }
 BENCHMARK(BM_RenderCollectCity)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitive_meshes.h"
@@ -36,6 +37,13 @@ float loose(float reach) { return reach * 1.01f + 0.01f; }
 bool MeshGrid::holds(const MeshRenderer& r) const {
   return r.grid_slot_ >= 0 && static_cast<size_t>(r.grid_slot_) < items_.size() &&
          items_[static_cast<size_t>(r.grid_slot_)].renderer == &r;
+}
+
+size_t MeshGrid::bytes() const {
+  size_t n = items_.capacity() * sizeof(Item) + cells_.capacity() * sizeof(Cell) +
+             (big_.capacity() + skyline_.capacity()) * sizeof(std::uint32_t);
+  for (const Cell& c : cells_) n += c.items.capacity() * sizeof(std::uint32_t);
+  return n;
 }
 
 std::vector<std::uint32_t>& MeshGrid::list_of(const Item& it) {
@@ -100,8 +108,8 @@ void MeshGrid::rebin_all() {
 
 void MeshGrid::clear() {
   for (Item& it : items_) it.renderer->grid_slot_ = -1;
-  items_.clear();
-  cells_.clear();
+  items_ = {};
+  cells_ = {};
   first_ = count_ = glm::ivec2(0);
   big_.clear();
   skyline_.clear();
@@ -109,21 +117,25 @@ void MeshGrid::clear() {
 }
 
 std::int32_t MeshGrid::cell_at(glm::vec3 centre) {
-  glm::ivec2 c(glm::floor(glm::vec2(centre.x, centre.z) / kCell));
-  grow_to(c);
+  glm::vec2 at = glm::floor(glm::vec2(centre.x, centre.z) / kCell);
+  constexpr float kFar = 1e6f;  // cells, far past any world (and not a number fails it)
+  if (!(std::abs(at.x) < kFar && std::abs(at.y) < kFar)) return -1;
+  glm::ivec2 c(at);
+  if (!grow_to(c)) return -1;
   glm::ivec2 d = c - first_;
   return d.y * count_.x + d.x;
 }
 
-void MeshGrid::grow_to(glm::ivec2 c) {
+bool MeshGrid::grow_to(glm::ivec2 c) {
   if (count_.x > 0 && glm::all(glm::greaterThanEqual(c, first_)) &&
       glm::all(glm::lessThan(c, first_ + count_)))
-    return;
+    return true;
   // Grown with room to spare, so a world is laid out in a few steps.
   constexpr int kSpare = 8;
   glm::ivec2 lo = count_.x > 0 ? glm::min(first_, c - kSpare) : c - kSpare;
   glm::ivec2 hi = count_.x > 0 ? glm::max(first_ + count_, c + kSpare + 1) : c + kSpare + 1;
   glm::ivec2 count = hi - lo;
+  if (static_cast<long long>(count.x) * count.y > kMostCells) return false;
   std::vector<Cell> cells(static_cast<size_t>(count.x) * static_cast<size_t>(count.y));
   auto index = [&](glm::ivec2 at) { return (at.y - lo.y) * count.x + (at.x - lo.x); };
   for (size_t i = 0; i < cells_.size(); ++i) {
@@ -137,11 +149,12 @@ void MeshGrid::grow_to(glm::ivec2 c) {
   cells_ = std::move(cells);
   first_ = lo;
   count_ = count;
+  return true;
 }
 
 void MeshGrid::bin(std::uint32_t index) {
   Item& it = items_[index];
-  it.cell = it.reach > kCell ? -1 : cell_at(it.centre);
+  it.cell = it.reach <= kCell ? cell_at(it.centre) : -1;
   std::vector<std::uint32_t>& list = list_of(it);
   it.at = static_cast<std::uint32_t>(list.size());
   if (it.cell >= 0) {

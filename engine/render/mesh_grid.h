@@ -20,7 +20,11 @@ class MeshRenderer;
 class MeshGrid {
  public:
   static constexpr float kCell = 32.0f;  // metres a side
+  // The most cells it lays out (8 km a side): what stands beyond is kept
+  // with the big things, so a stray far off never costs a vast grid.
+  static constexpr int kMostCells = 256 * 256;
 
+  void reserve(size_t renderers) { items_.reserve(renderers); }
   void add(MeshRenderer& r);
   void remove(MeshRenderer& r);
   // `top` moved: what is under it (and shown) is binned where it is now.
@@ -29,6 +33,7 @@ class MeshGrid {
   void clear();
   size_t size() const { return items_.size(); }
   bool holds(const MeshRenderer& r) const;
+  size_t bytes() const;
 
   // One round of views: each renderer is handed out once a round, whichever
   // views take it in, in the order views find them.
@@ -44,10 +49,10 @@ class MeshGrid {
  private:
   struct Item {
     MeshRenderer* renderer = nullptr;
+    std::uint64_t stamp = 0;  // the world transform it was binned by
     glm::vec3 centre{0.0f};
     float reach = 0;
-    std::uint64_t stamp = 0;       // the world transform it was binned by
-    std::uint64_t round = 0;       // the last round that handed it out
+    std::uint32_t round = 0;       // the last round that handed it out
     std::int32_t cell = -1;        // -1: among the big ones
     std::uint32_t at = 0;          // its place in its cell's (or the big) list
     std::int32_t skyline_at = -1;  // its place in the skyline list
@@ -60,8 +65,8 @@ class MeshGrid {
   void bin(std::uint32_t index);
   void unbin(std::uint32_t index);
   void place(std::uint32_t index);  // works out its bounds, binning it anew when they changed
-  std::int32_t cell_at(glm::vec3 centre);
-  void grow_to(glm::ivec2 cell);
+  std::int32_t cell_at(glm::vec3 centre);  // -1: beyond what it lays out
+  bool grow_to(glm::ivec2 cell);
   void test(std::uint32_t index, const Frustum& view, std::vector<MeshRenderer*>& out);
 
   std::vector<Item> items_;
@@ -70,7 +75,7 @@ class MeshGrid {
   std::vector<std::uint32_t> big_, skyline_;
   std::vector<MeshRenderer*> added_;
   std::vector<Entity*> walk_;
-  std::uint64_t round_ = 0;
+  std::uint32_t round_ = 0;
   size_t tested_ = 0;
 };
 

@@ -38,8 +38,9 @@ MeshGrid& Render::mesh_grid() const {
   const bool whole = scene.take_moved(moved_);
   if (!grid_on_) {
     grid_.clear();
-    for (Component* c : scene.live(live_list_key<MeshRenderer>()))
-      grid_.add(static_cast<MeshRenderer&>(*c));
+    const std::vector<Component*>& shown = scene.live(live_list_key<MeshRenderer>());
+    grid_.reserve(shown.size() + shown.size() / 8);  // room for what shows later
+    for (Component* c : shown) grid_.add(static_cast<MeshRenderer&>(*c));
     grid_on_ = true;
   } else if (!whole) {
     grid_.rebin_all();

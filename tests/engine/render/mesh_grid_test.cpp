@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <set>
 
@@ -185,6 +186,15 @@ TEST(MeshGrid, HandsEachViewWhatAWalkOfEveryRendererWould) {
   t.quarter->set_shown(true);
   t.expect_as_a_walk("with the quarter back");
   EXPECT_EQ(t.render.mesh_grid().size(), t.render.renderers().size());
+
+  // Strays far out, or nowhere at all, are kept with the big things: seen
+  // where a view takes them in, and the grid stays the town's size.
+  const size_t town = t.render.mesh_grid().bytes();
+  t.boxes[20]->set_local_position({90000, 1, -90000});
+  t.boxes[21]->set_local_position({std::nanf(""), 1, 0});
+  t.rigs[3]->set_local_position({-1e12f, 0, 1e12f});
+  t.expect_as_a_walk("with strays");
+  EXPECT_LT(t.render.mesh_grid().bytes(), town + 4096);
 }
 
 // A view sees a few cells, not the town: what it tests is far fewer than
