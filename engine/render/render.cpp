@@ -28,6 +28,7 @@ void Render::reset() {
   sky_ = SkyMaterial::day();
   ambient_ = {0.4f, 0.42f, 0.45f, 1.0f};
   fog_ = Fog{};
+  ahead_.clear();
   grid_.clear();
   grid_on_ = false;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
@@ -39,6 +40,14 @@ class Render : public System {
 
   TextureLibrary& textures() { return textures_; }
 
+  // Textures the scene likely to come next draws, by a finder that returns
+  // those painted so far (never waiting): a drawing back end uploads a few a
+  // frame, so that scene's first frame finds them on the GPU. Finders are let
+  // go when a scene unloads (the scene that draws what is left uploads it).
+  using Painted = std::function<std::vector<TexturePtr>()>;
+  void upload_ahead(Painted painted) { ahead_.push_back(std::move(painted)); }
+  std::vector<Painted>& uploads_ahead() { return ahead_; }
+
   // Of the loaded scene, in scene order; only shown and enabled ones.
   std::vector<Camera*> cameras() const;
   std::vector<Light*> lights() const;
@@ -70,6 +79,7 @@ class Render : public System {
   mutable MeshGrid grid_;
   mutable bool grid_on_ = false;
   mutable std::vector<EntityId> moved_;
+  std::vector<Painted> ahead_;
 };
 
 }  // namespace engine

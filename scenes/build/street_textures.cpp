@@ -1,11 +1,10 @@
 #include "scenes/build/street_textures.h"
 
 #include <cmath>
-#include <map>
-#include <mutex>
 
 #include "engine/render/text/font_face.h"
 #include "engine/render/texture_library.h"
+#include "engine/render/texture_shelf.h"
 #include "engine/render/value_noise.h"
 
 namespace scenes {
@@ -128,13 +127,8 @@ engine::Texture awning() {
   });
 }
 
-struct Shelf {
-  std::mutex mutex;
-  std::map<std::string, engine::TexturePtr> made;
-};
-
-Shelf& shelf() {
-  static Shelf s;
+engine::TextureShelf& shelf() {
+  static engine::TextureShelf s;
   return s;
 }
 
@@ -173,48 +167,58 @@ engine::TexturePtr StreetTextures::painted(const std::string& name) {
   bool known = false;
   for (const char* n : kNames) known = known || name == n;
   if (!known) return nullptr;
-  Shelf& s = shelf();
-  std::lock_guard lock(s.mutex);
-  auto& t = s.made[name];
-  if (!t) t = std::make_shared<const engine::Texture>(recipe(name));
-  return t;
+  return shelf().get(name, [&] { return recipe(name); });
 }
 
+std::vector<engine::TexturePtr> StreetTextures::all_made() { return shelf().all(); }
+
+void StreetTextures::paint_all() {
+  for (const char* n : kNames) painted(n);
+}
+
+void StreetTextures::in_background(std::function<void()> job) {
+  shelf().in_background(std::move(job));
+}
+
+size_t StreetTextures::queued() { return shelf().queued(); }
+
+void StreetTextures::wait_for_background() { shelf().wait_for_background(); }
+
 engine::TexturePtr StreetTextures::sign(const std::string& text, glm::vec4 ground, glm::vec4 ink) {
-  Shelf& s = shelf();
+  if (auto t = shelf().find("sign:" + text)) return t;
+  return sign(text, ground, ink, engine::FontFace::standard());
+}
+
+engine::TexturePtr StreetTextures::sign(const std::string& text, glm::vec4 ground, glm::vec4 ink,
+                                        const engine::FontFace& font) {
   std::string key = "sign:" + text;
-  {
-    std::lock_guard lock(s.mutex);
-    if (auto it = s.made.find(key); it != s.made.end()) return it->second;
-  }
-  const engine::FontFace& font = engine::FontFace::standard();
-  const float px = 40.0f;
-  const int height = 64;
-  const int width = static_cast<int>(width_of(font, text, px)) + 32;
-  engine::Texture t(key, width, height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      bool rim = x < 3 || x >= width - 3 || y < 3 || y >= height - 3;
-      t.set(x, y, rim ? ink : ground);
-    }
-  float pen = 16.0f, base = height * 0.5f + px * 0.35f;
-  for (size_t i = 0; i < text.size(); ++i) {
-    uint32_t c = static_cast<unsigned char>(text[i]);
-    engine::GlyphBitmap g = font.rasterize(c, px);
-    for (int gy = 0; gy < g.height; ++gy)
-      for (int gx = 0; gx < g.width; ++gx) {
-        float a = g.coverage[static_cast<size_t>(gy * g.width + gx)] / 255.0f;
-        if (a > 0.0f)
-          // Stored turned half round: the board's plane shows its picture that way.
-          t.set(width - 1 - (static_cast<int>(pen) + g.left + gx),
-                height - 1 - (static_cast<int>(base) + g.top + gy), ground + (ink - ground) * a);
+  return shelf().get(key, [&] {
+    const float px = 40.0f;
+    const int height = 64;
+    const int width = static_cast<int>(width_of(font, text, px)) + 32;
+    engine::Texture t(key, width, height);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        bool rim = x < 3 || x >= width - 3 || y < 3 || y >= height - 3;
+        t.set(x, y, rim ? ink : ground);
       }
-    pen += font.advance(c, px);
-    if (i + 1 < text.size()) pen += font.kerning(c, static_cast<unsigned char>(text[i + 1]), px);
-  }
-  auto made = std::make_shared<const engine::Texture>(std::move(t));
-  std::lock_guard lock(s.mutex);
-  return s.made.emplace(key, made).first->second;
+    float pen = 16.0f, base = height * 0.5f + px * 0.35f;
+    for (size_t i = 0; i < text.size(); ++i) {
+      uint32_t c = static_cast<unsigned char>(text[i]);
+      engine::GlyphBitmap g = font.rasterize(c, px);
+      for (int gy = 0; gy < g.height; ++gy)
+        for (int gx = 0; gx < g.width; ++gx) {
+          float a = g.coverage[static_cast<size_t>(gy * g.width + gx)] / 255.0f;
+          if (a > 0.0f)
+            // Stored turned half round: the board's plane shows its picture that way.
+            t.set(width - 1 - (static_cast<int>(pen) + g.left + gx),
+                  height - 1 - (static_cast<int>(base) + g.top + gy), ground + (ink - ground) * a);
+        }
+      pen += font.advance(c, px);
+      if (i + 1 < text.size()) pen += font.kerning(c, static_cast<unsigned char>(text[i + 1]), px);
+    }
+    return t;
+  });
 }
 
 }  // namespace scenes

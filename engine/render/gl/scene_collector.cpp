@@ -31,16 +31,28 @@ std::vector<uint8_t> gl_rows(const Texture& t, int divisor, int* w, int* h) {
   *w = std::max(1, t.width() / divisor);
   *h = std::max(1, t.height() / divisor);
   std::vector<uint8_t> out(static_cast<size_t>(*w * *h * 4));
+  if (divisor == 1) {  // whole rows, only turned upside down
+    const size_t row = static_cast<size_t>(*w) * 4;
+    for (int y = 0; y < *h; ++y)
+      std::copy_n(t.pixels().data() + static_cast<size_t>(y) * row, row,
+                  out.data() + static_cast<size_t>(*h - 1 - y) * row);
+    return out;
+  }
+  // Whole numbers, rounded to nearest: this runs for each texture at its upload.
+  const uint8_t* src = t.pixels().data();
+  const int n = divisor * divisor;
   for (int y = 0; y < *h; ++y)
     for (int x = 0; x < *w; ++x) {
-      glm::vec4 sum(0);
-      for (int dy = 0; dy < divisor; ++dy)
-        for (int dx = 0; dx < divisor; ++dx)
-          sum += glm::vec4(t.pixel(std::min(x * divisor + dx, t.width() - 1),
-                                   std::min(y * divisor + dy, t.height() - 1)));
-      sum /= static_cast<float>(divisor * divisor);
+      int sum[4] = {0, 0, 0, 0};
+      for (int dy = 0; dy < divisor; ++dy) {
+        const int sy = std::min(y * divisor + dy, t.height() - 1);
+        for (int dx = 0; dx < divisor; ++dx) {
+          const uint8_t* q = src + (sy * t.width() + std::min(x * divisor + dx, t.width() - 1)) * 4;
+          for (int k = 0; k < 4; ++k) sum[k] += q[k];
+        }
+      }
       uint8_t* p = &out[static_cast<size_t>(((*h - 1 - y) * *w + x) * 4)];
-      for (int k = 0; k < 4; ++k) p[k] = static_cast<uint8_t>(std::lround(sum[k]));
+      for (int k = 0; k < 4; ++k) p[k] = static_cast<uint8_t>((sum[k] + n / 2) / n);
     }
   return out;
 }
@@ -74,6 +86,15 @@ const GlTexture* SceneCollector::texture(const TexturePtr& t, int divisor) {
     it = textures_.insert_or_assign(t.get(), std::move(u)).first;
   }
   return it->second.gpu.get();
+}
+
+bool SceneCollector::upload(const TexturePtr& t, int divisor) {
+  if (!t) return false;
+  auto it = textures_.find(t.get());
+  if (it != textures_.end() && !it->second.source.expired() && it->second.divisor == divisor)
+    return false;
+  texture(t, divisor);
+  return true;
 }
 
 void SceneCollector::forget_unused() {

@@ -35,10 +35,12 @@ class SceneCollector {
   // over by cell).
   size_t tested() const { return tested_; }
 
- private:
+  // Puts a texture on the GPU ahead of its first draw; false when it was there already.
+  bool upload(const TexturePtr& t, int divisor);
   const GlTexture* texture(const TexturePtr& t, int divisor);
   const GlMesh& mesh(int primitive);
 
+ private:
   std::array<std::unique_ptr<GlMesh>, 8> meshes_;
   struct Uploaded {
     std::weak_ptr<const Texture> source;
