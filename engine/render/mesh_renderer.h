@@ -18,6 +18,8 @@ class MeshRenderer : public Component {
   MeshRenderer() = default;
   explicit MeshRenderer(Primitive mesh, MaterialPtr material = nullptr);
 
+  // Chosen as it is made: the render grid bins it by this mesh's reach when
+  // it is shown and when its entity moves.
   Primitive mesh = Primitive::box;
   bool enabled = true;
   bool casts_shadows = true;
