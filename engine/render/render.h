@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/render/fog.h"
+#include "engine/render/mesh_grid.h"
 #include "engine/render/sky_material.h"
 #include "engine/render/texture_library.h"
+#include "engine/runtime/entity_id.h"
 #include "engine/runtime/system.h"
 
 namespace engine {
@@ -51,6 +53,13 @@ class Render : public System {
   std::vector<Light*> lights() const;
   std::vector<MeshRenderer*> renderers() const;
   Camera* main_camera() const;  // null when there is none
+  // The loaded scene's shown renderers binned where they stand, for a drawing
+  // back end's views: laid out the first time it is asked for in a scene, then
+  // kept, and brought up to date with what moved each time it is asked for.
+  MeshGrid& mesh_grid() const;
+  // Called by renderers as they come and go.
+  void renderer_shown(MeshRenderer& r);
+  void renderer_hidden(MeshRenderer& r);
 
   // Lines about the scene-wide settings, for --dump.
   std::vector<std::string> describe() const;
@@ -67,6 +76,9 @@ class Render : public System {
   glm::vec4 ambient_{0.4f, 0.42f, 0.45f, 1.0f};
   Fog fog_;
   TextureLibrary textures_;
+  mutable MeshGrid grid_;
+  mutable bool grid_on_ = false;
+  mutable std::vector<EntityId> moved_;
   std::vector<Painted> ahead_;
 };
 

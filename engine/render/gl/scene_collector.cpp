@@ -5,11 +5,14 @@
 
 #include "engine/device/quality_level.h"
 #include "engine/render/camera.h"
+#include "engine/render/frustum.h"
+#include "engine/render/gl/shadow_fit.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitive_meshes.h"
 #include "engine/render/render.h"
 #include "engine/runtime/entity.h"
+#include "engine/runtime/scene.h"
 
 namespace engine {
 
@@ -185,13 +188,33 @@ void SceneCollector::collect(const Render& render, const QualityLevel& q, glm::i
   v.soft_shadows = q.max_shadows == ShadowMode::soft;
 
   int divisor = std::max(1, q.texture_divisor);
-  for (MeshRenderer* r : render.renderers()) {
+  MeshGrid& grid = render.mesh_grid();
+  // A renderer's textures go up when it is first shown, seen or not.
+  grid.take_added(found_);
+  for (MeshRenderer* r : found_)
+    if (const Material* m = r->material_ptr().get()) {
+      texture(m->texture(), divisor);
+      if (m->emission()) texture(m->emission_texture(), divisor);
+    }
+  // Only what some view, or the sun's shadow map, may take in is gathered.
+  grid.begin_round();
+  found_.clear();
+  for (const SceneView::Camera& c : v.cameras)
+    grid.look(Frustum::of(c.projection * c.view), c.skyline_only, found_);
+  if (has_shadows(v)) grid.look(Frustum::of(fit_shadow(v, shadow_camera(v)).light), false, found_);
+  tested_ = grid.tested();
+
+  std::sort(found_.begin(), found_.end(), [](const MeshRenderer* a, const MeshRenderer* b) {
+    return Scene::in_scene_order(*a, *b);
+  });
+  for (MeshRenderer* r : found_) {
+    if (!r->enabled || r->entity().destroying()) continue;
     SceneView::Draw d;
     d.mesh = &mesh(static_cast<int>(r->mesh));
     d.model = r->entity().world_matrix();
     d.casts_shadows = r->casts_shadows;
     d.receives_shadows = r->receives_shadows;
-    d.skyline = r->skyline;
+    d.skyline = r->skyline();
     if (const Material* m = r->material_ptr().get()) {
       d.colour = m->colour();
       d.texture = texture(m->texture(), divisor);

@@ -122,7 +122,7 @@ TEST(GlScene, ASkylineCameraShowsMarkedThingsBeyondTheViewsReach) {
       far.set_far_clip(1000);
       Entity& e = w.mesh(s, Primitive::box, {0, 0, c.distance}, glm::vec3(c.distance * 0.3f),
                          {0.1f, 0.1f, 0.1f, 1});
-      e.get<engine::MeshRenderer>()->skyline = c.skyline;
+      e.get<engine::MeshRenderer>()->set_skyline(c.skyline);
       if (c.box_in_front)
         w.mesh(s, Primitive::box, {0, 0, 10}, glm::vec3(2), {0.9f, 0.1f, 0.1f, 1});
     });
