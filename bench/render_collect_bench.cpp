@@ -23,19 +23,23 @@
 
 namespace {
 
+// The GL context the collector uploads into; the benchmark is skipped without one.
+std::unique_ptr<engine::GameWindow> offscreen_window(benchmark::State& state) {
+  engine::WindowSettings ws;
+  ws.offscreen = true;
+  std::string error;
+  auto window = engine::GameWindow::open(ws, &error);
+  if (!window) state.SkipWithError(error.c_str());
+  return window;
+}
+
 // What the rendered frame spends gathering its draws (cameras, lights, mesh
 // renderers, their matrices and materials) from a scene of 100 shown boxes
 // and, with the argument, 10 000 hidden entities with renderers of their own.
 // The hidden ones should cost next to nothing: the scene lists what is shown.
 void BM_RenderCollectWithHiddenEntities(benchmark::State& state) {
-  engine::WindowSettings ws;
-  ws.offscreen = true;
-  std::string error;
-  auto window = engine::GameWindow::open(ws, &error);
-  if (!window) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  auto window = offscreen_window(state);
+  if (!window) return;
   const auto hidden = static_cast<int>(state.range(0));
   engine::Runtime rt({{"bench", [&](engine::Scene& s) {
                          s.create("Camera").add<engine::Camera>();
@@ -68,16 +72,12 @@ BENCHMARK(BM_RenderCollectWithHiddenEntities)->Arg(0)->Arg(10000)->Unit(benchmar
 
 // The gathering of a drawn "city" frame while its first mission is driven by
 // autopilot among the traffic: only the gathering is timed, each after a
-// frame of play has moved the truck, the trailer and the cars.
+// frame of play has moved the truck, the trailer and the cars. Counted: the
+// draws gathered, the renderers whose bounds were tested (the rest passed
+// over by cell), those shown, and the grid's own memory.
 void BM_RenderCollectCity(benchmark::State& state) {
-  engine::WindowSettings ws;
-  ws.offscreen = true;
-  std::string error;
-  auto window = engine::GameWindow::open(ws, &error);
-  if (!window) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  auto window = offscreen_window(state);
+  if (!window) return;
   engine::Runtime rt{scenes::scene_list()};
   auto store = engine::Store::in_memory();
   rt.add_system(*store);
@@ -105,7 +105,9 @@ void BM_RenderCollectCity(benchmark::State& state) {
     benchmark::DoNotOptimize(view.draws.data());
   }
   state.counters["draws"] = static_cast<double>(view.draws.size());
+  state.counters["renderers_tested"] = static_cast<double>(collector.tested());
   state.counters["renderers_shown"] = static_cast<double>(render.renderers().size());
+  state.counters["grid_kb"] = static_cast<double>(render.mesh_grid().bytes()) / 1024.0;
   game::reset_class_values();
 }
 BENCHMARK(BM_RenderCollectCity)->UseManualTime()->Unit(benchmark::kMicrosecond);

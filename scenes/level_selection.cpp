@@ -30,6 +30,7 @@ constexpr float kArrowRoom = 190.0f;
 }  // namespace
 
 void build_level_selection(engine::Scene& scene) {
+  scene.runtime().prepare_scene("GamePlay");  // where the list leads
   UiBuilder ui(scene);
   MenuSound sound = build_menu_sound(scene, kLevelListTrack);
   ui.set_click_sound(sound.effects);

@@ -28,10 +28,10 @@ engine::SceneList scene_list() {
   // to the screen's edges, so they fit a portrait screen too.
   list.push_back({"Splash", both_orientations<build_splash>});
   list.push_back({"Menu", build_menu});
-  list.push_back({"city", build_city});
-  list.push_back({"MainMenu", both_orientations<build_main_menu>});
+  list.push_back({"city", build_city, prepare_city});
+  list.push_back({"MainMenu", both_orientations<build_main_menu>, prepare_main_menu});
   list.push_back({"LevelSelection", both_orientations<build_level_selection>});
-  list.push_back({"GamePlay", both_orientations<build_gameplay>});
+  list.push_back({"GamePlay", both_orientations<build_gameplay>, prepare_gameplay});
   list.push_back({"trafficmode1", build_trafficmode1});
   list.push_back({"Garage", build_garage});
   return list;

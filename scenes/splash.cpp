@@ -14,6 +14,7 @@
 namespace scenes {
 
 void build_splash(engine::Scene& scene) {
+  scene.runtime().prepare_scene("MainMenu");  // where the start-up screen leads
   UiBuilder ui(scene);
   Links links = Links::load(scene.runtime().log());
   prepare_menu_music(scene);

@@ -45,14 +45,30 @@ void VehicleCamera::view_changed(CameraView v) {
 
 void VehicleCamera::snap() { place(0.0f, true); }
 
-void VehicleCamera::on_start() { snap(); }
+void VehicleCamera::on_start() {
+  snap();
+  if (Entity* t = target.get()) {
+    watched_ = true;
+    last_seen_ = t->position();
+  }
+}
 
 void VehicleCamera::on_update() {
   if (!c_key_cycles) return;
   if (Input* in = runtime().find_service<Input>(); in && in->key_down(Key::C)) next_view();
 }
 
-void VehicleCamera::on_late_update() { place(dt(), false); }
+void VehicleCamera::on_late_update() {
+  // A vehicle set down somewhere else (a scene's start-up putting it on its
+  // spot, a restart) is watched from where it stands at once, not after a
+  // glide across the map.
+  Entity* t = target.get();
+  glm::vec3 at = t ? t->position() : glm::vec3(0.0f);
+  bool jumped = t && watched_ && glm::length(at - last_seen_) > jump_distance;
+  watched_ = t != nullptr;
+  last_seen_ = at;
+  place(dt(), jumped);
+}
 
 glm::vec3 VehicleCamera::clear_ride(const Entity& vehicle, glm::vec3 offset) const {
   RigShape rig = RigShape::of(vehicle);

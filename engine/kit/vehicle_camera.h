@@ -33,7 +33,8 @@ class VehicleCamera : public Behaviour {
   float fixed_side = 7.0f;
   float cinematic_turn = 12.0f;  // degrees per second around the vehicle
   float top_height = 35.0f;
-  bool c_key_cycles = true;  // the C key moves to the next view
+  float jump_distance = 25.0f;  // a vehicle moved further in one frame was set down: snap
+  bool c_key_cycles = true;     // the C key moves to the next view
   std::vector<CameraView> views{CameraView::kThirdPerson, CameraView::kHood,
                                 CameraView::kWheel,       CameraView::kFixed,
                                 CameraView::kCinematic,   CameraView::kTop};
@@ -65,6 +66,8 @@ class VehicleCamera : public Behaviour {
   // The riding views' spots once cleared, in the vehicle's space; found on a view change.
   glm::vec3 ride_{0.0f};
   bool ride_found_ = false;
+  bool watched_ = false;  // last_seen_ holds where the vehicle stood last frame
+  glm::vec3 last_seen_{0.0f};
 };
 
 }  // namespace engine

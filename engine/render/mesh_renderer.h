@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,15 @@ class MeshRenderer : public Component {
   MeshRenderer() = default;
   explicit MeshRenderer(Primitive mesh, MaterialPtr material = nullptr);
 
+  // Chosen as it is made: the render grid bins it by this mesh's reach when
+  // it is shown and when its entity moves.
   Primitive mesh = Primitive::box;
   bool enabled = true;
   bool casts_shadows = true;
   bool receives_shadows = true;
   // Seen from afar: drawn by skyline cameras too, beyond other views' reach.
-  bool skyline = false;
+  bool skyline() const { return skyline_; }
+  void set_skyline(bool on);
 
   // The main material; a fault when the renderer has none.
   Material& material() const;
@@ -33,9 +37,14 @@ class MeshRenderer : public Component {
 
   bool visible() const { return enabled && is_live(); }
   std::string describe() const override;
+  void on_shown() override;
+  void on_hidden() override;
 
  private:
+  friend class MeshGrid;
   std::vector<MaterialPtr> materials_;
+  bool skyline_ = false;
+  std::int32_t grid_slot_ = -1;  // its place in the render grid, while it holds it
 };
 
 }  // namespace engine

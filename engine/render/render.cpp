@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/stock_textures.h"
 #include "engine/runtime/runtime.h"
+#include "engine/runtime/scene.h"
 
 namespace engine {
 
@@ -27,6 +28,36 @@ void Render::reset() {
   sky_ = SkyMaterial::day();
   ambient_ = {0.4f, 0.42f, 0.45f, 1.0f};
   fog_ = Fog{};
+  ahead_.clear();
+  grid_.clear();
+  grid_on_ = false;
+}
+
+MeshGrid& Render::mesh_grid() const {
+  if (!runtime_.has_scene()) return grid_;
+  Scene& scene = runtime_.scene();
+  const bool whole = scene.take_moved(moved_);
+  if (!grid_on_) {
+    grid_.clear();
+    const std::vector<Component*>& shown = scene.live(live_list_key<MeshRenderer>());
+    grid_.reserve(shown.size() + shown.size() / 8);  // room for what shows later
+    for (Component* c : shown) grid_.add(static_cast<MeshRenderer&>(*c));
+    grid_on_ = true;
+  } else if (!whole) {
+    grid_.rebin_all();
+  } else {
+    for (EntityId id : moved_)
+      if (Entity* e = EntityTable::lookup(id)) grid_.moved(*e);
+  }
+  return grid_;
+}
+
+void Render::renderer_shown(MeshRenderer& r) {
+  if (grid_on_) grid_.add(r);
+}
+
+void Render::renderer_hidden(MeshRenderer& r) {
+  if (grid_on_) grid_.remove(r);
 }
 
 SkyMaterial& Render::sky() const {

@@ -1,13 +1,10 @@
 #include "engine/render/stock_textures.h"
 
-#include <condition_variable>
-#include <map>
 #include <mutex>
-#include <set>
-#include <thread>
 
 #include "engine/render/texture_library.h"
 #include "engine/render/texture_painter.h"
+#include "engine/render/texture_shelf.h"
 
 namespace engine {
 
@@ -74,55 +71,27 @@ const std::vector<Entry>& entries() {
 namespace {
 
 // The painted stock textures of this run.
-struct Shelf {
-  std::mutex mutex;
-  std::condition_variable painted;
-  std::map<std::string, TexturePtr> made;
-  std::set<std::string> painting;
-  std::jthread worker;  // last: stopped and joined before the maps go
-};
-
-Shelf& shelf() {
-  static Shelf s;
+TextureShelf& shelf() {
+  static TextureShelf s;
   return s;
 }
 
 }  // namespace
 
 TexturePtr StockTextures::painted(const std::string& name) {
-  const Entry* entry = nullptr;
   for (const auto& e : entries())
-    if (name == e.name) entry = &e;
-  if (!entry) return nullptr;
-  Shelf& s = shelf();
-  std::unique_lock lock(s.mutex);
-  for (;;) {
-    if (auto it = s.made.find(name); it != s.made.end()) return it->second;
-    if (!s.painting.count(name)) break;
-    s.painted.wait(lock);
-  }
-  s.painting.insert(name);
-  lock.unlock();
-  auto texture = Texture::painted(entry->recipe);
-  lock.lock();
-  s.painting.erase(name);
-  s.made[name] = texture;
-  s.painted.notify_all();
-  return texture;
+    if (name == e.name) return shelf().get(name, e.recipe, e.recipe);
+  return nullptr;
 }
 
+std::vector<TexturePtr> StockTextures::all_made() { return shelf().all(); }
+
 void StockTextures::paint_in_background() {
-#ifdef __EMSCRIPTEN__
-  return;  // a page has no threads: each texture is painted when first drawn
-#endif
-  Shelf& s = shelf();
-  std::lock_guard lock(s.mutex);
-  if (s.worker.joinable()) return;  // once per run
-  s.worker = std::jthread([](std::stop_token stop) {
-    for (const auto& e : entries()) {
-      if (stop.stop_requested()) return;
-      painted(e.name);
-    }
+  static std::once_flag once;  // once per run
+  std::call_once(once, [] {
+    shelf().in_background([] {
+      for (const auto& e : entries()) shelf().get(e.name, e.recipe, e.recipe);
+    });
   });
 }
 

@@ -15,10 +15,12 @@ class TextureLibrary;
 class StockTextures {
  public:
   static void add_to(TextureLibrary& library);
-  // The painted texture; waits while the worker is painting this one, paints
-  // it here when the worker has not come to it. Null for an unknown name.
+  // The painted texture; painted here when the worker has not finished it
+  // (never waiting for the worker). Null for an unknown name.
   static TexturePtr painted(const std::string& name);
   static void paint_in_background();
+  // Those painted so far (never painting or waiting).
+  static std::vector<TexturePtr> all_made();
   // Paint liveries for truck bodies.
   static const std::vector<std::string>& livery_names();
   // Everything registered.

@@ -14,9 +14,14 @@ Texture::Texture(std::string name, int width, int height)
 }
 
 std::shared_ptr<const Texture> Texture::painted(Recipe recipe) {
-  auto shared = std::make_shared<const Recipe>(std::move(recipe));
-  Texture t = (*shared)();
-  t.recipe_ = std::move(shared);
+  Texture t = recipe();
+  t.recipe_ = std::make_shared<const Recipe>(std::move(recipe));
+  return std::make_shared<const Texture>(std::move(t));
+}
+
+std::shared_ptr<const Texture> Texture::painted(const Recipe& now, Recipe again) {
+  Texture t = now();
+  if (again) t.recipe_ = std::make_shared<const Recipe>(std::move(again));
   return std::make_shared<const Texture>(std::move(t));
 }
 

@@ -23,6 +23,9 @@ class Texture {
   // Painted now by `recipe`, which the texture keeps. A recipe paints the same
   // picture every time and may run on any thread.
   static std::shared_ptr<const Texture> painted(Recipe recipe);
+  // Painted now by `now`; `again` (which captures nothing that may go before
+  // the texture) paints the same picture when it is needed later.
+  static std::shared_ptr<const Texture> painted(const Recipe& now, Recipe again);
 
   const std::string& name() const { return name_; }
   int width() const { return width_; }

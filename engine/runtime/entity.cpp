@@ -43,6 +43,14 @@ glm::vec3 to_euler(glm::quat q) {
   return {wrap360(glm::degrees(pitch)), wrap360(glm::degrees(yaw)), wrap360(glm::degrees(roll))};
 }
 
+// a * b for transforms whose bottom row is (0, 0, 0, 1), as every entity's is.
+glm::mat4 affine_product(const glm::mat4& a, const glm::mat4& b) {
+  glm::mat4 out;
+  for (int i = 0; i < 3; ++i) out[i] = a[0] * b[i].x + a[1] * b[i].y + a[2] * b[i].z;
+  out[3] = a[0] * b[3].x + a[1] * b[3].y + a[2] * b[3].z + a[3];
+  return out;
+}
+
 }  // namespace
 
 glm::quat euler_rotation(glm::vec3 degrees) { return from_euler(degrees); }
@@ -122,9 +130,12 @@ const Entity::WorldCache& Entity::world() const {
   if (!dirty_) return w;
   // A moved entity's parent may be still: the walk up ends at the first still one.
   const WorldCache* up = parent_ ? &parent_->world() : nullptr;
-  glm::mat4 m = glm::translate(glm::mat4(1.0f), local_position_) * glm::mat4_cast(local_rotation_) *
-                glm::scale(glm::mat4(1.0f), local_scale_);
-  w.matrix = up ? up->matrix * m : m;
+  // Translation, rotation and scale put together directly rather than as a
+  // product of three matrices: the same values, a fraction of the work.
+  const glm::mat3 r = glm::mat3_cast(local_rotation_);
+  const glm::mat4 m(glm::vec4(r[0] * local_scale_.x, 0.0f), glm::vec4(r[1] * local_scale_.y, 0.0f),
+                    glm::vec4(r[2] * local_scale_.z, 0.0f), glm::vec4(local_position_, 1.0f));
+  w.matrix = up ? affine_product(up->matrix, m) : m;
   w.rotation = up ? up->rotation * local_rotation_ : local_rotation_;
   w.scale = up ? up->scale * local_scale_ : local_scale_;
   w.stamp = ++last_stamp;

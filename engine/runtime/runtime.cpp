@@ -61,6 +61,12 @@ std::shared_ptr<SceneLoad> Runtime::load_scene_background(const std::string& nam
   return background_;
 }
 
+void Runtime::prepare_scene(const std::string& name) {
+  int index = scene_index(name);
+  if (index < 0) return;  // a hint, not a load: a list without the scene has nothing to make
+  if (const auto& prepare = scenes_[static_cast<size_t>(index)].prepare) prepare(*this);
+}
+
 void Runtime::build(int index) {
   for (System* s : systems_) s->scene_unloading(*this);
   if (scene_) {

@@ -74,6 +74,11 @@ class Runtime {
   void load_scene(const std::string& name);
   void load_scene(int index);
   std::shared_ptr<SceneLoad> load_scene_background(const std::string& name);
+  // Starts making the named scene's textures and sounds off the frame, so
+  // opening it later finds them made; never waits. A scene likely to come
+  // next asks for this while the current one plays (a name not in the list
+  // is let be).
+  void prepare_scene(const std::string& name);
   std::function<void(const std::string&)> on_scene_loaded;
   // A scene whose builder threw: it is not shown half-built, the runtime holds
   // an empty scene of that name in its place, and this says why.

@@ -277,13 +277,16 @@ bool Scene::take_moved(std::vector<EntityId>& out) {
   return whole;
 }
 
+bool Scene::in_scene_order(const Component& a, const Component& b) {
+  const std::uint64_t ea = a.entity_->order_, eb = b.entity_->order_;
+  return ea != eb ? ea < eb : a.seq_ < b.seq_;
+}
+
 const std::vector<Component*>& Scene::live(const void* key) {
   LiveList& l = list_of(key);
   if (!l.sorted) {
-    std::sort(l.items.begin(), l.items.end(), [](const Component* a, const Component* b) {
-      const std::uint64_t ea = a->entity_->order_, eb = b->entity_->order_;
-      return ea != eb ? ea < eb : a->seq_ < b->seq_;
-    });
+    std::sort(l.items.begin(), l.items.end(),
+              [](const Component* a, const Component* b) { return in_scene_order(*a, *b); });
     for (size_t i = 0; i < l.items.size(); ++i)
       l.items[i]->list_slot_ = static_cast<std::int32_t>(i);
     l.sorted = true;

@@ -38,6 +38,8 @@ class Scene {
   // The live components of a listed kind (see Component::live_list), in scene
   // order; an entity being destroyed stays listed until it goes.
   const std::vector<Component*>& live(const void* key);
+  // Scene order of components: by their entities' creation, then attachment.
+  static bool in_scene_order(const Component& a, const Component& b);
 
   // Entities whose world transform this frame has read (or worked out), each
   // once: what the frame's work reached. Hidden ones are never among them.

@@ -1,7 +1,12 @@
 #include "scenes/build/palette.h"
 
+#include <mutex>
+
+#include "engine/render/render.h"
+#include "engine/render/stock_textures.h"
 #include "engine/render/texture_library.h"
 #include "engine/runtime/fault.h"
+#include "engine/runtime/runtime.h"
 #include "scenes/build/street_textures.h"
 
 namespace scenes {
@@ -123,6 +128,14 @@ const Entry* find(const std::string& name) {
 
 Palette::Palette(engine::TextureLibrary& textures) : textures_(textures) {
   StreetTextures::add_to(textures_);
+}
+
+void Palette::prepare(engine::Runtime& rt) {
+  static std::once_flag once;
+  std::call_once(once, [] { StreetTextures::in_background(&StreetTextures::paint_all); });
+  auto& render = rt.service<engine::Render>();
+  render.upload_ahead(&engine::StockTextures::all_made);
+  render.upload_ahead(&StreetTextures::all_made);
 }
 
 bool Palette::knows(const std::string& name) const { return find(name) != nullptr; }

@@ -5,8 +5,9 @@
 #include "engine/render/material.h"
 
 namespace engine {
+class Runtime;
 class TextureLibrary;
-}
+}  // namespace engine
 
 namespace scenes {
 
@@ -16,6 +17,10 @@ class Palette {
  public:
   // Adds the street's textures to the library, which some of its materials wear.
   explicit Palette(engine::TextureLibrary& textures);
+  // For a scene built from the palette, before it opens: its street surfaces
+  // painted on a worker (once a run), and its textures sent up to the GPU a
+  // few a frame as each is painted.
+  static void prepare(engine::Runtime& rt);
   // A fault for a name the palette does not know, so a typo in a layout is found.
   engine::MaterialPtr get(const std::string& name);
   bool knows(const std::string& name) const;

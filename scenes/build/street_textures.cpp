@@ -1,11 +1,10 @@
 #include "scenes/build/street_textures.h"
 
 #include <cmath>
-#include <map>
-#include <mutex>
 
 #include "engine/render/text/font_face.h"
 #include "engine/render/texture_library.h"
+#include "engine/render/texture_shelf.h"
 #include "engine/render/value_noise.h"
 
 namespace scenes {
@@ -128,13 +127,8 @@ engine::Texture awning() {
   });
 }
 
-struct Shelf {
-  std::mutex mutex;
-  std::map<std::string, engine::TexturePtr> made;
-};
-
-Shelf& shelf() {
-  static Shelf s;
+engine::TextureShelf& shelf() {
+  static engine::TextureShelf s;
   return s;
 }
 
@@ -173,18 +167,33 @@ engine::TexturePtr StreetTextures::painted(const std::string& name) {
   bool known = false;
   for (const char* n : kNames) known = known || name == n;
   if (!known) return nullptr;
-  Shelf& s = shelf();
-  std::lock_guard lock(s.mutex);
-  auto& t = s.made[name];
-  if (!t) t = engine::Texture::painted([name] { return recipe(name); });
-  return t;
+  return shelf().get(
+      name, [&] { return recipe(name); }, [name] { return recipe(name); });
+}
+
+std::vector<engine::TexturePtr> StreetTextures::all_made() { return shelf().all(); }
+
+void StreetTextures::paint_all() {
+  for (const char* n : kNames) painted(n);
+}
+
+void StreetTextures::in_background(std::function<void()> job) {
+  shelf().in_background(std::move(job));
+}
+
+size_t StreetTextures::queued() { return shelf().queued(); }
+
+void StreetTextures::wait_for_background() { shelf().wait_for_background(); }
+
+engine::TexturePtr StreetTextures::sign(const std::string& text, glm::vec4 ground, glm::vec4 ink) {
+  if (auto t = shelf().find("sign:" + text)) return t;
+  return sign(text, ground, ink, engine::FontFace::standard());
 }
 
 namespace {
 
 engine::Texture sign_board(const std::string& key, const std::string& text, glm::vec4 ground,
-                           glm::vec4 ink) {
-  const engine::FontFace& font = engine::FontFace::standard();
+                           glm::vec4 ink, const engine::FontFace& font) {
   const float px = 40.0f;
   const int height = 64;
   const int width = static_cast<int>(width_of(font, text, px)) + 32;
@@ -214,16 +223,13 @@ engine::Texture sign_board(const std::string& key, const std::string& text, glm:
 
 }  // namespace
 
-engine::TexturePtr StreetTextures::sign(const std::string& text, glm::vec4 ground, glm::vec4 ink) {
-  Shelf& s = shelf();
+engine::TexturePtr StreetTextures::sign(const std::string& text, glm::vec4 ground, glm::vec4 ink,
+                                        const engine::FontFace& font) {
   std::string key = "sign:" + text;
-  {
-    std::lock_guard lock(s.mutex);
-    if (auto it = s.made.find(key); it != s.made.end()) return it->second;
-  }
-  auto made = engine::Texture::painted([=] { return sign_board(key, text, ground, ink); });
-  std::lock_guard lock(s.mutex);
-  return s.made.emplace(key, made).first->second;
+  // Painted again, when needed, in the run's own font: the same letters.
+  return shelf().get(
+      key, [&] { return sign_board(key, text, ground, ink, font); },
+      [=] { return sign_board(key, text, ground, ink, engine::FontFace::standard()); });
 }
 
 }  // namespace scenes

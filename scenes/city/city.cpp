@@ -1,6 +1,7 @@
 #include "scenes/city/city.h"
 
 #include <algorithm>
+#include <mutex>
 #include <string>
 
 #include "engine/audio/audio.h"
@@ -8,6 +9,7 @@
 #include "engine/kit/minimap.h"
 #include "engine/kit/vehicle.h"
 #include "engine/render/render.h"
+#include "engine/render/text/font_face.h"
 #include "engine/runtime/scene.h"
 #include "engine/ui/button.h"
 #include "game/career/hitch_notice.h"
@@ -21,7 +23,9 @@
 #include "scenes/build/player_truck.h"
 #include "scenes/build/shapes.h"
 #include "scenes/build/sounds/sound_bank.h"
+#include "scenes/build/street_textures.h"
 #include "scenes/build/ui_builder.h"
+#include "scenes/city/city_blocks.h"
 #include "scenes/city/city_data.h"
 #include "scenes/city/city_map_builder.h"
 #include "scenes/city/city_map_rects.h"
@@ -113,6 +117,27 @@ void build_city(engine::Scene& scene) {
   guide.notice = ref_to(notice);
 
   wire_city_buttons(scene, hud, *huds[0]);
+}
+
+void prepare_city(engine::Runtime& rt) {
+  auto& clips = rt.service<engine::Audio>().clips();
+  std::vector<std::string> effects;
+  for (const auto& name : SoundBank::effect_names())
+    if (!clips.made(name)) effects.push_back(name);
+  if (!effects.empty()) clips.make_in_background(effects);
+  Palette::prepare(rt);
+  // The signs are the run's, painted once whichever runtime asks. The worker
+  // reads its own copies of the map and the missions (left for the build to
+  // take) and loads its own font, so it never holds the city's build up on any
+  // of them and nothing it uses goes before it at exit.
+  static std::once_flag once;
+  std::call_once(once, [] {
+    StreetTextures::in_background([] {
+      auto map = CityMap::read_ahead();
+      if (auto font = engine::FontFace::load_standard()) paint_city_signs(*map, *font);
+      CityMissions::read_ahead();
+    });
+  });
 }
 
 }  // namespace scenes

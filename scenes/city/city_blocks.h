@@ -7,7 +7,8 @@
 
 namespace engine {
 class Entity;
-}
+class FontFace;
+}  // namespace engine
 
 namespace scenes {
 
@@ -76,5 +77,8 @@ void siding(BlockKit& k, engine::Entity& parent, float x0, float x1, float z);
 void build_landmark(Shapes& s, engine::Entity& parent, const CityMap::District& d);
 // Name signs where the roads come into each district, and street names at the junctions.
 void build_city_signs(Shapes& s, engine::Entity& parent, const CityMap& m);
+// Paints the faces of those signs in `font` (on whatever thread calls it), so
+// the build finds them made.
+void paint_city_signs(const CityMap& m, const engine::FontFace& font);
 
 }  // namespace scenes

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <set>
 
 #include "game/city/control_button.h"
@@ -195,10 +197,52 @@ CityMap CityMap::read(const std::string& file) {
   return m;
 }
 
+namespace {
+
+// A copy read ahead on a worker, for game() to take instead of reading the
+// file itself: handed over under a lock held only to swap a pointer, so
+// neither side ever waits on the other's reading.
+template <class T>
+struct ReadAhead {
+  std::mutex mutex;
+  std::shared_ptr<const T> copy;
+  bool taken = false;  // game() has its own by now: a late copy is dropped
+
+  std::shared_ptr<const T> take() {
+    std::lock_guard lock(mutex);
+    taken = true;
+    return std::move(copy);
+  }
+  void offer(std::shared_ptr<const T> c) {
+    std::lock_guard lock(mutex);
+    if (!taken) copy = std::move(c);
+  }
+};
+
+ReadAhead<CityMap>& map_ahead() {
+  static ReadAhead<CityMap> r;
+  return r;
+}
+ReadAhead<CityMissions>& missions_ahead() {
+  static ReadAhead<CityMissions> r;
+  return r;
+}
+
+}  // namespace
+
 const CityMap& CityMap::game() {
   // Read once: the file is part of the install and does not change while the game runs.
-  static const CityMap map = read(kFile);
-  return map;
+  static const std::shared_ptr<const CityMap> map = [] {
+    auto ahead = map_ahead().take();
+    return ahead ? ahead : std::make_shared<const CityMap>(read(kFile));
+  }();
+  return *map;
+}
+
+std::shared_ptr<const CityMap> CityMap::read_ahead() {
+  auto m = std::make_shared<const CityMap>(read(kFile));
+  map_ahead().offer(m);
+  return m;
 }
 
 std::vector<float> CityMap::x_lines() const { return lines(avenues, ring); }
@@ -321,8 +365,15 @@ CityMissions CityMissions::from(const Layout& layout) {
 }
 
 const CityMissions& CityMissions::game() {
-  static const CityMissions missions = read(kFile);
-  return missions;
+  static const std::shared_ptr<const CityMissions> missions = [] {
+    auto ahead = missions_ahead().take();
+    return ahead ? ahead : std::make_shared<const CityMissions>(read(kFile));
+  }();
+  return *missions;
+}
+
+void CityMissions::read_ahead() {
+  missions_ahead().offer(std::make_shared<const CityMissions>(read(kFile)));
 }
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,9 @@ struct CityMap {
   static const std::vector<std::string>& landmarks();
   static const CityMap& game();
   static CityMap read(const std::string& file);
+  // Reads the game's map on the calling thread (a worker) and leaves the copy
+  // for game() to take, so its first call reads nothing; never waits for game().
+  static std::shared_ptr<const CityMap> read_ahead();
 
   // Road lines across x (avenues and the ring) and across z (streets and the ring), sorted.
   std::vector<float> x_lines() const;
@@ -131,6 +135,7 @@ struct CityMissions {
   static constexpr size_t kCount = 30;
   static const CityMissions& game();
   static CityMissions read(const std::string& file);
+  static void read_ahead();  // as the map's
   static CityMissions from(const Layout& layout);
 };
 

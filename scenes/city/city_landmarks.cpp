@@ -141,7 +141,7 @@ void build_landmark(Shapes& s, Entity& parent, const CityMap::District& d) {
   // view distance.
   std::vector<engine::MeshRenderer*> meshes;
   g.collect_in_children(meshes, true);
-  for (engine::MeshRenderer* m : meshes) m->skyline = true;
+  for (engine::MeshRenderer* m : meshes) m->set_skyline(true);
 }
 
 }  // namespace scenes

@@ -5,6 +5,7 @@
 #include "engine/runtime/entity.h"
 #include "scenes/build/shapes.h"
 #include "scenes/build/street.h"
+#include "scenes/build/street_textures.h"
 #include "scenes/city/city_blocks.h"
 
 namespace scenes {
@@ -39,6 +40,15 @@ void district_boards(Shapes& s, Entity& g, const CityMap& m, const CityMap::Dist
 }
 
 }  // namespace
+
+void paint_city_signs(const CityMap& m, const engine::FontFace& font) {
+  auto face = [&](const std::string& text, glm::vec3 ground, glm::vec3 ink) {
+    StreetTextures::sign(text, glm::vec4(ground, 1.0f), glm::vec4(ink, 1.0f), font);
+  };
+  for (const auto& d : m.districts) face(d.name, kDistrictGround, kDistrictInk);
+  for (const auto& name : m.street_names) face(name, kStreetGround, kStreetInk);
+  for (const auto& name : m.avenue_names) face(name, kStreetGround, kStreetInk);
+}
 
 void build_city_signs(Shapes& s, Entity& parent, const CityMap& m) {
   Entity& boards = s.group(&parent, "District signs");

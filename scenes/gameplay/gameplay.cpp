@@ -1,5 +1,6 @@
 #include "scenes/gameplay/gameplay.h"
 
+#include "engine/audio/audio.h"
 #include "engine/audio/sound_source.h"
 #include "engine/kit/trailer.h"
 #include "engine/kit/vehicle.h"
@@ -21,7 +22,9 @@
 #include "scenes/build/rig_builder.h"
 #include "scenes/build/shapes.h"
 #include "scenes/build/showroom_models.h"
+#include "scenes/build/sounds/sound_bank.h"
 #include "scenes/build/ui_builder.h"
+#include "scenes/gameplay/ambience_clips.h"
 #include "scenes/gameplay/district_builder.h"
 #include "scenes/gameplay/district_layout.h"
 #include "scenes/gameplay/finish_effect.h"
@@ -65,6 +68,16 @@ engine::VehicleCamera& camera_rig(engine::Scene& scene, Entity& truck) {
 }
 
 }  // namespace
+
+void prepare_gameplay(engine::Runtime& rt) {
+  Palette::prepare(rt);
+  auto& clips = rt.service<engine::Audio>().clips();
+  AmbienceClips::add_to(clips);
+  std::vector<std::string> sounds = SoundBank::effect_names();
+  for (const auto& name : AmbienceClips::names()) sounds.push_back(name);
+  std::erase_if(sounds, [&](const std::string& name) { return clips.made(name); });
+  if (!sounds.empty()) clips.make_in_background(sounds);
+}
 
 void build_gameplay(engine::Scene& scene) {
   engine::Runtime& rt = scene.runtime();

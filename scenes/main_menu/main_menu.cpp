@@ -10,6 +10,7 @@
 #include "scenes/build/links.h"
 #include "scenes/build/loading_panels.h"
 #include "scenes/build/menu_stage.h"
+#include "scenes/build/palette.h"
 #include "scenes/build/showroom_models.h"
 #include "scenes/build/ui_builder.h"
 #include "scenes/main_menu/main_menu_screens.h"
@@ -27,7 +28,11 @@ constexpr int kHoodPrices[kShowroomHoods] = {2500, 5000, 7500, 10000};
 
 }  // namespace
 
+void prepare_main_menu(engine::Runtime& rt) { Palette::prepare(rt); }
+
 void build_main_menu(engine::Scene& scene) {
+  // The levels are where the main menu leads.
+  scene.runtime().prepare_scene("GamePlay");
   UiBuilder ui(scene);
   Links links = Links::load(scene.runtime().log());
   MenuSound sound = build_menu_sound(scene, kMainMenuTrack);

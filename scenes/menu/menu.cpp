@@ -56,6 +56,9 @@ Sound build_sound(engine::Scene& scene) {
 }  // namespace
 
 void build_menu(engine::Scene& scene) {
+  // The city is where the garage leads: its surfaces, signs and sounds are
+  // made while the player picks a truck and a mission.
+  scene.runtime().prepare_scene("city");
   UiBuilder ui(scene);
   Links links = Links::load(scene.runtime().log());
   Sound sound = build_sound(scene);

@@ -13,6 +13,8 @@
 #include "engine/ui/label.h"
 #include "game/menu/menu_scene.h"
 #include "game/menu/profile.h"
+#include "scenes/build/sounds/sound_bank.h"
+#include "scenes/build/street_textures.h"
 #include "scenes/build/traffic_level_list.h"
 #include "tests/scenes/semi_world.h"
 
@@ -237,4 +239,15 @@ TEST(GarageScene, MissionsAndTrafficLevelsOpenInOrder) {
     EXPECT_TRUE(w.shown("JobListPanel"));
     EXPECT_EQ(game::MenuScene::LevelNo, *c.missions.rbegin() - 1);
   }
+}
+
+TEST(GarageScene, TheCitysEffectSoundsAreMadeOffTheFrameWhileTheMenuPlays) {
+  MenuWorld w;
+  auto& clips = w.rt.service<engine::Audio>().clips();
+  for (const auto& name : scenes::SoundBank::effect_names()) EXPECT_FALSE(clips.made(name)) << name;
+  w.open_menu();
+  clips.wait_for_background();
+  scenes::StreetTextures::wait_for_background();
+  for (const auto& name : scenes::SoundBank::effect_names()) EXPECT_TRUE(clips.made(name)) << name;
+  EXPECT_EQ(scenes::StreetTextures::queued(), 0u);
 }

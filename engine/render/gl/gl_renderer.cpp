@@ -1,6 +1,8 @@
 #include "engine/render/gl/gl_renderer.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <memory>
 
 #include "engine/device/device.h"
 #include "engine/render/gl/canvas_painter.h"
@@ -12,8 +14,10 @@
 #include "engine/render/gl/text_painter.h"
 #include "engine/render/gl/ui_painter.h"
 #include "engine/render/png_file.h"
+#include "engine/render/primitive.h"
 #include "engine/render/render.h"
 #include "engine/render/text/font_face.h"
+#include "engine/render/texture.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scene.h"
 #include "engine/ui/canvas.h"
@@ -85,6 +89,54 @@ void GlRenderer::scene_loaded(Runtime& rt) {
   collector_->forget_unused();
 }
 
+void GlRenderer::upload_ahead(Render& render, const QualityLevel& q) {
+  // A few a frame: the next scene's textures go up over the frames before it
+  // opens, none of them long.
+  constexpr int kPerFrame = 3;
+  int uploaded = 0;
+  for (const auto& painted : render.uploads_ahead())
+    for (const TexturePtr& t : painted()) {
+      if (uploaded == kPerFrame) return;
+      uploaded += collector_->upload(t, std::max(1, q.texture_divisor)) ? 1 : 0;
+    }
+}
+
+// A driver may make its programs for the 3D scene only when they first draw:
+// a software rasterizer compiles them then (tens of ms), and so do many phone
+// drivers. A screen that draws no 3D (the start-up screen) draws a small view
+// once, out of sight, so the first scene with a camera does not pay for it.
+void GlRenderer::warm_up(const QualityLevel& q, const FrameTarget& target) {
+  warmed_up_ = true;
+  SceneView v;
+  SceneView::Camera cam;
+  cam.projection = glm::ortho(-4.0f, 4.0f, -4.0f, 4.0f, -50.0f, 50.0f);
+  v.cameras.push_back(cam);
+  v.has_sky = true;
+  v.sun.on = true;
+  v.sun.direction = glm::normalize(glm::vec3(0.2f, -1.0f, 0.3f));
+  v.sun.shadows = q.max_shadows == ShadowMode::soft   ? SceneView::Shadows::soft
+                  : q.max_shadows == ShadowMode::hard ? SceneView::Shadows::hard
+                                                      : SceneView::Shadows::none;
+  v.shadow_map_size = q.shadow_resolution;
+  v.soft_shadows = q.max_shadows == ShadowMode::soft;
+  v.fog = {true, glm::vec3(0.7f), 0.01f};
+  // No lamps: their program is built by the first scene that lights one (it
+  // holds a few MB for good, and most scenes never do).
+  // Plain, textured and glowing: the program with each of its texture uses.
+  auto swatch = std::make_shared<Texture>("warm up", 4, 4);
+  swatch->fill(glm::vec4(1.0f));
+  const GlTexture* painted = collector_->texture(swatch, 1);
+  for (int i = 0; i < 3; ++i) {
+    SceneView::Draw d;
+    d.mesh = &collector_->mesh(static_cast<int>(Primitive::box));
+    d.model = glm::translate(glm::mat4(1.0f), glm::vec3(static_cast<float>(i - 1) * 2.0f, 0, 0));
+    d.texture = i > 0 ? painted : nullptr;
+    if (i == 2) d.glow = glm::vec3(1.0f), d.emission = painted;
+    v.draws.push_back(d);
+  }
+  scene_painter_->draw(v, target);
+}
+
 void GlRenderer::render(Runtime& rt) {
   const Device* device = rt.find_service<Device>();
   if (device && device->quality() != logged_level_) {
@@ -103,12 +155,14 @@ void GlRenderer::render(Runtime& rt) {
   ensure_targets(q.render_scale, q.anti_aliasing);
 
   const FrameTarget& three_d = scene_ ? *scene_ : *frame_;
-  const Render* render = rt.find_service<Render>();
+  Render* render = rt.find_service<Render>();
+  if (render) upload_ahead(*render, q);
   view_.cameras.clear();
   if (render && rt.has_scene()) {
     collector_->collect(*render, q, three_d.size(), view_);
   }
   if (view_.cameras.empty()) {
+    if (!warmed_up_) warm_up(q, three_d);
     // Nothing looks at the scene: an empty dark screen under the interface.
     three_d.bind();
     gl().Disable(GL_SCISSOR_TEST);

@@ -14,6 +14,7 @@ namespace engine {
 class CanvasPainter;
 class FrameTarget;
 class PictureTextures;
+class Render;
 class SceneCollector;
 class ScenePainter;
 class TextPainter;
@@ -61,6 +62,9 @@ class GlRenderer : public System {
  private:
   GlRenderer();
   void ensure_targets(float render_scale, int samples);
+  void upload_ahead(Render& render, const QualityLevel& q);
+  void warm_up(const QualityLevel& q, const FrameTarget& target);
+  bool warmed_up_ = false;
   // What this GL can do, and what a quality level is held to on it.
   struct Limits {
     int max_samples = 1;

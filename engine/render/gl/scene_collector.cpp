@@ -5,11 +5,14 @@
 
 #include "engine/device/quality_level.h"
 #include "engine/render/camera.h"
+#include "engine/render/frustum.h"
+#include "engine/render/gl/shadow_fit.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitive_meshes.h"
 #include "engine/render/render.h"
 #include "engine/runtime/entity.h"
+#include "engine/runtime/scene.h"
 
 namespace engine {
 
@@ -29,16 +32,28 @@ std::vector<uint8_t> gl_rows(const Texture& t, int divisor, int* w, int* h) {
   *w = std::max(1, t.width() / divisor);
   *h = std::max(1, t.height() / divisor);
   std::vector<uint8_t> out(static_cast<size_t>(*w * *h * 4));
+  if (divisor == 1) {  // whole rows, only turned upside down
+    const size_t row = static_cast<size_t>(*w) * 4;
+    for (int y = 0; y < *h; ++y)
+      std::copy_n(t.pixels().data() + static_cast<size_t>(y) * row, row,
+                  out.data() + static_cast<size_t>(*h - 1 - y) * row);
+    return out;
+  }
+  // Whole numbers, rounded to nearest: this runs for each texture at its upload.
+  const uint8_t* src = t.pixels().data();
+  const int n = divisor * divisor;
   for (int y = 0; y < *h; ++y)
     for (int x = 0; x < *w; ++x) {
-      glm::vec4 sum(0);
-      for (int dy = 0; dy < divisor; ++dy)
-        for (int dx = 0; dx < divisor; ++dx)
-          sum += glm::vec4(t.pixel(std::min(x * divisor + dx, t.width() - 1),
-                                   std::min(y * divisor + dy, t.height() - 1)));
-      sum /= static_cast<float>(divisor * divisor);
+      int sum[4] = {0, 0, 0, 0};
+      for (int dy = 0; dy < divisor; ++dy) {
+        const int sy = std::min(y * divisor + dy, t.height() - 1);
+        for (int dx = 0; dx < divisor; ++dx) {
+          const uint8_t* q = src + (sy * t.width() + std::min(x * divisor + dx, t.width() - 1)) * 4;
+          for (int k = 0; k < 4; ++k) sum[k] += q[k];
+        }
+      }
       uint8_t* p = &out[static_cast<size_t>(((*h - 1 - y) * *w + x) * 4)];
-      for (int k = 0; k < 4; ++k) p[k] = static_cast<uint8_t>(std::lround(sum[k]));
+      for (int k = 0; k < 4; ++k) p[k] = static_cast<uint8_t>((sum[k] + n / 2) / n);
     }
   return out;
 }
@@ -74,6 +89,15 @@ const GlTexture* SceneCollector::texture(const TexturePtr& t, int divisor) {
     t->let_pixels_go();
   }
   return it->second.gpu.get();
+}
+
+bool SceneCollector::upload(const TexturePtr& t, int divisor) {
+  if (!t) return false;
+  auto it = textures_.find(t.get());
+  if (it != textures_.end() && !it->second.source.expired() && it->second.divisor == divisor)
+    return false;
+  texture(t, divisor);
+  return true;
 }
 
 void SceneCollector::forget_unused() {
@@ -167,13 +191,33 @@ void SceneCollector::collect(const Render& render, const QualityLevel& q, glm::i
   v.soft_shadows = q.max_shadows == ShadowMode::soft;
 
   int divisor = std::max(1, q.texture_divisor);
-  for (MeshRenderer* r : render.renderers()) {
+  MeshGrid& grid = render.mesh_grid();
+  // A renderer's textures go up when it is first shown, seen or not.
+  grid.take_added(found_);
+  for (MeshRenderer* r : found_)
+    if (const Material* m = r->material_ptr().get()) {
+      texture(m->texture(), divisor);
+      if (m->emission()) texture(m->emission_texture(), divisor);
+    }
+  // Only what some view, or the sun's shadow map, may take in is gathered.
+  grid.begin_round();
+  found_.clear();
+  for (const SceneView::Camera& c : v.cameras)
+    grid.look(Frustum::of(c.projection * c.view), c.skyline_only, found_);
+  if (has_shadows(v)) grid.look(Frustum::of(fit_shadow(v, shadow_camera(v)).light), false, found_);
+  tested_ = grid.tested();
+
+  std::sort(found_.begin(), found_.end(), [](const MeshRenderer* a, const MeshRenderer* b) {
+    return Scene::in_scene_order(*a, *b);
+  });
+  for (MeshRenderer* r : found_) {
+    if (!r->enabled || r->entity().destroying()) continue;
     SceneView::Draw d;
     d.mesh = &mesh(static_cast<int>(r->mesh));
     d.model = r->entity().world_matrix();
     d.casts_shadows = r->casts_shadows;
     d.receives_shadows = r->receives_shadows;
-    d.skyline = r->skyline;
+    d.skyline = r->skyline();
     if (const Material* m = r->material_ptr().get()) {
       d.colour = m->colour();
       d.texture = texture(m->texture(), divisor);

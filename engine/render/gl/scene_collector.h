@@ -2,6 +2,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/render/gl/gl_mesh.h"
 #include "engine/render/gl/gl_texture.h"
@@ -10,12 +11,15 @@
 
 namespace engine {
 
+class MeshRenderer;
 class Render;
 struct QualityLevel;
 
-// Reads the loaded scene's cameras, lights, mesh renderers, sky, ambient and
-// fog into a SceneView, uploading each primitive mesh once and each texture
-// the first time a material shows it.
+// Reads the loaded scene's cameras, lights, sky, ambient and fog into a
+// SceneView, with the mesh renderers some camera or the sun's shadow map may
+// take in (found by cell in the render grid, in scene order), uploading each
+// primitive mesh once and each texture the first time a renderer showing it
+// is shown.
 class SceneCollector {
  public:
   SceneCollector();
@@ -27,11 +31,16 @@ class SceneCollector {
   void forget_unused();
   size_t texture_count() const { return textures_.size(); }
   size_t gpu_bytes() const;
+  // Renderers whose bounds the last gathering tested (the rest were passed
+  // over by cell).
+  size_t tested() const { return tested_; }
 
- private:
+  // Puts a texture on the GPU ahead of its first draw; false when it was there already.
+  bool upload(const TexturePtr& t, int divisor);
   const GlTexture* texture(const TexturePtr& t, int divisor);
   const GlMesh& mesh(int primitive);
 
+ private:
   std::array<std::unique_ptr<GlMesh>, 8> meshes_;
   struct Uploaded {
     std::weak_ptr<const Texture> source;
@@ -39,6 +48,8 @@ class SceneCollector {
     int divisor;
   };
   std::map<const Texture*, Uploaded> textures_;
+  std::vector<MeshRenderer*> found_;
+  size_t tested_ = 0;
 };
 
 }  // namespace engine

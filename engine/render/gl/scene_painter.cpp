@@ -6,10 +6,12 @@
 #include <map>
 #include <tuple>
 
+#include "engine/render/frustum.h"
 #include "engine/render/gl/frame_target.h"
 #include "engine/render/gl/gl_mesh.h"
 #include "engine/render/gl/gl_texture.h"
 #include "engine/render/gl/scene_shaders.h"
+#include "engine/render/gl/shadow_fit.h"
 #include "engine/render/gl/shadow_map.h"
 
 namespace engine {
@@ -21,28 +23,12 @@ constexpr int kShadowUnit = 2;
 // shader fades from there).
 constexpr float kHazeFrom = 0.45f;
 
-// The six planes of a view-projection, pointing inwards.
-std::array<glm::vec4, 6> frustum(const glm::mat4& m) {
-  glm::mat4 t = glm::transpose(m);
-  std::array<glm::vec4, 6> p = {t[3] + t[0], t[3] - t[0], t[3] + t[1],
-                                t[3] - t[1], t[3] + t[2], t[3] - t[2]};
-  for (auto& q : p) q /= glm::length(glm::vec3(q));
-  return p;
-}
-
 constexpr float kBackdrop = 60.0f;  // metres of radius: a thing this big is scenery
 
-float max_scale(const glm::mat4& m) {
-  return std::max(
-      {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
-}
+float reach_of(const SceneView::Draw& d) { return world_reach(d.mesh->radius(), d.model); }
 
-bool outside(const std::array<glm::vec4, 6>& planes, const SceneView::Draw& d) {
-  glm::vec3 centre(d.model[3]);
-  float r = d.mesh->radius() * max_scale(d.model);
-  for (const auto& p : planes)
-    if (glm::dot(glm::vec3(p), centre) + p.w < -r) return true;
-  return false;
+bool outside(const Frustum& view, const SceneView::Draw& d) {
+  return view.misses(glm::vec3(d.model[3]), reach_of(d));
 }
 
 bool mirrored(const glm::mat4& m) { return glm::determinant(glm::mat3(m)) < 0.0f; }
@@ -100,47 +86,12 @@ ScenePainter::~ScenePainter() {
   gl().DeleteBuffers(1, &instances_);
 }
 
-ScenePainter::ShadowFit ScenePainter::fit_shadow(const SceneView& v,
-                                                 const SceneView::Camera& cam) const {
-  ShadowFit fit;
-  // Shadows reach as far as the quality allows, never past what the camera sees.
-  fit.reach = std::max(std::min(v.shadow_distance, cam.far_clip), 1.0f);
-  glm::vec3 dir = glm::normalize(v.sun.direction);
-  glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-  glm::mat4 look = glm::lookAtLH(glm::vec3(0), dir, up);
-  // The slice of the view out to that reach, seen from the sun: the map covers
-  // only that, not a square around the camera of which half lies behind it.
-  glm::mat4 to_world = glm::inverse(cam.projection * cam.view);
-  glm::vec3 lo(1e30f), hi(-1e30f);
-  for (float x : {-1.0f, 1.0f})
-    for (float y : {-1.0f, 1.0f}) {
-      glm::vec4 far = to_world * glm::vec4(x, y, 1.0f, 1.0f);
-      glm::vec3 ray = glm::vec3(far) / far.w - cam.eye;
-      float along = std::max(glm::dot(ray, cam.forward), 1e-3f);
-      for (float depth : {cam.near_clip, fit.reach}) {
-        glm::vec3 p = glm::vec3(look * glm::vec4(cam.eye + ray * (depth / along), 1.0f));
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
-      }
-    }
-  // On a coarse grid, so the map stays put (and is reused) while the camera
-  // moves and turns a little.
-  float step = fit.reach / 8.0f;
-  lo = glm::floor(lo / step) * step;
-  hi = glm::ceil(hi / step) * step;
-  float depth = fit.reach * 2.0f;  // tall things off to the side still cast into the map
-  glm::mat4 proj = glm::orthoLH_NO(lo.x, hi.x, lo.y, hi.y, lo.z - depth, hi.z + step);
-  fit.light = proj * look;
-  fit.texel = std::max(hi.x - lo.x, hi.y - lo.y) / static_cast<float>(v.shadow_map_size);
-  return fit;
-}
-
 glm::mat4 ScenePainter::shadow_pass(const SceneView& v, const SceneView::Camera& cam) {
   bool fresh = !shadow_ || shadow_->size() != v.shadow_map_size;
   if (fresh) shadow_ = std::make_unique<ShadowMap>(v.shadow_map_size);
   fit_ = fit_shadow(v, cam);
   const glm::mat4& light = fit_.light;
-  auto planes = frustum(light);
+  const Frustum planes = Frustum::of(light);
   list_.clear();
   for (const auto& d : v.draws)
     if (d.casts_shadows && d.colour.a >= 0.5f && !outside(planes, d)) list_.push_back(&d);
@@ -236,7 +187,7 @@ void ScenePainter::draw_batched(std::vector<const SceneView::Draw*>& draws, bool
     // shaded; the few huge ones (ground, backdrops) lie behind everything and go last.
     order_.clear();
     for (const auto* d : draws) {
-      float r = d->mesh->radius() * max_scale(d->model);
+      float r = reach_of(*d);
       float far = glm::length(glm::vec3(d->model[3]) - *eye) + (r > kBackdrop ? 1e9f : 0.0f);
       order_.push_back({d, far});
     }
@@ -318,10 +269,10 @@ void ScenePainter::draw_sky(const SceneView& v, const SceneView::Camera& cam) {
 
 void ScenePainter::draw(const SceneView& v, const FrameTarget& target) {
   stats_ = {};
-  bool shadows = v.sun.on && v.sun.shadows != SceneView::Shadows::none && v.shadow_map_size > 0 &&
-                 !v.cameras.empty() && depth_program();
+  // Without its program (it did not build) the scene is drawn unshadowed.
+  bool shadows = has_shadows(v) && depth_program();
   glm::mat4 light(1.0f);
-  if (shadows) light = shadow_pass(v, v.cameras[std::min(v.shadow_camera, v.cameras.size() - 1)]);
+  if (shadows) light = shadow_pass(v, shadow_camera(v));
   target.bind();
   glm::vec2 size(target.size());
   for (const SceneView::Camera& cam : v.cameras) {
@@ -349,7 +300,7 @@ void ScenePainter::draw(const SceneView& v, const FrameTarget& target) {
     gl().CullFace(GL_BACK);
     gl().Disable(GL_BLEND);
     set_frame_uniforms(v, cam, light, shadows);
-    auto planes = frustum(cam.projection * cam.view);
+    const Frustum planes = Frustum::of(cam.projection * cam.view);
     list_.clear();
     clear_list_.clear();
     for (const auto& d : v.draws) {

@@ -6,6 +6,7 @@
 
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/scene_view.h"
+#include "engine/render/gl/shadow_fit.h"
 
 namespace engine {
 
@@ -35,13 +36,6 @@ class ScenePainter {
 
  private:
   ScenePainter() = default;
-  // Where the sun's map lies: fitted to the camera's view out to the shadows' reach.
-  struct ShadowFit {
-    glm::mat4 light{1.0f};
-    float reach = 0;  // metres from the camera
-    float texel = 0;  // metres a map texel covers
-  };
-  ShadowFit fit_shadow(const SceneView& view, const SceneView::Camera& cam) const;
   glm::mat4 shadow_pass(const SceneView& view, const SceneView::Camera& cam);
   void set_frame_uniforms(const SceneView& view, const SceneView::Camera& cam,
                           const glm::mat4& light, bool shadows);

@@ -52,14 +52,16 @@ std::unique_ptr<FontFace> FontFace::load(const std::string& path, std::string* e
   return f;
 }
 
+std::unique_ptr<FontFace> FontFace::load_standard() {
+  std::string error;
+  for (const char* path :
+       {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans.ttf"})
+    if (auto f = load(path, &error)) return f;
+  return nullptr;
+}
+
 const FontFace& FontFace::standard() {
-  static std::unique_ptr<FontFace> face = [] {
-    std::string error;
-    for (const char* path :
-         {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans.ttf"})
-      if (auto f = load(path, &error)) return f;
-    return std::unique_ptr<FontFace>();
-  }();
+  static std::unique_ptr<FontFace> face = load_standard();
   if (!face) throw Fault("the DejaVu Sans font is not installed (fonts-dejavu-core)");
   return *face;
 }

@@ -21,6 +21,9 @@ class FontFace {
   static std::unique_ptr<FontFace> load(const std::string& path, std::string* error);
   // The game's font (DejaVu Sans), loaded once; a fault when it is not installed.
   static const FontFace& standard();
+  // A copy of its own of the same font (null when it is not installed), for a
+  // worker that may still be painting while the program's statics go.
+  static std::unique_ptr<FontFace> load_standard();
   ~FontFace();
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;

@@ -87,6 +87,13 @@ TEST(VehicleCamera, ThirdPersonTrailsAtItsDistanceAndHeightAndFollowsChanges) {
   off = t.cam() - t.truck();
   EXPECT_NEAR(t.cam().y, shape.top() + 5.0f, 0.05f);
   EXPECT_NEAR(off.z, -(rear + 11.0f), 0.1f);
+
+  // Set down 200 m on (a restart, a scene putting it on its spot): watched
+  // from behind on the next frame, no glide across the gap.
+  t.w.truck_entity().set_position(t.truck() + glm::vec3(0, 0, 200));
+  t.w.frames(1);
+  off = t.cam() - t.truck();
+  EXPECT_NEAR(off.z, -(rear + 11.0f), 0.5f);
 }
 
 TEST(VehicleCamera, EachViewPutsTheCameraWhereThatViewBelongs) {

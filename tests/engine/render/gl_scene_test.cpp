@@ -122,7 +122,7 @@ TEST(GlScene, ASkylineCameraShowsMarkedThingsBeyondTheViewsReach) {
       far.set_far_clip(1000);
       Entity& e = w.mesh(s, Primitive::box, {0, 0, c.distance}, glm::vec3(c.distance * 0.3f),
                          {0.1f, 0.1f, 0.1f, 1});
-      e.get<engine::MeshRenderer>()->skyline = c.skyline;
+      e.get<engine::MeshRenderer>()->set_skyline(c.skyline);
       if (c.box_in_front)
         w.mesh(s, Primitive::box, {0, 0, 10}, glm::vec3(2), {0.9f, 0.1f, 0.1f, 1});
     });
@@ -284,3 +284,29 @@ TEST(GlScene, ATextureDrawnAfterItsPixelsWentStillShowsThem) {
 }
 
 }  // namespace
+
+TEST(GlScene, TexturesAskedForAheadGoUpAFewAFrameOnceTheyArePainted) {
+  World3d w;
+  w.load_3d([](Scene&) {});
+  w.frames(1);
+  const size_t before = w.renderer->stats().gpu_bytes;
+  std::vector<engine::TexturePtr> painted;
+  w.render.upload_ahead([&painted] { return painted; });
+  w.frames(1);
+  EXPECT_EQ(w.renderer->stats().gpu_bytes, before) << "nothing is painted yet, nothing goes up";
+  for (int i = 0; i < 5; ++i) {
+    auto t = std::make_shared<engine::Texture>("ahead", 64, 64);
+    t->fill({0.2f, 0.4f, 0.6f, 1});
+    painted.push_back(t);
+  }
+  w.frames(1);
+  const size_t three = w.renderer->stats().gpu_bytes - before;
+  ASSERT_GT(three, 0u);
+  EXPECT_EQ(three % 3, 0u);
+  w.frames(2);
+  EXPECT_EQ(w.renderer->stats().gpu_bytes - before, three / 3 * 5)
+      << "three a frame, then the rest";
+  // Unloading lets the finders go.
+  w.load_3d([](Scene&) {});
+  EXPECT_TRUE(w.render.uploads_ahead().empty());
+}

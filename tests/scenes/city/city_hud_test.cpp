@@ -247,3 +247,18 @@ TEST(CityHud, AFailureSaysWhy) {
 }
 
 }  // namespace
+
+// The first frames of a mission show the truck on its start spot from the
+// follow camera, not a glide from wherever the camera was built.
+TEST(CityHud, TheFirstFrameWatchesTheTruckWhereItStarts) {
+  for (int mission : {0, 9, 24}) {
+    SCOPED_TRACE(mission);
+    CityWorld w;
+    w.open(mission);
+    const glm::vec3 truck = w.truck().entity().position();
+    const glm::vec3 lens = w.get("VehicleCamera").position();
+    EXPECT_LT(glm::length(lens - truck), 30.0f);
+    EXPECT_GT(glm::dot(w.get("VehicleCamera").forward(), truck - lens), 0.0f)
+        << "it faces the truck";
+  }
+}
