@@ -9,13 +9,15 @@ void MovingArrows::only(engine::Entity& stage) {
 }
 
 engine::Routine MovingArrows::load() {
-  only(*one);
-  co_await engine::wait(speed);
-  only(*two);
-  co_await engine::wait(speed);
-  only(*three);
-  co_await engine::wait(speed);
-  start_routine(load());
+  // One stage after another, over and over.
+  for (;;) {
+    only(*one);
+    co_await engine::wait(speed);
+    only(*two);
+    co_await engine::wait(speed);
+    only(*three);
+    co_await engine::wait(speed);
+  }
 }
 
 }  // namespace game

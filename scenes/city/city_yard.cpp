@@ -30,7 +30,7 @@ using engine::Entity;
 using engine::Primitive;
 using engine::Ref;
 
-constexpr glm::vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0};
+constexpr glm::vec2 kTopLeft{0, 1}, kTopRight{1, 1};
 
 void solid_off(Entity& e) {
   std::vector<engine::BoxCollider*> solid;
