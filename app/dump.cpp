@@ -13,7 +13,8 @@ void dump_entity(const engine::Entity& e, int depth, std::string& out) {
   out += e.shown() ? " [shown]" : (e.shown_self() ? " [hidden by parent]" : " [hidden]");
   if (e.tag() != "Untagged") out += " tag=" + e.tag();
   for (auto& c : e.components()) {
-    out += " " + engine::readable_type_name(typeid(*c));
+    const engine::Component& component = *c;
+    out += " " + engine::readable_type_name(typeid(component));
     std::string d = c->describe();
     if (d.empty()) continue;
     // One entity a line: a text's line breaks are shown as \n.
