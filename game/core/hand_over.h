@@ -1,4 +1,10 @@
 #pragma once
+#include "engine/runtime/list.h"
+#include "engine/runtime/ref.h"
+
+namespace engine {
+class Entity;
+}
 
 namespace game {
 
@@ -14,6 +20,10 @@ struct MenuChoices {
   static int controlNumber;  // on-screen control layout, 0 or 1
   static int trafiiclevel;   // chosen traffic-mode level, 0 ... 9
   static bool resetall;      // reopen the settings panel after the menu reloads itself
+
+  // Shows the chosen one of a driving scene's two control layouts and hides
+  // the other; any other choice leaves both as they are.
+  static void show_control_layout(const engine::List<engine::Ref<engine::Entity>>& control);
 };
 
 // How the last mission was left, read by the menu.

@@ -21,11 +21,7 @@ void Posiions::on_start() {
     default:
       break;
   }
-  if (MenuChoices::controlNumber == 0 || MenuChoices::controlNumber == 1) {
-    bool first = MenuChoices::controlNumber == 0;
-    control[0]->set_shown(first);
-    control[1]->set_shown(!first);
-  }
+  MenuChoices::show_control_layout(control);
 }
 
 }  // namespace game

@@ -60,8 +60,7 @@ std::vector<MapRect> map_rects(const TrafficCity& c) {
   for (const TrafficCity::Road& r : c.roads) {
     glm::vec2 d = glm::abs(r.to - r.from);
     if (d.x > 0.01f && d.y > 0.01f) continue;  // only the grid's straight roads are drawn
-    out.push_back(
-        {"Road", (r.from + r.to) * 0.5f, d + glm::vec2(r.width), {0.82f, 0.84f, 0.86f, 1}});
+    out.push_back({"Road", (r.from + r.to) * 0.5f, d + glm::vec2(r.width), kMapRoad});
   }
   glm::vec2 rail = glm::abs(c.rail.to - c.rail.from);
   out.push_back(
@@ -155,8 +154,8 @@ void build_trafficmode1(engine::Scene& scene) {
     hud.button(name)->entity().set_shown(false);
   hud.fuel_gauge->parent()->set_shown(false);
   // With no buttons beside it the map stands by the right edge, as far in as the badge on the left.
-  const glm::vec2 map_size = hud.map_panel->get<engine::Rect>()->size();
-  hud.map_panel->get<engine::Rect>()->place({0.5f, 0.5f}, {-map_size.x / 2 - 40, 300}, map_size);
+  auto& map_rect = *hud.map_panel->get<engine::Rect>();
+  map_rect.set_anchored_position({-map_rect.size().x / 2 - 40, map_rect.anchored_position().y});
   hud.kmh->set_shown(false);  // upright it would stand on the road; the kph read-out stays
 
   auto& layout = scene.create("Posiions").add<game::Posiions>();
