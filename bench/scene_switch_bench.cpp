@@ -74,9 +74,10 @@ void BM_SwitchMenuCityMenuWhileComposing(benchmark::State& state) {
 BENCHMARK(BM_SwitchMenuCityMenuWhileComposing)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Every scene change a player can make, one line each, headless and drawn
-// offscreen: what the change adds to the frame that switches (build_ms), to
-// the new scene's first frame and to the worst of the frames after it, each
-// over a plain frame of the scene; worst_ms is the most it adds to any one
+// offscreen: what the change adds to the frame that asks for it, which ends
+// the old scene (leave_ms, over a plain frame of the old scene), to the new
+// scene's first frame, which builds it, and to the worst of the frames after
+// it (each over a plain frame of the new scene); worst_ms is the most it adds to any one
 // frame (under 10 ms is the aim). Frames are paced at 1/60 s, 60 in each
 // scene (FW_BENCH_FRAMES when fewer). A first opening counts only in a
 // process that has painted and made nothing yet, so each tour is played by a
@@ -99,7 +100,7 @@ void BM_SwitchTourHere(benchmark::State& state) {
   std::ofstream out(std::getenv(kTourOut));
   if (costs.empty()) out << "error " << error << "\n";
   for (const auto& c : costs)
-    out << c.build_ms << ' ' << c.first_extra_ms << ' ' << c.after_extra_ms << ' ' << c.plain_ms
+    out << c.leave_ms << ' ' << c.first_extra_ms << ' ' << c.after_extra_ms << ' ' << c.plain_ms
         << ' ' << c.tracks_in_making << "\n";
 }
 
@@ -146,7 +147,7 @@ TourResult play_in_copy(const std::string& mode) {
     }
     std::istringstream words(line);
     bench::SwitchCost c;
-    words >> c.build_ms >> c.first_extra_ms >> c.after_extra_ms >> c.plain_ms >> c.tracks_in_making;
+    words >> c.leave_ms >> c.first_extra_ms >> c.after_extra_ms >> c.plain_ms >> c.tracks_in_making;
     r.costs.push_back(c);
   }
   unlink(path);
@@ -181,7 +182,7 @@ const TourResult& tour(const std::string& mode) {
   };
   for (size_t line = 0; line < bench::switch_tour().size(); ++line) {
     bench::SwitchCost c;
-    for (auto field : {&bench::SwitchCost::build_ms, &bench::SwitchCost::first_extra_ms,
+    for (auto field : {&bench::SwitchCost::leave_ms, &bench::SwitchCost::first_extra_ms,
                        &bench::SwitchCost::after_extra_ms, &bench::SwitchCost::plain_ms,
                        &bench::SwitchCost::tracks_in_making})
       c.*field = median(line, field);
@@ -198,7 +199,7 @@ void BM_SceneSwitch(benchmark::State& state, std::string mode, size_t index) {
     return;
   }
   const bench::SwitchCost& c = r.costs[index];
-  state.counters["build_ms"] = c.build_ms;
+  state.counters["leave_ms"] = c.leave_ms;
   state.counters["first_frame_extra_ms"] = c.first_extra_ms;
   state.counters["next_frames_extra_ms"] = c.after_extra_ms;
   state.counters["plain_frame_ms"] = c.plain_ms;

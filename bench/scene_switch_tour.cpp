@@ -35,7 +35,7 @@ double median(std::vector<double> v) {
 
 }  // namespace
 
-double SwitchCost::worst_ms() const { return std::max({build_ms, first_extra_ms, after_extra_ms}); }
+double SwitchCost::worst_ms() const { return std::max({leave_ms, first_extra_ms, after_extra_ms}); }
 
 const std::vector<SwitchStep>& switch_tour() {
   static const std::vector<SwitchStep> tour = [] {
@@ -92,10 +92,22 @@ std::vector<SwitchCost> play_switch_tour(bool drawn, int frames, std::string* er
     std::this_thread::sleep_until(t + std::chrono::microseconds(16667));
     return ms;
   };
+  // Asks for the change inside a frame, as a button or a script does, so the
+  // old scene ends with that frame and the new one is built as the next begins.
+  struct Asker : engine::System {
+    std::string next;
+    void frame_begin(engine::Runtime& r) override {
+      if (!next.empty()) r.load_scene(next);
+      next.clear();
+    }
+  } asker;
+  rt.add_system(asker);
   const int kAfter = std::min(8, std::max(1, frames - 1));
   std::vector<SwitchCost> out;
   rt.load_scene(switch_tour().front().from);
-  for (int f = 0; f < frames; ++f) frame();
+  std::vector<double> plain;
+  for (int f = 0; f < frames; ++f) plain.push_back(frame());
+  double plain_before = median(plain);
   for (const SwitchStep& step : switch_tour()) {
     if (rt.scene().name() != step.from) {
       *error =
@@ -105,15 +117,12 @@ std::vector<SwitchCost> play_switch_tour(bool drawn, int frames, std::string* er
     }
     SwitchCost cost;
     cost.tracks_in_making = static_cast<double>(rt.service<engine::Audio>().clips().queued());
-    // Outside a frame the load is carried out at once: the time of the frame
-    // that asks for it, less its own plain part.
-    Clock::time_point t = Clock::now();
-    rt.load_scene(step.to);
-    if (renderer) engine::gl().Finish();
-    cost.build_ms = ms_since(t);
+    asker.next = step.to;
+    cost.leave_ms = std::max(0.0, frame() - plain_before);
     double first = frame();
     const int stay = step.stay > 0 ? std::min(step.stay, frames) : frames;
-    std::vector<double> after, plain;
+    std::vector<double> after;
+    plain.clear();
     for (int f = 0; f < std::min(kAfter, stay - 1); ++f) after.push_back(frame());
     for (int f = kAfter + 1; f < stay; ++f) plain.push_back(frame());
     cost.plain_ms = median(plain.empty() ? after : plain);
@@ -122,8 +131,12 @@ std::vector<SwitchCost> play_switch_tour(bool drawn, int frames, std::string* er
         after.empty()
             ? 0.0
             : std::max(0.0, *std::max_element(after.begin(), after.end()) - cost.plain_ms);
+    // A short stay has no plain frames of its own: the next change is
+    // weighed against what it has.
+    plain_before = cost.plain_ms;
     out.push_back(cost);
   }
+  rt.remove_system(asker);
   if (renderer) rt.remove_system(*renderer);
   game::reset_class_values();
   return out;

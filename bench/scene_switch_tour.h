@@ -17,10 +17,10 @@ const std::vector<SwitchStep>& switch_tour();
 
 // What one scene change cost, in ms of the frames around it.
 struct SwitchCost {
-  double build_ms = 0;  // the frame that switches: the old scene's end and the new one's build
-  double first_extra_ms = 0;    // the new scene's first frame over one of its plain frames
-  double after_extra_ms = 0;    // the worst of its next frames over a plain one (work spread on)
-  double plain_ms = 0;          // a plain frame of the new scene (the median)
+  double leave_ms = 0;  // the frame that asks for it, with the old scene's end, over a plain one
+  double first_extra_ms = 0;  // the new scene's build and first frame over one of its plain frames
+  double after_extra_ms = 0;  // the worst of its next frames over a plain one (work spread on)
+  double plain_ms = 0;        // a plain frame of the new scene (the median)
   double tracks_in_making = 0;  // music being made while it switched
   double worst_ms() const;      // the most the switch added to any one frame
 };

@@ -31,11 +31,6 @@ int Runtime::scene_index(const std::string& name) const {
   return -1;
 }
 
-Scene& Runtime::scene() const {
-  if (!scene_) throw MissingReference("no scene is loaded");
-  return *scene_;
-}
-
 void Runtime::load_scene(const std::string& name) {
   int index = scene_index(name);
   if (index < 0) throw Fault("no scene named '" + name + "' in the scene list");
@@ -68,12 +63,30 @@ void Runtime::prepare_scene(const std::string& name) {
 }
 
 void Runtime::build(int index) {
+  leave();
+  enter(index);
+}
+
+Scene& Runtime::scene() const {
+  // Asked for between the frames of a change: the scene being entered is
+  // built now rather than at the start of the next frame. (Runtimes are never
+  // made const; the accessor is, for readers that hold a const view.)
+  if (entering_ >= 0) const_cast<Runtime*>(this)->enter(entering_);
+  if (!scene_) throw MissingReference("no scene is loaded");
+  return *scene_;
+}
+
+void Runtime::leave() {
   for (System* s : systems_) s->scene_unloading(*this);
   if (scene_) {
     scene_->unload();
     scene_.reset();
   }
   routines_.stop_all();  // loading a scene ends every routine of the old one
+}
+
+void Runtime::enter(int index) {
+  entering_ = -1;
   fixed_accumulator_ = 0;
   const SceneEntry& entry = scenes_[static_cast<size_t>(index)];
   scene_ = std::make_unique<Scene>(*this, entry.name, index);
@@ -92,6 +105,11 @@ void Runtime::build(int index) {
   for (System* s : systems_) s->scene_loaded(*this);
   if (on_scene_loaded) on_scene_loaded(entry.name);
   scene_->finish_building();
+  if (entered_) {
+    entered_->progress_ = 1.0f;
+    entered_->done_ = true;
+    entered_.reset();
+  }
   // The old scene and the new one's building scratch are freed by now; hand
   // the pages back instead of letting the allocator keep them for good.
 #if defined(__GLIBC__)
@@ -100,6 +118,7 @@ void Runtime::build(int index) {
 }
 
 // One frame, in this order:
+//   0. a scene asked for in the frame before is built (see 11);
 //   1. the clock advances (real time capped at 1/3 s, times the time scale);
 //   2. systems gather input;
 //   3. entities made since the last frame are taken in (created/shown hooks);
@@ -113,10 +132,14 @@ void Runtime::build(int index) {
 //      at the next physics step);
 //   9. late-frame hooks;
 //  10. render;
-//  11. deferred destruction, then a pending scene load;
+//  11. deferred destruction, then a pending scene load: the old scene ends
+//      here, and the new one is built at the start of the next frame, so a
+//      change spreads its cost over two frames and the two scenes are never
+//      in memory at once;
 //  12. systems close the frame (the store commits the frame's writes).
 void Runtime::step(double real_dt) {
   in_frame_ = true;
+  if (entering_ >= 0) enter(entering_);
   if (scene_) scene_->start_visits();
   clock_.advance(real_dt);
   for (System* s : systems_) s->frame_begin(*this);
@@ -141,18 +164,18 @@ void Runtime::step(double real_dt) {
   if (scene_) scene_->flush_destroyed();
 
   if (pending_index_ >= 0) {
-    int index = pending_index_;
+    entering_ = pending_index_;
     pending_index_ = -1;
-    build(index);
+    leave();
   } else if (background_) {
     auto load = background_;
     if (load->progress_ < 0.9f) {
       load->progress_ = std::min(0.9f, load->progress_ + 0.45f);
     } else {
       background_.reset();
-      build(load->index_);
-      load->progress_ = 1.0f;
-      load->done_ = true;
+      entering_ = load->index_;
+      entered_ = load;
+      leave();
     }
   }
   for (System* s : systems_) s->frame_end(*this);

@@ -68,9 +68,11 @@ class Runtime {
   const SceneList& scene_list() const { return scenes_; }
   void add_scene(SceneEntry entry) { scenes_.push_back(std::move(entry)); }
   int scene_index(const std::string& name) const;  // -1 when unknown
-  bool has_scene() const { return scene_ != nullptr; }
+  bool has_scene() const { return scene_ != nullptr || entering_ >= 0; }
   Scene& scene() const;
-  // Loads at the end of the frame (at once when called outside a frame).
+  // Loads at the end of the frame (at once when called outside a frame): the
+  // old scene ends with that frame and the new one is built as the next
+  // begins (or when asked for in between).
   void load_scene(const std::string& name);
   void load_scene(int index);
   std::shared_ptr<SceneLoad> load_scene_background(const std::string& name);
@@ -117,6 +119,8 @@ class Runtime {
     void* ptr;
   };
   void build(int index);
+  void leave();  // the old scene's end
+  void enter(int index);
   // The animation point of the frame (see the order in runtime.cpp).
   void animate();
 
@@ -130,6 +134,8 @@ class Runtime {
   std::vector<std::shared_ptr<void>> owned_;
   std::vector<System*> systems_;
   int pending_index_ = -1;
+  int entering_ = -1;  // left at the end of the last frame, built at the start of the next
+  std::shared_ptr<SceneLoad> entered_;  // the background load being entered
   std::shared_ptr<SceneLoad> background_;
   std::optional<BuildFailure> build_failure_;
   bool in_frame_ = false;

@@ -239,7 +239,11 @@ TEST(GamePlay, PauseHoldsTheGameAndRestartReloadsTheLevelSilentUntilItStarts) {
 
   w.tap("PauseButton");
   int loads = 0;
-  w.rt.on_scene_loaded = [&](const std::string& name) { loads += name == "GamePlay"; };
+  float volume_at_load = -1.0f;
+  w.rt.on_scene_loaded = [&](const std::string& name) {
+    loads += name == "GamePlay";
+    volume_at_load = audio.master_volume();
+  };
   w.tap("RestartButton");
   EXPECT_EQ(w.curtain_panels_shown(), 1);
   EXPECT_EQ(w.rt.clock().time_scale(), 1.0f) << "the curtain resumes game time";
@@ -248,8 +252,8 @@ TEST(GamePlay, PauseHoldsTheGameAndRestartReloadsTheLevelSilentUntilItStarts) {
   EXPECT_EQ(audio.master_volume(), 0.0f);
   for (int f = 0; f < 10 && loads == 0; ++f) w.frames(1);
   ASSERT_EQ(loads, 1) << "reloaded";
-  EXPECT_EQ(audio.master_volume(), 0.0f) << "silent until the level starts";
-  w.frames(1);
+  EXPECT_EQ(volume_at_load, 0.0f) << "silent until the level starts";
+  // The reloaded level's first frame has run: it started.
   EXPECT_EQ(audio.master_volume(), 1.0f);
   EXPECT_EQ(w.text("LevelsNo"), "4") << "the same level";
   EXPECT_FALSE(w.shown("PausePanel"));

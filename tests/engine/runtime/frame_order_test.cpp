@@ -43,6 +43,7 @@ struct EveryHook : engine::Behaviour {
     lines->push_back("late update");
     load_scene("Next");
   }
+  void on_destroyed() override { lines->push_back("old scene ends"); }
   engine::Routine Resume() {
     co_await engine::next_frame();
     lines->push_back("routine");
@@ -77,7 +78,8 @@ std::string frame_comment() {
 }  // namespace
 
 // One frame of 0.05 s (two fixed steps), from the input fed before it to the
-// scene it loads at its end, in the order the comment above the frame loop gives.
+// scene it leaves at its end, in the order the comment above the frame loop
+// gives; the next frame begins by building the scene it asked for.
 TEST(FrameOrder, OneWholeFrameRunsInTheWrittenOrder) {
   Journal lines;
   TestWorld w;
@@ -120,12 +122,20 @@ TEST(FrameOrder, OneWholeFrameRunsInTheWrittenOrder) {
       "animation",    // controllers and clip players pose their entities
       "late update",  // late-frame hooks
       "render",
-      "destroyed",   // deferred destruction (asked for in update) ...
-      "scene load",  // ... then the pending scene load (asked for in late update)
-      "frame end",   // systems close the frame
+      "destroyed",       // deferred destruction (asked for in update) ...
+      "old scene ends",  // ... then the pending scene load (asked for in late update)
+      "frame end",       // systems close the frame
   };
   EXPECT_EQ(lines, expected);
+
+  // The scene asked for is built as the next frame begins, before its input.
+  lines.clear();
+  w.rt.step(0.05);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "scene load");
+  EXPECT_EQ(lines[1], "input");
   EXPECT_EQ(w.rt.scene().name(), "Next");
+  EXPECT_NE(w.rt.scene().find("Arrived"), nullptr);
 
   // The comment names the same steps in the same order.
   std::string comment = frame_comment();
