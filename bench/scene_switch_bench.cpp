@@ -75,10 +75,12 @@ BENCHMARK(BM_SwitchMenuCityMenuWhileComposing)->Unit(benchmark::kMillisecond)->I
 
 // Every scene change a player can make, one line each, headless and drawn
 // offscreen: what the change adds to the frame that asks for it, which ends
-// the old scene (leave_ms, over a plain frame of the old scene), to the new
-// scene's first frame, which builds it, and to the worst of the frames after
-// it (each over a plain frame of the new scene); worst_ms is the most it adds to any one
-// frame (under 10 ms is the aim). Frames are paced at 1/60 s, 60 in each
+// the old scene (leave_ms); the longest of the frames that build the new
+// scene in parts, which draw nothing (build_ms, and how many: build_frames);
+// what it adds to the new scene's first frame, which builds a scene not made
+// in parts, and to the worst of the frames after it (each over a plain frame
+// of the new scene). worst_ms is the most it adds to any one frame (under
+// 10 ms is the aim). Frames are paced at 1/60 s, 60 in each
 // scene (FW_BENCH_FRAMES when fewer). A first opening counts only in a
 // process that has painted and made nothing yet, so each tour is played by a
 // fresh copy of this program and the lines report what it measured.
@@ -100,8 +102,8 @@ void BM_SwitchTourHere(benchmark::State& state) {
   std::ofstream out(std::getenv(kTourOut));
   if (costs.empty()) out << "error " << error << "\n";
   for (const auto& c : costs)
-    out << c.leave_ms << ' ' << c.first_extra_ms << ' ' << c.after_extra_ms << ' ' << c.plain_ms
-        << ' ' << c.tracks_in_making << "\n";
+    out << c.leave_ms << ' ' << c.build_ms << ' ' << c.build_frames << ' ' << c.first_extra_ms
+        << ' ' << c.after_extra_ms << ' ' << c.plain_ms << ' ' << c.tracks_in_making << "\n";
 }
 
 struct TourResult {
@@ -147,7 +149,8 @@ TourResult play_in_copy(const std::string& mode) {
     }
     std::istringstream words(line);
     bench::SwitchCost c;
-    words >> c.leave_ms >> c.first_extra_ms >> c.after_extra_ms >> c.plain_ms >> c.tracks_in_making;
+    words >> c.leave_ms >> c.build_ms >> c.build_frames >> c.first_extra_ms >> c.after_extra_ms >>
+        c.plain_ms >> c.tracks_in_making;
     r.costs.push_back(c);
   }
   unlink(path);
@@ -182,7 +185,8 @@ const TourResult& tour(const std::string& mode) {
   };
   for (size_t line = 0; line < bench::switch_tour().size(); ++line) {
     bench::SwitchCost c;
-    for (auto field : {&bench::SwitchCost::leave_ms, &bench::SwitchCost::first_extra_ms,
+    for (auto field : {&bench::SwitchCost::leave_ms, &bench::SwitchCost::build_ms,
+                       &bench::SwitchCost::build_frames, &bench::SwitchCost::first_extra_ms,
                        &bench::SwitchCost::after_extra_ms, &bench::SwitchCost::plain_ms,
                        &bench::SwitchCost::tracks_in_making})
       c.*field = median(line, field);
@@ -200,6 +204,8 @@ void BM_SceneSwitch(benchmark::State& state, std::string mode, size_t index) {
   }
   const bench::SwitchCost& c = r.costs[index];
   state.counters["leave_ms"] = c.leave_ms;
+  state.counters["build_ms"] = c.build_ms;
+  state.counters["build_frames"] = c.build_frames;
   state.counters["first_frame_extra_ms"] = c.first_extra_ms;
   state.counters["next_frames_extra_ms"] = c.after_extra_ms;
   state.counters["plain_frame_ms"] = c.plain_ms;

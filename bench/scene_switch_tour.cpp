@@ -35,7 +35,9 @@ double median(std::vector<double> v) {
 
 }  // namespace
 
-double SwitchCost::worst_ms() const { return std::max({leave_ms, first_extra_ms, after_extra_ms}); }
+double SwitchCost::worst_ms() const {
+  return std::max({leave_ms, build_ms, first_extra_ms, after_extra_ms});
+}
 
 const std::vector<SwitchStep>& switch_tour() {
   static const std::vector<SwitchStep> tour = [] {
@@ -93,21 +95,28 @@ std::vector<SwitchCost> play_switch_tour(bool drawn, int frames, std::string* er
     return ms;
   };
   // Asks for the change inside a frame, as a button or a script does, so the
-  // old scene ends with that frame and the new one is built as the next begins.
+  // old scene ends with that frame and the new one is built as the next begins;
+  // and times the old scene's end, from the end of its last picture to the end
+  // of the frame.
   struct Asker : engine::System {
     std::string next;
+    Clock::time_point drawn;
+    double leave_ms = -1;
     void frame_begin(engine::Runtime& r) override {
       if (!next.empty()) r.load_scene(next);
       next.clear();
+    }
+    void render(engine::Runtime&) override { drawn = Clock::now(); }
+    void scene_unloading(engine::Runtime&) override { leave_ms = 0; }
+    void frame_end(engine::Runtime&) override {
+      if (leave_ms == 0) leave_ms = ms_since(drawn);
     }
   } asker;
   rt.add_system(asker);
   const int kAfter = std::min(8, std::max(1, frames - 1));
   std::vector<SwitchCost> out;
   rt.load_scene(switch_tour().front().from);
-  std::vector<double> plain;
-  for (int f = 0; f < frames; ++f) plain.push_back(frame());
-  double plain_before = median(plain);
+  for (int f = 0; f < frames; ++f) frame();
   for (const SwitchStep& step : switch_tour()) {
     if (rt.scene().name() != step.from) {
       *error =
@@ -118,11 +127,19 @@ std::vector<SwitchCost> play_switch_tour(bool drawn, int frames, std::string* er
     SwitchCost cost;
     cost.tracks_in_making = static_cast<double>(rt.service<engine::Audio>().clips().queued());
     asker.next = step.to;
-    cost.leave_ms = std::max(0.0, frame() - plain_before);
+    asker.leave_ms = -1;
+    frame();
+    cost.leave_ms = std::max(0.0, asker.leave_ms);
+    // Frames that build a scene in parts draw nothing: all their time is the
+    // change's. The first whole frame takes the last part (or the whole build).
     double first = frame();
+    while (rt.building()) {
+      cost.build_ms = std::max(cost.build_ms, first);
+      ++cost.build_frames;
+      first = frame();
+    }
     const int stay = step.stay > 0 ? std::min(step.stay, frames) : frames;
-    std::vector<double> after;
-    plain.clear();
+    std::vector<double> after, plain;
     for (int f = 0; f < std::min(kAfter, stay - 1); ++f) after.push_back(frame());
     for (int f = kAfter + 1; f < stay; ++f) plain.push_back(frame());
     cost.plain_ms = median(plain.empty() ? after : plain);
@@ -131,9 +148,6 @@ std::vector<SwitchCost> play_switch_tour(bool drawn, int frames, std::string* er
         after.empty()
             ? 0.0
             : std::max(0.0, *std::max_element(after.begin(), after.end()) - cost.plain_ms);
-    // A short stay has no plain frames of its own: the next change is
-    // weighed against what it has.
-    plain_before = cost.plain_ms;
     out.push_back(cost);
   }
   rt.remove_system(asker);

@@ -17,10 +17,13 @@ const std::vector<SwitchStep>& switch_tour();
 
 // What one scene change cost, in ms of the frames around it.
 struct SwitchCost {
-  double leave_ms = 0;  // the frame that asks for it, with the old scene's end, over a plain one
-  double first_extra_ms = 0;  // the new scene's build and first frame over one of its plain frames
-  double after_extra_ms = 0;  // the worst of its next frames over a plain one (work spread on)
-  double plain_ms = 0;        // a plain frame of the new scene (the median)
+  double leave_ms = 0;      // the old scene's end, at the end of the frame that asks for it
+  double build_ms = 0;      // the longest frame building the new scene in parts (it draws nothing)
+  double build_frames = 0;  // how many frames that took
+  double first_extra_ms = 0;    // the new scene's first frame (its whole build, when not in
+                                // parts) over one of its plain frames
+  double after_extra_ms = 0;    // the worst of its next frames over a plain one (work spread on)
+  double plain_ms = 0;          // a plain frame of the new scene (the median)
   double tracks_in_making = 0;  // music being made while it switched
   double worst_ms() const;      // the most the switch added to any one frame
 };

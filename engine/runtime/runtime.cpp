@@ -65,13 +65,16 @@ void Runtime::prepare_scene(const std::string& name) {
 void Runtime::build(int index) {
   leave();
   enter(index);
+  finish_parts();
 }
 
 Scene& Runtime::scene() const {
   // Asked for between the frames of a change: the scene being entered is
-  // built now rather than at the start of the next frame. (Runtimes are never
+  // built whole now rather than over the next frames. (Runtimes are never
   // made const; the accessor is, for readers that hold a const view.)
-  if (entering_ >= 0) const_cast<Runtime*>(this)->enter(entering_);
+  auto* self = const_cast<Runtime*>(this);
+  if (entering_ >= 0) self->enter(entering_);
+  if (!in_part_) self->finish_parts();
   if (!scene_) throw MissingReference("no scene is loaded");
   return *scene_;
 }
@@ -91,19 +94,42 @@ void Runtime::enter(int index) {
   const SceneEntry& entry = scenes_[static_cast<size_t>(index)];
   scene_ = std::make_unique<Scene>(*this, entry.name, index);
   build_failure_.reset();
+  build_part([&entry](Scene& scene) {
+    if (entry.build) entry.build(scene);
+  });
+  if (!scene_->has_parts_left()) entered();
+}
+
+void Runtime::build_next_part() {
+  build_part(scene_->take_next_part());
+  if (!scene_->has_parts_left()) entered();
+}
+
+void Runtime::finish_parts() {
+  while (scene_ && scene_->has_parts_left()) build_next_part();
+}
+
+void Runtime::build_part(const std::function<void(Scene&)>& part) {
+  in_part_ = true;
   try {
-    if (entry.build) entry.build(*scene_);
+    part(*scene_);
   } catch (const std::exception& e) {
-    log_.write("fault while building scene '" + entry.name + "': " + e.what());
+    const std::string name = scene_->name();
+    const int index = scene_->build_index();
+    log_.write("fault while building scene '" + name + "': " + e.what());
     // Half a scene would play as a broken world: nothing of it is kept.
     scene_->unload();
     routines_.stop_all();
-    scene_ = std::make_unique<Scene>(*this, entry.name, index);
-    build_failure_ = BuildFailure{entry.name, e.what()};
+    scene_ = std::make_unique<Scene>(*this, name, index);
+    build_failure_ = BuildFailure{name, e.what()};
     if (on_scene_failed) on_scene_failed(*build_failure_);
   }
+  in_part_ = false;
+}
+
+void Runtime::entered() {
   for (System* s : systems_) s->scene_loaded(*this);
-  if (on_scene_loaded) on_scene_loaded(entry.name);
+  if (on_scene_loaded) on_scene_loaded(scene_->name());
   scene_->finish_building();
   if (entered_) {
     entered_->progress_ = 1.0f;
@@ -118,7 +144,8 @@ void Runtime::enter(int index) {
 }
 
 // One frame, in this order:
-//   0. a scene asked for in the frame before is built (see 11);
+//   0. a scene asked for in the frame before is built (see 11); one built in
+//      parts takes a part a frame, and such a frame ends there;
 //   1. the clock advances (real time capped at 1/3 s, times the time scale);
 //   2. systems gather input;
 //   3. entities made since the last frame are taken in (created/shown hooks);
@@ -139,7 +166,15 @@ void Runtime::enter(int index) {
 //  12. systems close the frame (the store commits the frame's writes).
 void Runtime::step(double real_dt) {
   in_frame_ = true;
-  if (entering_ >= 0) enter(entering_);
+  if (entering_ >= 0)
+    enter(entering_);
+  else if (scene_ && scene_->has_parts_left())
+    build_next_part();
+  if (scene_ && scene_->has_parts_left()) {
+    // A frame of building: nothing plays yet and the screen keeps its picture.
+    in_frame_ = false;
+    return;
+  }
   if (scene_) scene_->start_visits();
   clock_.advance(real_dt);
   for (System* s : systems_) s->frame_begin(*this);

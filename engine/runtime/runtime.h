@@ -69,10 +69,13 @@ class Runtime {
   void add_scene(SceneEntry entry) { scenes_.push_back(std::move(entry)); }
   int scene_index(const std::string& name) const;  // -1 when unknown
   bool has_scene() const { return scene_ != nullptr || entering_ >= 0; }
+  // A scene asked for is not yet whole: its frames run no hooks, draw nothing.
+  bool building() const { return entering_ >= 0 || (scene_ && scene_->has_parts_left()); }
   Scene& scene() const;
   // Loads at the end of the frame (at once when called outside a frame): the
   // old scene ends with that frame and the new one is built as the next
-  // begins (or when asked for in between).
+  // begins, over more frames when built in parts (whole when asked for in
+  // between).
   void load_scene(const std::string& name);
   void load_scene(int index);
   std::shared_ptr<SceneLoad> load_scene_background(const std::string& name);
@@ -121,6 +124,12 @@ class Runtime {
   void build(int index);
   void leave();  // the old scene's end
   void enter(int index);
+  void build_next_part();
+  void finish_parts();
+  // Runs a piece of the scene's building; a fault throws away all that was
+  // built and leaves an empty scene of that name.
+  void build_part(const std::function<void(Scene&)>& part);
+  void entered();  // the systems hear of the whole scene, which is taken in
   // The animation point of the frame (see the order in runtime.cpp).
   void animate();
 
@@ -136,6 +145,7 @@ class Runtime {
   int pending_index_ = -1;
   int entering_ = -1;  // left at the end of the last frame, built at the start of the next
   std::shared_ptr<SceneLoad> entered_;  // the background load being entered
+  bool in_part_ = false;
   std::shared_ptr<SceneLoad> background_;
   std::optional<BuildFailure> build_failure_;
   bool in_frame_ = false;

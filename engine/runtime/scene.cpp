@@ -64,6 +64,14 @@ std::vector<Entity*> Scene::roots() const {
   return out;
 }
 
+void Scene::build_later(std::function<void(Scene&)> part) { parts_.push_back(std::move(part)); }
+
+std::function<void(Scene&)> Scene::take_next_part() {
+  auto part = std::move(parts_.front());
+  parts_.pop_front();
+  return part;
+}
+
 void Scene::finish_building() {
   building_ = false;
   for (auto& e : entities_) new_entities_.push_back(e->id());

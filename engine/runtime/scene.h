@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +27,13 @@ class Scene {
   int build_index() const { return build_index_; }
   Runtime& runtime() const { return runtime_; }
   bool building() const { return building_; }
+  // A builder with more work than one frame affords leaves the rest as parts:
+  // they run one a frame, in order, after the builder, and the scene plays its
+  // first frame once the last is done. Until then frames run nothing and the
+  // screen keeps its last picture.
+  void build_later(std::function<void(Scene&)> part);
+  bool has_parts_left() const { return !parts_.empty(); }
+  std::function<void(Scene&)> take_next_part();
 
   Entity& create(std::string name, Entity* parent = nullptr);
   Entity* find(const std::string& name) const;
@@ -98,6 +107,7 @@ class Scene {
   std::string name_;
   int build_index_;
   bool building_ = true;
+  std::deque<std::function<void(Scene&)>> parts_;
   std::vector<std::unique_ptr<Entity>> entities_;
   std::vector<EntityId> new_entities_;
   std::vector<std::pair<EntityId, Component*>> new_components_;

@@ -1,5 +1,6 @@
 #include "scenes/menu/menu.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/audio/sound_source.h"
@@ -55,17 +56,39 @@ Sound build_sound(engine::Scene& scene) {
 
 }  // namespace
 
-void build_menu(engine::Scene& scene) {
+namespace {
+
+// What the garage menu's first part hands on to its second.
+struct MenuBuild {
+  explicit MenuBuild(engine::Scene& scene) : ui(scene) {}
+  UiBuilder ui;
+  Sound sound;
+  GarageStage stage;
+  game::MenuScene* menu = nullptr;
+  Entity* canvas = nullptr;
+  Entity* bar = nullptr;
+  engine::Label* coins = nullptr;
+  Entity* skip = nullptr;
+  Entity* intro = nullptr;
+  Entity* help = nullptr;
+  Entity* main = nullptr;
+  MissionPanels missions;
+};
+
+// The garage, the coin bar and the first panels: the intro, help, the main
+// menu and the mission lists.
+void build_menu_start(MenuBuild& b, engine::Scene& scene) {
   // The city is where the garage leads: its surfaces, signs and sounds are
   // made while the player picks a truck and a mission.
   scene.runtime().prepare_scene("city");
-  UiBuilder ui(scene);
+  UiBuilder& ui = b.ui;
   Links links = Links::load(scene.runtime().log());
-  Sound sound = build_sound(scene);
-  ui.set_click_sound(sound.effects);
-  GarageStage stage = build_garage_stage(scene);
+  b.sound = build_sound(scene);
+  ui.set_click_sound(b.sound.effects);
+  b.stage = build_garage_stage(scene);
 
   auto& menu = scene.create("MenuScene").add<game::MenuScene>();
+  b.menu = &menu;
   menu.RateLink = links.get("city_rate");
   // The game's own privacy statement, installed with its data.
   menu.PrivacyLink =
@@ -74,33 +97,51 @@ void build_menu(engine::Scene& scene) {
   menu.MoreLink = links.get("more_games");
 
   Entity& canvas = engine::CanvasRoot::create(scene, "Canvas");
+  b.canvas = &canvas;
   MenuUi m{scene, ui, menu, canvas};
 
   // --- The coin bar and the intro's skip control, over the panels ---
   Entity& top = engine::CanvasRoot::create(scene, "TopBar", 1);
   Entity& bar = ui.node(top, "coinbar", {0, 0}, {380, 96});
+  b.bar = &bar;
   pin(bar, {1.0f, 1.0f}, {-220, -75}, {380, 96});
   bar.add<engine::Image>("pill").colour = look::kPanel;
   ui.picture(bar, "Icon", "coin", {-140, 0}, {72, 72});
-  auto& coins = ui.text(bar, "TotalCoins", "0", {40, 0}, {260, 80}, 54, look::kGold,
-                        engine::TextAlign::Right);
+  b.coins = &ui.text(bar, "TotalCoins", "0", {40, 0}, {260, 80}, 54, look::kGold,
+                     engine::TextAlign::Right);
   bar.set_shown(false);
   auto& skip = menu_button(m, top, "SkipBtn", "skip", "SKIP", {0, 0}, {260, 100}, look::kPlain,
                            "chevron_right");
+  b.skip = &skip.entity();
   pin(skip.entity(), {1.0f, 0.0f}, {-170, 80}, {260, 100});
   skip.entity().set_shown(false);
 
   // --- The panels, in drawing order ---
-  Entity& intro = build_intro_panel(m);
-  Entity& help = build_help_panel(m);
-  Entity& main = build_main_panel(m, help);
-  MissionPanels missions = build_mission_panels(m);
+  b.intro = &build_intro_panel(m);
+  b.help = &build_help_panel(m);
+  b.main = &build_main_panel(m, *b.help);
+  b.missions = build_mission_panels(m);
+}
+
+// The other panels, the portrait layout and the menu's fields.
+void build_menu_rest(MenuBuild& b, engine::Scene& scene) {
+  UiBuilder& ui = b.ui;
+  game::MenuScene& menu = *b.menu;
+  Entity& canvas = *b.canvas;
+  MenuUi m{scene, ui, menu, canvas};
+  const Sound& sound = b.sound;
+  const GarageStage& stage = b.stage;
+  const MissionPanels& missions = b.missions;
+  Entity& intro = *b.intro;
+  Entity& help = *b.help;
+  Entity& main = *b.main;
+  Entity& bar = *b.bar;
   Entity& settings = build_settings_panel(m, *sound.music, *sound.effects);
   Entity& exit = build_exit_panel(m);
   Entity& profile = build_profile_panel(m, main, *scene.find_any("Menunameholder"),
                                         *scene.find_any("MenuProfileImage"), *missions.job_name,
                                         *missions.job_picture);
-  Entity& store = build_store_panel(m, stage, coins);
+  Entity& store = build_store_panel(m, b.stage, *b.coins);
   Entity& modes = build_mode_panel(m);
   Entity& traffic = build_traffic_panel(m);
   Entity& privacy = build_privacy_panel(m);
@@ -132,11 +173,11 @@ void build_menu(engine::Scene& scene) {
   menu.cams.push_back(ref_to(*stage.intro_cams[1]));
   menu.Startscene = ref_to(*stage.startscene);
   menu.MainCam = ref_to(*stage.main_cam);
-  menu.SkipBtn = ref_to(skip.entity());
+  menu.SkipBtn = ref_to(*b.skip);
   menu.storescene = ref_to(*stage.storescene);
   menu.Menuscene = ref_to(*stage.menuscene);
   menu.coinbar = ref_to(bar);
-  menu.TotalCoins = ref_to(coins);
+  menu.TotalCoins = ref_to(*b.coins);
   menu.light = ref_to(*stage.light);
   menu.musicplay = ref_to(*sound.music);
   for (const MenuTrack& t : kMenuTracks) menu.audios.push_back(t.clip);
@@ -153,6 +194,16 @@ void build_menu(engine::Scene& scene) {
         "TrafficBackButton", "StoreBackButton"})
     back.buttons.push_back(ref_to(*scene.find_any(name)->get<engine::Button>()));
   back.blockers.push_back(ref_to(*missions.loading));
+}
+
+}  // namespace
+
+void build_menu(engine::Scene& scene) {
+  // Two parts, a frame each, so that opening the garage never holds one
+  // frame up for long.
+  auto b = std::make_shared<MenuBuild>(scene);
+  build_menu_start(*b, scene);
+  scene.build_later([b](engine::Scene& sc) { build_menu_rest(*b, sc); });
 }
 
 }  // namespace scenes

@@ -225,7 +225,7 @@ TEST(Garage, BackGoesToTheMainMenuWithTheCoins) {
       } else {
         w.tap("BackButton");
       }
-      w.frames(1);
+      w.frames(2);  // the garage menu is built over two frames, then plays
       ASSERT_EQ(w.scene(), "Menu");
       EXPECT_EQ(w.shown("MainMenuPanel"), privacy == 1);
       EXPECT_EQ(w.shown("coinbar"), privacy == 1);
