@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/anim/anim_controller.h"
@@ -93,23 +94,21 @@ HudWords traffic_words() {
   return w;
 }
 
-}  // namespace
+// What the traffic mode's first part hands on to its second.
+struct TrafficBuild {
+  explicit TrafficBuild(engine::Scene& scene)
+      : palette(scene.runtime().service<engine::Render>().textures()), shapes(scene, palette) {}
+  Palette palette;
+  Shapes shapes;
+  TrafficLevelSet set;
+};
 
-void build_trafficmode1(engine::Scene& scene) {
-  engine::Runtime& rt = scene.runtime();
+// The player's trucks, the camera, the HUD and what ties them to the level.
+void build_traffic_play(TrafficBuild& b, engine::Scene& scene) {
   const TrafficCity& city = TrafficCity::game();
   const TrafficLayouts& layouts = TrafficLayouts::game();
-  // Played upright, whichever way the screen was held before.
-  rt.service<engine::Device>().set_orientation(engine::Orientation::portrait);
-  city_daylight(scene, kTrafficHaze);
-  Palette palette(rt.service<engine::Render>().textures());
-  Shapes shapes(scene, palette);
-  TrafficWorld world = build_traffic_world(shapes, city);
-  city_scripts(world);
-  TrafficLevelSet set = TrafficBuilder::levels(shapes, layouts, city.junctions());
-  for (const TrafficLevelSet::Level& level : set.levels)
-    for (Entity* b : level.barriers) b->add<game::TRAFFICMODE1>().bariiers = ref_to(b->child(0));
-
+  Shapes& shapes = b.shapes;
+  const TrafficLevelSet& set = b.set;
   std::vector<engine::Vehicle*> trucks;
   for (int k = 0; k < CityTrucks::kCount; ++k) trucks.push_back(&player_truck(shapes, k));
   // A truck number off the list drives the first truck; the level shown is
@@ -199,6 +198,24 @@ void build_trafficmode1(engine::Scene& scene) {
   auto& back = scene.create("BackKey").add<BackKey>();
   back.buttons.push_back(ref_to(*hud.button("Resume")));
   back.buttons.push_back(ref_to(*hud.button("Pause")));
+}
+
+}  // namespace
+
+void build_trafficmode1(engine::Scene& scene) {
+  engine::Runtime& rt = scene.runtime();
+  const TrafficCity& city = TrafficCity::game();
+  // Played upright, whichever way the screen was held before.
+  rt.service<engine::Device>().set_orientation(engine::Orientation::portrait);
+  // Two parts, a frame each: the town with its levels, then the play.
+  auto b = std::make_shared<TrafficBuild>(scene);
+  city_daylight(scene, kTrafficHaze);
+  TrafficWorld world = build_traffic_world(b->shapes, city);
+  city_scripts(world);
+  b->set = TrafficBuilder::levels(b->shapes, TrafficLayouts::game(), city.junctions());
+  for (const TrafficLevelSet::Level& level : b->set.levels)
+    for (Entity* e : level.barriers) e->add<game::TRAFFICMODE1>().bariiers = ref_to(e->child(0));
+  scene.build_later([b](engine::Scene& sc) { build_traffic_play(*b, sc); });
 }
 
 }  // namespace scenes
