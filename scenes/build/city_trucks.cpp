@@ -9,6 +9,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/scene.h"
 #include "scenes/build/materials.h"
+#include "scenes/build/painted_shapes.h"
 #include "scenes/build/palette.h"
 #include "scenes/build/shapes.h"
 
@@ -178,10 +179,9 @@ TruckDims CityTrucks::dims(int index) {
 }
 
 engine::Entity& city_truck_model(engine::Scene& scene, int index) {
-  Palette palette(scene.runtime().service<engine::Render>().textures());
-  Shapes shapes(scene, palette);
+  PaintedShapes made(scene);
   engine::Entity& root = scene.create("CityTruck" + std::to_string(index + 1));
-  CityTrucks::look(shapes, root, index);
+  CityTrucks::look(made.shapes, root, index);
   return root;
 }
 

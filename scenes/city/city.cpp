@@ -21,6 +21,7 @@
 #include "game/customization/store.h"
 #include "scenes/build/city_hud.h"
 #include "scenes/build/city_trucks.h"
+#include "scenes/build/painted_shapes.h"
 #include "scenes/build/palette.h"
 #include "scenes/build/player_truck.h"
 #include "scenes/build/shapes.h"
@@ -43,11 +44,8 @@ using engine::ref_to;
 namespace {
 
 // What the city's building parts hand on to each other.
-struct CityBuild {
-  explicit CityBuild(engine::Scene& scene)
-      : palette(scene.runtime().service<engine::Render>().textures()), shapes(scene, palette) {}
-  Palette palette;
-  Shapes shapes;
+struct CityBuild : PaintedShapes {
+  using PaintedShapes::PaintedShapes;
   CityAnchors city;
   MissionAnchors layouts;
   float traffic_share = 1.0f;

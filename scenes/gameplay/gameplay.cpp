@@ -18,6 +18,7 @@
 #include "game/career/vehicle_selection.h"
 #include "scenes/build/back_key.h"
 #include "scenes/build/follow_camera.h"
+#include "scenes/build/painted_shapes.h"
 #include "scenes/build/palette.h"
 #include "scenes/build/rig_builder.h"
 #include "scenes/build/shapes.h"
@@ -85,11 +86,11 @@ void build_gameplay(engine::Scene& scene) {
   // entity is made: broken data throws and leaves no half-built scene.
   const DistrictLayout& district = DistrictLayout::game();
   const std::vector<LevelLayout>& levels = LevelLayouts::all();
-  Palette palette(rt.service<engine::Render>().textures());
-  district.check_materials(palette);
+  PaintedShapes made(scene);
+  district.check_materials(made.palette);
 
   look_of_the_day(scene);
-  Shapes shapes(scene, palette);
+  Shapes& shapes = made.shapes;
   build_district(shapes, district);
 
   // The showroom's trucks, each waiting apart; the one the showroom chose is

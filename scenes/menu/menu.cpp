@@ -130,7 +130,7 @@ void build_menu_rest(MenuBuild& b, engine::Scene& scene) {
   Entity& canvas = *b.canvas;
   MenuUi m{scene, ui, menu, canvas};
   const Sound& sound = b.sound;
-  const GarageStage& stage = b.stage;
+  GarageStage& stage = b.stage;
   const MissionPanels& missions = b.missions;
   Entity& intro = *b.intro;
   Entity& help = *b.help;
@@ -141,7 +141,7 @@ void build_menu_rest(MenuBuild& b, engine::Scene& scene) {
   Entity& profile = build_profile_panel(m, main, *scene.find_any("Menunameholder"),
                                         *scene.find_any("MenuProfileImage"), *missions.job_name,
                                         *missions.job_picture);
-  Entity& store = build_store_panel(m, b.stage, *b.coins);
+  Entity& store = build_store_panel(m, stage, *b.coins);
   Entity& modes = build_mode_panel(m);
   Entity& traffic = build_traffic_panel(m);
   Entity& privacy = build_privacy_panel(m);

@@ -33,6 +33,7 @@
 #include "scenes/build/city_hud.h"
 #include "scenes/build/city_trucks.h"
 #include "scenes/build/follow_camera.h"
+#include "scenes/build/painted_shapes.h"
 #include "scenes/build/palette.h"
 #include "scenes/build/player_truck.h"
 #include "scenes/build/shapes.h"
@@ -95,11 +96,8 @@ HudWords traffic_words() {
 }
 
 // What the traffic mode's first part hands on to its second.
-struct TrafficBuild {
-  explicit TrafficBuild(engine::Scene& scene)
-      : palette(scene.runtime().service<engine::Render>().textures()), shapes(scene, palette) {}
-  Palette palette;
-  Shapes shapes;
+struct TrafficBuild : PaintedShapes {
+  using PaintedShapes::PaintedShapes;
   TrafficLevelSet set;
 };
 
